@@ -1,0 +1,83 @@
+#pragma once
+// A component gives a scene object behaviour. Lifecycle, in this order: Awake (created) ->
+// OnEnable -> Start (before its first frame) -> every frame Update, then LateUpdate ->
+// OnDisable -> OnDestroy. FixedUpdate runs at the fixed physics rate.
+//
+// Named delayed calls: a component registers its invocable operations by name once, then
+// Invoke("CheckScore", 1.5f) runs CheckScore after 1.5 s of game time; CancelInvoke("CheckScore")
+// drops it. Calls of a destroyed or inactive component never run.
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ps {
+
+class SceneObject;
+class Transform;
+class Scene;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    SceneObject& GameObject() const { return *owner; }
+    Transform& GetTransform() const;
+    Scene& GetScene() const;
+
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    bool IsActiveAndEnabled() const;
+
+    // Lifecycle callbacks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // A trigger volume of this object (or the other's) was entered by `other`.
+    virtual void OnTriggerEnter(SceneObject& other) { (void)other; }
+
+    // Named delayed calls.
+    void RegisterInvocable(std::string name, std::function<void()> operation);
+    bool HasInvocable(std::string_view name) const;
+    void Invoke(std::string_view name, float delaySeconds);
+    void InvokeRepeating(std::string_view name, float delaySeconds, float repeatSeconds);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke(); // every pending call of this component
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const;
+    // Runs a registered operation now (the delayed-call runner uses it too).
+    bool CallInvocable(std::string_view name);
+
+    // Routines: owned by this component, stopped when it is destroyed or its object goes inactive.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    bool HasAwoken() const { return awoken; }
+    bool HasStarted() const { return started; }
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+
+    SceneObject* owner = nullptr;
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool enabledCalled = false; // OnEnable ran without a matching OnDisable
+    std::vector<std::pair<std::string, std::function<void()>>> invocables;
+};
+
+// Registers a component's own operation under its name: PS_INVOCABLE(CheckScore);
+#define PS_INVOCABLE(op) RegisterInvocable(#op, [this] { this->op(); })
+
+} // namespace ps

@@ -1,0 +1,75 @@
+#include "platform/core/Trace.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+#include <cstdio>
+
+namespace ps {
+namespace {
+
+class TraceLogSink final : public LogSink {
+public:
+    void OnLog(LogLevel level, std::string_view message) override {
+        Trace::Record("log", {{"level", LogLevelName(level)}, {"message", message}});
+    }
+};
+
+struct TraceState {
+    std::FILE* file = nullptr;
+    std::string path;
+    std::unique_ptr<TraceLogSink> sink;
+    bool writing = false; // a record whose writing logs must not recurse
+};
+
+thread_local TraceState state;
+
+} // namespace
+
+bool Trace::Enabled() { return state.file != nullptr; }
+
+void Trace::Record(std::string_view type, nlohmann::json fields) {
+    if (!state.file || state.writing) return;
+    state.writing = true;
+    nlohmann::json line = nlohmann::json::object();
+    if (Engine* e = Engine::TryCurrent()) {
+        line["frame"] = e->GetTime().frameCount;
+        line["time"] = e->GetTime().time;
+    }
+    line["type"] = type;
+    if (fields.is_object())
+        for (auto& [k, v] : fields.items()) line[k] = std::move(v);
+    else if (!fields.is_null())
+        line["value"] = std::move(fields);
+    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::fwrite(text.data(), 1, text.size(), state.file);
+    std::fputc('\n', state.file);
+    state.writing = false;
+}
+
+bool Trace::Open(const std::string& path) {
+    Close();
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) {
+        Log::Error("cannot write the trace file {}", path);
+        return false;
+    }
+    state.file = f;
+    state.path = path;
+    state.sink = std::make_unique<TraceLogSink>();
+    return true;
+}
+
+void Trace::Close() {
+    state.sink.reset();
+    if (state.file) {
+        std::fclose(state.file);
+        state.file = nullptr;
+    }
+}
+
+void Trace::Flush() {
+    if (state.file) std::fflush(state.file);
+}
+
+} // namespace ps

@@ -1,0 +1,27 @@
+#pragma once
+// The trace: one JSON object per line for every log line, preference write, haptic,
+// analytics event, screen change and match result of a run (--trace FILE).
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace ps {
+
+class Trace {
+public:
+    // True while a trace is open on this thread; callers check it before building a record.
+    static bool Enabled();
+    // Writes {"frame":..,"time":..,"type":type, ...fields} as one line.
+    static void Record(std::string_view type, nlohmann::json fields = nlohmann::json::object());
+
+    // Opens FILE for this thread's trace (replacing any open one) and starts copying log
+    // lines into it. False (and an error in the log) when the file cannot be written.
+    static bool Open(const std::string& path);
+    static void Close();
+    static void Flush();
+};
+
+} // namespace ps
