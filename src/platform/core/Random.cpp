@@ -37,10 +37,9 @@ std::uint32_t Rng::NextU32() {
     return result;
 }
 
-float Rng::Value() {
-    // 24 random bits over 2^24 - 1 steps: 0 and 1 are both reachable.
-    return static_cast<float>(NextU32() >> 8) / 16777215.0f;
-}
+float Rng::UnitFromBits(std::uint32_t bits) { return static_cast<float>(bits >> 8) / 16777215.0f; }
+
+float Rng::Value() { return UnitFromBits(NextU32()); }
 
 float Rng::Range(float a, float b) { return a + (b - a) * Value(); }
 

@@ -16,6 +16,8 @@ public:
     std::uint32_t NextU32();
     // Uniform in [0, 1], both ends included.
     float Value();
+    // The mapping Value uses: the top 24 bits over 2^24 - 1, so all-zero bits give 0 and all-one bits give 1.
+    static float UnitFromBits(std::uint32_t bits);
     float Range(float a, float b);
     // Uniform in [a, b); a when b <= a.
     int Range(int a, int b);
