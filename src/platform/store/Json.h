@@ -1,0 +1,28 @@
+#pragma once
+// JSON text and files without exceptions: a broken file is a logged absence, never a crash.
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ps {
+
+class Json {
+  public:
+    // nullopt on broken text; error then says what and where ("line 3, column 7: ...").
+    static std::optional<nlohmann::json> Parse(std::string_view text, std::string& error);
+    static std::optional<nlohmann::json> Parse(std::string_view text);
+
+    // nullopt when the file is absent (a debug line) or unreadable or broken (an error line
+    // naming the file and the position).
+    static std::optional<nlohmann::json> ReadFile(const std::filesystem::path& path);
+
+    // Compact text; invalid UTF-8 in strings is replaced rather than thrown on.
+    static std::string Dump(const nlohmann::json& value);
+    // Writes Dump(value) through AtomicFile; false (logged) on failure.
+    static bool WriteFile(const std::filesystem::path& path, const nlohmann::json& value);
+};
+
+} // namespace ps
