@@ -8,6 +8,7 @@
 namespace ps {
 
 void DelayedCalls::Add(Component& target, std::string_view name, double due, float repeatSeconds) {
+    if (calls.empty() || due < earliestDue) earliestDue = due;
     calls.push_back(Call{&target, Ref<Component>(&target), std::string(name), due, repeatSeconds, nextSequence++});
 }
 
@@ -17,12 +18,18 @@ static bool Same(const Ref<Component>& alive, const Component* target, const Com
 
 void DelayedCalls::Cancel(const Component& target, std::string_view name) {
     for (Call& call : calls)
-        if (!call.cancelled && Same(call.alive, call.target, target) && call.name == name) call.cancelled = true;
+        if (!call.cancelled && Same(call.alive, call.target, target) && call.name == name) {
+            call.cancelled = true;
+            needsCompaction = true;
+        }
 }
 
 void DelayedCalls::CancelAll(const Component& target) {
     for (Call& call : calls)
-        if (Same(call.alive, call.target, target)) call.cancelled = true;
+        if (Same(call.alive, call.target, target)) {
+            call.cancelled = true;
+            needsCompaction = true;
+        }
 }
 
 bool DelayedCalls::IsPending(const Component& target, std::string_view name) const {
@@ -45,6 +52,8 @@ std::size_t DelayedCalls::PendingCount() const {
 }
 
 void DelayedCalls::RunDue(double now) {
+    // Most frames nothing is due: skip the scan (destroyed targets are cancelled by the scene).
+    if (now < earliestDue && !needsCompaction) return;
     dueScratch.clear();
     for (std::size_t i = 0; i < calls.size(); ++i)
         if (!calls[i].cancelled && calls[i].due <= now) dueScratch.push_back(i);
@@ -74,6 +83,9 @@ void DelayedCalls::RunDue(double now) {
     }
     calls.erase(std::remove_if(calls.begin(), calls.end(), [](const Call& c) { return c.cancelled || !c.alive; }),
                 calls.end());
+    needsCompaction = false;
+    earliestDue = calls.empty() ? 0 : calls.front().due;
+    for (const Call& c : calls) earliestDue = std::min(earliestDue, c.due);
 }
 
 } // namespace ps

@@ -36,6 +36,8 @@ private:
     std::vector<Call> calls;
     std::vector<std::size_t> dueScratch;
     std::uint64_t nextSequence = 0;
+    double earliestDue = 0;  // no call is due before this
+    bool needsCompaction = false;
 };
 
 } // namespace ps

@@ -108,7 +108,8 @@ void Scene::DestroyMarked() {
         markedObjects.clear();
         markedComponents.clear();
 
-        auto finish = [](Component& c) {
+        auto finish = [this](Component& c) {
+            engine->Calls().CancelAll(c);
             if (c.enabledCalled) {
                 c.enabledCalled = false;
                 c.OnDisable();
