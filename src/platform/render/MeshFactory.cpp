@@ -146,6 +146,14 @@ Mesh BuildRoundedBox(const Vec3& size, float radius, int segments) {
 
 Vec3 Ring(float angle) { return {std::cos(angle), 0, std::sin(angle)}; }
 
+// Unit direction at angle u around Y (+X towards -Z) and `polar` above the equator; exact at
+// the poles so that their collapsed triangles really have no area.
+Vec3 Spherical(float u, float polar) {
+    if (polar >= math::Pi / 2 - 1e-6f) return {0, 1, 0};
+    if (polar <= -math::Pi / 2 + 1e-6f) return {0, -1, 0};
+    return Ring(-2 * math::Pi * u) * std::cos(polar) + Vec3(0, std::sin(polar), 0);
+}
+
 // A flat disc at height y facing up (+Y) or down.
 void AddDisc(Mesh& m, float radius, float y, int segments, bool up) {
     const Vec3 n{0, up ? 1.0f : -1.0f, 0};
@@ -203,7 +211,7 @@ Mesh BuildSphere(float radius, int longitude, int latitude) {
     // u from +X towards -Z, v from the south pole up: cross(dP/du, dP/dv) points outwards.
     AddGrid(m, longitude, latitude, [&](float u, float v) {
         float polar = math::Pi * (v - 0.5f); // -90..90 degrees
-        Vec3 n = Ring(-2 * math::Pi * u) * std::cos(polar) + Vec3(0, std::sin(polar), 0);
+        Vec3 n = Spherical(u, polar);
         return PN{n * radius, n};
     });
     return m;
@@ -233,7 +241,6 @@ Mesh BuildCapsule(float radius, float height, int segments, int capRings) {
     Mesh m;
     const float half = std::max(height * 0.5f - radius, 0.0f);
     const int rows = capRings * 2 + 1; // south cap, the straight part, north cap
-    const float total = 2 * half + math::Pi * radius;
     AddGrid(m, segments, rows, [&](float u, float v) {
         int row = static_cast<int>(std::lround(v * rows));
         float polar; // -90..90 degrees along the caps; the straight part is the middle row
@@ -245,12 +252,12 @@ Mesh BuildCapsule(float radius, float height, int segments, int capRings) {
             polar = math::Pi / 2 * static_cast<float>(row - capRings - 1) / capRings;
             centreY = half;
         }
-        Vec3 n = Ring(-2 * math::Pi * u) * std::cos(polar) + Vec3(0, std::sin(polar), 0);
+        Vec3 n = Spherical(u, polar);
         return PN{n * radius + Vec3(0, centreY, 0), n};
     });
     // Texture v by height rather than by row, so the straight part is not squeezed.
     for (size_t i = 0; i < m.positions.size(); ++i)
-        m.uvs[i].y = total > 0 ? (m.positions[i].y + half + radius) / (2 * half + 2 * radius) : 0;
+        m.uvs[i].y = radius + half > 0 ? (m.positions[i].y + half + radius) / (2 * half + 2 * radius) : 0;
     return m;
 }
 
