@@ -52,7 +52,9 @@ Vec3 Bezier::BezierPositionD2GetForward(float t) const {
     return d / length;
 }
 
-Vec3 Bezier::BezierPositionD1(float t) const { return (1 - t) * pos1 + t * pos2; }
+Vec3 Bezier::BezierPositionD1(float t) const {
+    return (1 - t) * pos1 + t * pos2;
+}
 
 std::vector<Vec3> Bezier::BezierPositionsD3(int countStep) const {
     return Sample(countStep, [this](float t) { return BezierPositionD3(t); });

@@ -8,7 +8,7 @@
 namespace ps {
 
 class Bezier {
-public:
+  public:
     // Each constructor samples countPoints points of its own degree into listPoints.
     Bezier(Vec3 _pos1, Vec3 _pos2, Vec3 _pos3, Vec3 _pos4, int countPoints);
     Bezier(Vec3 _pos1, Vec3 _pos2, Vec3 _pos3, int countPoints);
@@ -24,7 +24,7 @@ public:
 
     std::vector<Vec3> listPoints;
 
-private:
+  private:
     // t accumulates by repeated float additions of 1 / (countStep - 1), so the last sample may
     // miss the end point by rounding.
     std::vector<Vec3> BezierPositionsD3(int countStep) const;

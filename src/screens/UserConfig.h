@@ -8,7 +8,7 @@
 namespace ps {
 
 class UserConfig : public Component {
-public:
+  public:
     static bool SoundFX();
     static void SetSoundFX(bool isON);
     static bool AmbiantSound();
@@ -52,7 +52,7 @@ public:
     static constexpr std::string_view KeyQualityLevel = "UserConfig_QualityLevel";
     static constexpr std::string_view KeyShowControls = "UserConfig_ShowControls";
 
-private:
+  private:
     static bool ReadBool(std::string_view key, bool defaultValue);
     static void WriteBool(std::string_view key, bool value);
 };

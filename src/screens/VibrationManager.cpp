@@ -21,7 +21,9 @@ void VibrationManager::Start() {
     amplitudesRecorded = true;
 }
 
-void VibrationManager::VibrateLight() { PlayIfAllowed(HapticKind::LightImpact); }
+void VibrationManager::VibrateLight() {
+    PlayIfAllowed(HapticKind::LightImpact);
+}
 
 void VibrationManager::VibrateMedium() {
     if (!UserConfig::Vibration()) return;
@@ -32,11 +34,21 @@ void VibrationManager::VibrateMedium() {
     haptics.Play(HapticKind::MediumImpact);
 }
 
-void VibrationManager::VibrateHeavy() { PlayIfAllowed(HapticKind::HeavyImpact); }
-void VibrationManager::VibrateSuccess() { PlayIfAllowed(HapticKind::Success); }
-void VibrationManager::VibrateWarning() { PlayIfAllowed(HapticKind::Warning); }
-void VibrationManager::VibrateFailure() { PlayIfAllowed(HapticKind::Failure); }
-void VibrationManager::VibrateSelection() { PlayIfAllowed(HapticKind::Selection); }
+void VibrationManager::VibrateHeavy() {
+    PlayIfAllowed(HapticKind::HeavyImpact);
+}
+void VibrationManager::VibrateSuccess() {
+    PlayIfAllowed(HapticKind::Success);
+}
+void VibrationManager::VibrateWarning() {
+    PlayIfAllowed(HapticKind::Warning);
+}
+void VibrationManager::VibrateFailure() {
+    PlayIfAllowed(HapticKind::Failure);
+}
+void VibrationManager::VibrateSelection() {
+    PlayIfAllowed(HapticKind::Selection);
+}
 
 void VibrationManager::ResetVibrations() {
     if (!amplitudesRecorded) return;

@@ -6,7 +6,7 @@
 namespace ps {
 
 class VibrationManager : public Component {
-public:
+  public:
     // Records the service's amplitudes so ResetVibrations can bring them back.
     void Start() override;
 
@@ -29,7 +29,7 @@ public:
     static inline thread_local int lightAmplitudeAtStart = 0;
     static inline thread_local int heavyAmplitudeAtStart = 0;
 
-private:
+  private:
     // Nothing to restore until an instance has recorded the amplitudes.
     static inline thread_local bool amplitudesRecorded = false;
 };

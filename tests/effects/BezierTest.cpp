@@ -5,7 +5,9 @@
 #include <ostream>
 
 namespace glm {
-void PrintTo(const vec3& v, std::ostream* out) { *out << '(' << v.x << ", " << v.y << ", " << v.z << ')'; }
+void PrintTo(const vec3& v, std::ostream* out) {
+    *out << '(' << v.x << ", " << v.y << ", " << v.z << ')';
+}
 } // namespace glm
 
 namespace ps {

@@ -11,7 +11,7 @@ namespace ps {
 namespace {
 
 class UserConfigTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         PreferenceStore::SetCurrent(store.get());
         UserConfig::modifiedGamepadSetting = true; // as at process start
@@ -32,7 +32,8 @@ const BoolSetting boolSettings[] = {
     {"UserConfig_SoundFX", UserConfig::SoundFX, UserConfig::SetSoundFX, true},
     {"UserConfig_AmbiantSound", UserConfig::AmbiantSound, UserConfig::SetAmbiantSound, true},
     {"UserConfig_Vibration", UserConfig::Vibration, UserConfig::SetVibration, true},
-    {"UserConfig_AutoConnectFacebook", UserConfig::AutoConnectFacebook, UserConfig::SetFacebookAutoLogin, false},
+    {"UserConfig_AutoConnectFacebook", UserConfig::AutoConnectFacebook, UserConfig::SetFacebookAutoLogin,
+     false},
     {"UserConfig_Notifications", UserConfig::Notifications, UserConfig::SetNotification, false},
     {"UsercConfig_BatterySaver", UserConfig::BatterySaver, UserConfig::BatterySaver, false},
     {"UserConfig_LeftHanded", UserConfig::LeftHanded, UserConfig::LeftHanded, false},
@@ -42,7 +43,8 @@ const BoolSetting boolSettings[] = {
 };
 
 TEST_F(UserConfigTest, FreshInstallDefaults) {
-    for (const BoolSetting& s : boolSettings) EXPECT_EQ(s.read(), s.freshValue) << s.key;
+    for (const BoolSetting& s : boolSettings)
+        EXPECT_EQ(s.read(), s.freshValue) << s.key;
     EXPECT_FALSE(UserConfig::GamepadButtons());
     EXPECT_EQ(UserConfig::QualityLevel(), 3);
     EXPECT_FALSE(store->HasKey("UserConfig_QualityLevel")); // reading writes nothing

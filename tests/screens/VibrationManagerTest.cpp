@@ -15,7 +15,7 @@ namespace ps {
 namespace {
 
 class VibrationManagerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { PreferenceStore::SetCurrent(store.get()); }
     void TearDown() override { PreferenceStore::SetCurrent(nullptr); }
 
@@ -47,14 +47,16 @@ TEST_F(VibrationManagerTest, EachOperationPlaysItsPresetWhileVibrationIsOn) {
         ASSERT_EQ(haptics.played.size(), 1u) << HapticKindName(op.kind);
         EXPECT_EQ(haptics.played[0].kind, op.kind);
         // Only the medium impact changes an amplitude.
-        EXPECT_EQ(haptics.amplitudeChanges.empty(), op.kind != HapticKind::MediumImpact) << HapticKindName(op.kind);
+        EXPECT_EQ(haptics.amplitudeChanges.empty(), op.kind != HapticKind::MediumImpact)
+            << HapticKindName(op.kind);
     }
 }
 
 TEST_F(VibrationManagerTest, NothingPlaysAndNoAmplitudeMovesWhileVibrationIsOff) {
     for (int stored : {0, 2}) {
         PlayerPrefs::SetInt("UserConfig_Vibration", stored);
-        for (const Operation& op : operations) op.vibrate();
+        for (const Operation& op : operations)
+            op.vibrate();
         EXPECT_TRUE(haptics.played.empty()) << stored;
         EXPECT_TRUE(haptics.amplitudeChanges.empty()) << stored;
         EXPECT_EQ(haptics.MediumAmplitude(), 100);
@@ -68,7 +70,8 @@ TEST_F(VibrationManagerTest, VibrationIsOnOnAFreshInstall) {
 
 TEST_F(VibrationManagerTest, EveryMediumHapticIsFifteenStrongerThanTheLast) {
     UserConfig::SetVibration(true);
-    for (int i = 0; i < 3; ++i) VibrationManager::VibrateMedium();
+    for (int i = 0; i < 3; ++i)
+        VibrationManager::VibrateMedium();
     EXPECT_EQ(haptics.MediumAmplitude(), 145);
     const std::vector<FakeHaptics::Played> expected = {
         {HapticKind::MediumImpact, 115}, {HapticKind::MediumImpact, 130}, {HapticKind::MediumImpact, 145}};
@@ -80,7 +83,8 @@ TEST_F(VibrationManagerTest, EveryMediumHapticIsFifteenStrongerThanTheLast) {
 TEST_F(VibrationManagerTest, MediumAmplitudeStopsAt255) {
     UserConfig::SetVibration(true);
     haptics.SetMediumAmplitude(245);
-    for (int i = 0; i < 3; ++i) VibrationManager::VibrateMedium();
+    for (int i = 0; i < 3; ++i)
+        VibrationManager::VibrateMedium();
     EXPECT_EQ(haptics.MediumAmplitude(), 255);
     ASSERT_EQ(haptics.played.size(), 3u);
     EXPECT_EQ(haptics.played[0].amplitude, 255);

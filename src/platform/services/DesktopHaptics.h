@@ -6,7 +6,7 @@
 namespace ps {
 
 class DesktopHaptics final : public IHaptics {
-public:
+  public:
     // Mid-range strengths of the 1-255 scale, light to heavy well apart so traces read clearly.
     static constexpr int DefaultLightAmplitude = 60;
     static constexpr int DefaultMediumAmplitude = 120;
@@ -24,7 +24,7 @@ public:
     // How many haptics this service has played.
     int PlayedCount() const { return playedCount; }
 
-private:
+  private:
     int lightAmplitude = DefaultLightAmplitude;
     int mediumAmplitude = DefaultMediumAmplitude;
     int heavyAmplitude = DefaultHeavyAmplitude;

@@ -20,7 +20,8 @@ void FakeHaptics::SetHeavyAmplitude(int amplitude) {
 std::vector<HapticKind> FakeHaptics::Kinds() const {
     std::vector<HapticKind> kinds;
     kinds.reserve(played.size());
-    for (const Played& p : played) kinds.push_back(p.kind);
+    for (const Played& p : played)
+        kinds.push_back(p.kind);
     return kinds;
 }
 

@@ -8,7 +8,7 @@
 namespace ps {
 
 class FakeHaptics final : public IHaptics {
-public:
+  public:
     struct Played {
         HapticKind kind;
         int amplitude; // AmplitudeOf(kind) at the moment it played
@@ -39,7 +39,7 @@ public:
     std::vector<Played> played;
     std::vector<AmplitudeChange> amplitudeChanges;
 
-private:
+  private:
     int lightAmplitude;
     int mediumAmplitude;
     int heavyAmplitude;

@@ -16,10 +16,16 @@ IHaptics& HapticsService::Current() {
     return *fallback;
 }
 
-void HapticsService::SetCurrent(IHaptics* service) { current = service; }
+void HapticsService::SetCurrent(IHaptics* service) {
+    current = service;
+}
 
-HapticsService::Scope::Scope(IHaptics& service) : previous(current) { current = &service; }
+HapticsService::Scope::Scope(IHaptics& service) : previous(current) {
+    current = &service;
+}
 
-HapticsService::Scope::~Scope() { current = previous; }
+HapticsService::Scope::~Scope() {
+    current = previous;
+}
 
 } // namespace ps

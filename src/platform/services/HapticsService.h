@@ -6,20 +6,20 @@
 namespace ps {
 
 class HapticsService {
-public:
+  public:
     static IHaptics& Current();
     // The service must outlive its time as current; nullptr goes back to the thread's default.
     static void SetCurrent(IHaptics* service);
 
     // Makes a service current for a scope and puts the previous one back after it.
     class Scope {
-    public:
+      public:
         explicit Scope(IHaptics& service);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
-    private:
+      private:
         IHaptics* previous;
     };
 };

@@ -10,7 +10,7 @@ enum class HapticKind { Selection, Success, Warning, Failure, LightImpact, Mediu
 std::string_view HapticKindName(HapticKind kind);
 
 class IHaptics {
-public:
+  public:
     virtual ~IHaptics() = default;
 
     virtual void Play(HapticKind kind) = 0;
