@@ -14,7 +14,7 @@
 namespace ps {
 
 class Animator : public Component {
-public:
+  public:
     float speed = 1.0f;
     bool useUnscaledTime = false;
 
@@ -48,7 +48,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

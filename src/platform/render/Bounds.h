@@ -5,7 +5,7 @@
 namespace ps {
 
 class Bounds {
-public:
+  public:
     Vec3 min{0, 0, 0};
     Vec3 max{0, 0, 0};
 

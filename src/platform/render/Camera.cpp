@@ -15,7 +15,9 @@ Camera::~Camera() {
     if (registeredWith) registeredWith->RemoveCamera(*this);
 }
 
-RenderState& Camera::State() const { return GetScene().GetEngine().GetSystem<RenderState>(); }
+RenderState& Camera::State() const {
+    return GetScene().GetEngine().GetSystem<RenderState>();
+}
 
 void Camera::OnEnable() {
     registeredWith = &State();
@@ -43,17 +45,26 @@ Camera* Camera::Main() {
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> out;
-    Engine* engine = Engine::TryCurrent();
-    RenderState* state = engine ? engine->FindSystem<RenderState>() : nullptr;
-    if (!state) return out;
-    for (Camera* c : state->Cameras())
-        if (c->IsActiveAndEnabled() && !c->IsDestroying()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    AllCameras(out);
     return out;
 }
 
-int Camera::PixelWidth() const { return State().width; }
-int Camera::PixelHeight() const { return State().height; }
+void Camera::AllCameras(std::vector<Camera*>& out) {
+    out.clear();
+    Engine* engine = Engine::TryCurrent();
+    RenderState* state = engine ? engine->FindSystem<RenderState>() : nullptr;
+    if (!state) return;
+    for (Camera* c : state->Cameras())
+        if (c->IsActiveAndEnabled() && !c->IsDestroying()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+}
+
+int Camera::PixelWidth() const {
+    return State().width;
+}
+int Camera::PixelHeight() const {
+    return State().height;
+}
 float Camera::Aspect() const {
     const RenderState& s = State();
     return s.height > 0 ? static_cast<float>(s.width) / static_cast<float>(s.height) : 1.0f;
@@ -86,7 +97,8 @@ Vec3 Camera::PixelToCamera(const Vec2& pixel, float depth) const {
     const RenderState& s = State();
     const float nx = 2.0f * pixel.x / static_cast<float>(s.width) - 1.0f;
     const float ny = 1.0f - 2.0f * pixel.y / static_cast<float>(s.height);
-    const float halfH = orthographic ? orthographicSize : std::tan(fieldOfView * math::Deg2Rad * 0.5f) * depth;
+    const float halfH =
+        orthographic ? orthographicSize : std::tan(fieldOfView * math::Deg2Rad * 0.5f) * depth;
     return {nx * halfH * Aspect(), ny * halfH, depth};
 }
 

@@ -21,17 +21,17 @@ namespace ps {
 class RenderState;
 
 class Camera : public Component {
-public:
+  public:
     enum class ClearFlags { SolidColor, DepthOnly, Nothing };
 
     bool orthographic = false;
-    float fieldOfView = 60.0f;      // vertical, degrees
-    float orthographicSize = 5.0f;  // half the view height in world units
+    float fieldOfView = 60.0f;     // vertical, degrees
+    float orthographicSize = 5.0f; // half the view height in world units
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     ClearFlags clearFlags = ClearFlags::SolidColor;
     Color backgroundColor = Color::Hex(0x314D79);
-    float depth = 0;                       // cameras draw in increasing depth
+    float depth = 0;                         // cameras draw in increasing depth
     std::uint32_t cullingMask = 0xffffffffu; // bit n set: objects on layer n are drawn
 
     ~Camera() override;
@@ -41,15 +41,17 @@ public:
     static Camera* Main();
     // Every switched-on camera, in increasing depth (the drawing order).
     static std::vector<Camera*> AllCameras();
+    // The same into a list kept by the caller (no allocation once it has grown).
+    static void AllCameras(std::vector<Camera*>& out);
 
     int PixelWidth() const;
     int PixelHeight() const;
     float Aspect() const;
     bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u); }
 
-    Mat4 ViewMatrix() const;        // world -> camera
-    Mat4 CameraToWorld() const;     // camera placement without scale
-    Mat4 ProjectionMatrix() const;  // camera -> clip
+    Mat4 ViewMatrix() const;       // world -> camera
+    Mat4 CameraToWorld() const;    // camera placement without scale
+    Mat4 ProjectionMatrix() const; // camera -> clip
     Mat4 ViewProjectionMatrix() const { return ProjectionMatrix() * ViewMatrix(); }
 
     // The ray from the near plane through the pixel.
@@ -66,7 +68,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     RenderState& State() const;
     // Pixel to the camera-space point on the plane z = depth.
     Vec3 PixelToCamera(const Vec2& pixel, float depth) const;

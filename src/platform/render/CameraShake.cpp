@@ -19,9 +19,15 @@ void CameraShake::CaptureRest() {
     restRotation = GetTransform().LocalRotation();
 }
 
-void CameraShake::InduceStress(float amount) { stress = std::clamp(stress + amount, 0.0f, 1.0f); }
-void CameraShake::SetStress(float value) { stress = std::clamp(value, 0.0f, 1.0f); }
-float CameraShake::Shake() const { return std::pow(stress, exponent); }
+void CameraShake::InduceStress(float amount) {
+    stress = std::clamp(stress + amount, 0.0f, 1.0f);
+}
+void CameraShake::SetStress(float value) {
+    stress = std::clamp(value, 0.0f, 1.0f);
+}
+float CameraShake::Shake() const {
+    return std::pow(stress, exponent);
+}
 
 void CameraShake::Restore() {
     if (!applied) return;
@@ -35,8 +41,10 @@ void CameraShake::Restore() {
 
 void CameraShake::LateUpdate() {
     // Back to rest first, so each frame's shake is an offset over the rest and never piles up.
-    if (applied) Restore();
-    else CaptureRest();
+    if (applied)
+        Restore();
+    else
+        CaptureRest();
 
     const TimeState& time = GetScene().GetEngine().GetTime();
     const float dt = useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime;
@@ -46,8 +54,10 @@ void CameraShake::LateUpdate() {
     noiseTime += dt * frequency;
     const float s = Shake();
     auto channel = [this](std::uint32_t k) { return Noise::Gradient1D(noiseTime, seed + k * 7919u); };
-    const Vec3 offset{maxOffset.x * s * channel(0), maxOffset.y * s * channel(1), maxOffset.z * s * channel(2)};
-    const Vec3 angles{maxRotation.x * s * channel(3), maxRotation.y * s * channel(4), maxRotation.z * s * channel(5)};
+    const Vec3 offset{maxOffset.x * s * channel(0), maxOffset.y * s * channel(1),
+                      maxOffset.z * s * channel(2)};
+    const Vec3 angles{maxRotation.x * s * channel(3), maxRotation.y * s * channel(4),
+                      maxRotation.z * s * channel(5)};
 
     Transform& t = GetTransform();
     t.SetLocalPosition(restPosition + restRotation * offset);

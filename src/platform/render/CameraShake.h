@@ -12,13 +12,13 @@
 namespace ps {
 
 class CameraShake : public Component {
-public:
-    Vec3 maxOffset{0.3f, 0.3f, 0.1f};  // local units at full stress
+  public:
+    Vec3 maxOffset{0.3f, 0.3f, 0.1f};   // local units at full stress
     Vec3 maxRotation{2.0f, 2.0f, 4.0f}; // degrees about local X, Y, Z at full stress
-    float frequency = 20.0f;           // noise cycles per second
-    float decayPerSecond = 1.0f;       // stress lost per second
-    float exponent = 2.0f;             // stress -> shake curve
-    bool useUnscaledTime = false;      // keep shaking through a paused game
+    float frequency = 20.0f;            // noise cycles per second
+    float decayPerSecond = 1.0f;        // stress lost per second
+    float exponent = 2.0f;              // stress -> shake curve
+    bool useUnscaledTime = false;       // keep shaking through a paused game
 
     void InduceStress(float amount);
     void SetStress(float value);
@@ -33,7 +33,7 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
 
-private:
+  private:
     void CaptureRest();
     void Restore();
 

@@ -14,10 +14,10 @@ class Material;
 using MaterialRef = std::shared_ptr<Material>;
 
 class Material {
-public:
+  public:
     std::string name;
     Color color = Color::White();
-    std::string textureName; // empty: untextured; otherwise a name the renderer resolves
+    std::string textureName;         // empty: untextured; otherwise a name the renderer resolves
     Color emission = Color::Black(); // added to the lit colour; black: none
     bool unlit = false;              // drawn at its colour, ignoring the lights
     bool transparent = false;        // blended and drawn after the opaque surfaces

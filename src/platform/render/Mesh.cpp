@@ -14,7 +14,8 @@ void Mesh::RecalculateBounds() {
         return;
     }
     bounds = Bounds(positions[0], positions[0]);
-    for (const Vec3& p : positions) bounds.Encapsulate(p);
+    for (const Vec3& p : positions)
+        bounds.Encapsulate(p);
 }
 
 void Mesh::RecalculateNormals() {

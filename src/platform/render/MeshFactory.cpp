@@ -35,7 +35,9 @@ MeshRef Cached(const std::string& key, const std::function<Mesh()>& build) {
     return mesh;
 }
 
-std::uint32_t Index(const Mesh& m) { return static_cast<std::uint32_t>(m.positions.size()); }
+std::uint32_t Index(const Mesh& m) {
+    return static_cast<std::uint32_t>(m.positions.size());
+}
 
 void AddVertex(Mesh& m, const Vec3& p, const Vec3& n, const Vec2& uv) {
     m.positions.push_back(p);
@@ -82,8 +84,9 @@ struct Face {
     Vec3 n, u, v;
 };
 constexpr Face kFaces[6] = {
-    {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
-    {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+    {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+    {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+    {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
 };
 
 Mesh BuildBox(const Vec3& size) {
@@ -110,7 +113,9 @@ std::vector<float> BevelStops(float half, float radius, int perSide) {
     return stops;
 }
 
-float Component(const Vec3& v, const Vec3& axis) { return glm::dot(v, glm::abs(axis)); }
+float Component(const Vec3& v, const Vec3& axis) {
+    return glm::dot(v, glm::abs(axis));
+}
 
 Mesh BuildRoundedBox(const Vec3& size, float radius, int segments) {
     // Each face is a grid on the flat box whose points are pushed onto the rounded surface:
@@ -144,7 +149,9 @@ Mesh BuildRoundedBox(const Vec3& size, float radius, int segments) {
     return m;
 }
 
-Vec3 Ring(float angle) { return {std::cos(angle), 0, std::sin(angle)}; }
+Vec3 Ring(float angle) {
+    return {std::cos(angle), 0, std::sin(angle)};
+}
 
 // Unit direction at angle u around Y (+X towards -Z) and `polar` above the equator; exact at
 // the poles so that their collapsed triangles really have no area.
@@ -166,8 +173,10 @@ void AddDisc(Mesh& m, float radius, float y, int segments, bool up) {
     for (int i = 0; i < segments; ++i) {
         std::uint32_t a = centre + 1 + static_cast<std::uint32_t>(i);
         // Angles grow from +X towards +Z: clockwise seen from above.
-        if (up) AddTriangle(m, centre, a + 1, a);
-        else AddTriangle(m, centre, a, a + 1);
+        if (up)
+            AddTriangle(m, centre, a + 1, a);
+        else
+            AddTriangle(m, centre, a, a + 1);
     }
 }
 
@@ -223,7 +232,8 @@ Mesh BuildQuad(const Vec2& size) {
         return PN{{(u - 0.5f) * size.x, (v - 0.5f) * size.y, 0}, {0, 0, -1}};
     });
     // cross(+X, +Y) is +Z: flip the winding so that the front faces -Z.
-    for (size_t i = 0; i < m.indices.size(); i += 3) std::swap(m.indices[i + 1], m.indices[i + 2]);
+    for (size_t i = 0; i < m.indices.size(); i += 3)
+        std::swap(m.indices[i + 1], m.indices[i + 2]);
     return m;
 }
 
@@ -233,7 +243,8 @@ Mesh BuildPlane(float size, int cells) {
     AddGrid(m, cells, cells, [&](float u, float v) {
         return PN{{(v - 0.5f) * size, 0, (u - 0.5f) * size}, {0, 1, 0}};
     });
-    for (Vec2& uv : m.uvs) uv = {uv.y, uv.x};
+    for (Vec2& uv : m.uvs)
+        uv = {uv.y, uv.x};
     return m;
 }
 
@@ -320,8 +331,9 @@ MeshRef MeshFactory::Capsule(float radius, float height, int segments, int capRi
     segments = std::max(segments, 3);
     capRings = std::max(capRings, 1);
     height = std::max(height, 2 * radius);
-    return Cached(Key("Capsule", {radius, height, static_cast<float>(segments), static_cast<float>(capRings)}),
-                  [&] { return BuildCapsule(radius, height, segments, capRings); });
+    return Cached(
+        Key("Capsule", {radius, height, static_cast<float>(segments), static_cast<float>(capRings)}),
+        [&] { return BuildCapsule(radius, height, segments, capRings); });
 }
 
 MeshRef MeshFactory::Torus(float majorRadius, float minorRadius, int majorSegments, int minorSegments) {

@@ -8,7 +8,7 @@
 namespace ps {
 
 class MeshFactory {
-public:
+  public:
     // Flat-shaded, 24 vertices, 12 triangles.
     static MeshRef Box(const Vec3& size = Vec3(1));
     // Edges and corners rounded by `radius` (clamped to half the smallest side); `segments`

@@ -8,7 +8,9 @@ MeshRenderer::MeshRenderer(MeshRef mesh, MaterialRef material) : mesh(std::move(
     if (material) SetSharedMaterial(std::move(material));
 }
 
-const Mat4& MeshRenderer::WorldMatrix() const { return GetTransform().LocalToWorld(); }
+const Mat4& MeshRenderer::WorldMatrix() const {
+    return GetTransform().LocalToWorld();
+}
 
 Bounds MeshRenderer::WorldBounds() const {
     if (!mesh) {

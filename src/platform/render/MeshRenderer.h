@@ -6,7 +6,7 @@
 namespace ps {
 
 class MeshRenderer : public Renderer {
-public:
+  public:
     MeshRenderer() = default;
     explicit MeshRenderer(MeshRef mesh, MaterialRef material = nullptr);
 
@@ -17,7 +17,7 @@ public:
     // The mesh bounds in world space; a point at the object's position when there is no mesh.
     Bounds WorldBounds() const override;
 
-private:
+  private:
     MeshRef mesh;
 };
 

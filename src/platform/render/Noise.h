@@ -6,7 +6,7 @@
 namespace ps {
 
 class Noise {
-public:
+  public:
     static float Gradient1D(float x, std::uint32_t seed);
 };
 

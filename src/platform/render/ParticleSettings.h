@@ -25,11 +25,11 @@ enum class ParticleShape {
 enum class ParticleStopAction { None, Disable, Destroy };
 
 struct ParticleSettings {
-    float duration = 1.0f;     // seconds of emission per cycle
-    bool looping = false;      // start a new cycle (and burst) after each duration
+    float duration = 1.0f; // seconds of emission per cycle
+    bool looping = false;  // start a new cycle (and burst) after each duration
     bool playOnAwake = true;
-    int burstCount = 0;        // particles emitted at once at the start of every cycle
-    float emissionRate = 10;   // particles per second during the cycle
+    int burstCount = 0;      // particles emitted at once at the start of every cycle
+    float emissionRate = 10; // particles per second during the cycle
     int maxParticles = 500;
     FloatRange startLifetime{1.0f};
     FloatRange startSpeed{5.0f};
@@ -39,15 +39,15 @@ struct ParticleSettings {
     float drag = 0;            // fraction of speed lost per second
     ParticleShape shape = ParticleShape::Cone;
     float shapeRadius = 1.0f;
-    float coneAngle = 25.0f;   // degrees from the axis
+    float coneAngle = 25.0f; // degrees from the axis
     // Over each particle's life the size goes from x1 to x endSize, and the colour is multiplied
     // from white to endColor (alpha 0 fades it out).
     float endSize = 1.0f;
     Color endColor = {1, 1, 1, 0};
-    bool worldSpace = true;    // particles stay where emitted when the emitter moves
+    bool worldSpace = true; // particles stay where emitted when the emitter moves
     bool useUnscaledTime = false;
     ParticleStopAction stopAction = ParticleStopAction::None;
-    MaterialRef material;      // what the renderer draws each particle with (a billboard)
+    MaterialRef material; // what the renderer draws each particle with (a billboard)
 };
 
 } // namespace ps

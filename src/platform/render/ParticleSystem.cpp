@@ -16,7 +16,9 @@ Prefab ParticleSystem::MakePrefab(std::string name, ParticleSettings settings) {
     });
 }
 
-void ParticleSystem::Awake() { particles.reserve(static_cast<size_t>(std::max(settings.maxParticles, 0))); }
+void ParticleSystem::Awake() {
+    particles.reserve(static_cast<size_t>(std::max(settings.maxParticles, 0)));
+}
 
 void ParticleSystem::OnEnable() {
     // Also when a pooled or finished effect is switched on again.
@@ -37,10 +39,13 @@ void ParticleSystem::Stop(bool stopEmittingOnly) {
     if (!stopEmittingOnly) Clear();
 }
 
-void ParticleSystem::Clear() { particles.clear(); }
+void ParticleSystem::Clear() {
+    particles.clear();
+}
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) EmitOne();
+    for (int i = 0; i < count; ++i)
+        EmitOne();
 }
 
 void ParticleSystem::EmitOne() {
@@ -81,7 +86,8 @@ void ParticleSystem::EmitOne() {
     }
     const float size = draw(settings.startSize);
     const float lifetime = std::max(draw(settings.startLifetime), 1e-4f);
-    particles.push_back({position, velocity, size, settings.startColor, size, settings.startColor, 0, lifetime});
+    particles.push_back(
+        {position, velocity, size, settings.startColor, size, settings.startColor, 0, lifetime});
 }
 
 void ParticleSystem::Simulate(float dt) {
@@ -102,7 +108,8 @@ void ParticleSystem::Simulate(float dt) {
         p.color.b *= fade.b;
         p.color.a *= fade.a;
     }
-    particles.erase(std::remove_if(particles.begin(), particles.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+    particles.erase(std::remove_if(particles.begin(), particles.end(),
+                                   [](const Particle& p) { return p.age >= p.lifetime; }),
                     particles.end());
 
     if (!playing) return;
@@ -143,8 +150,10 @@ void ParticleSystem::LateUpdate() {
     Simulate(settings.useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
     if (hasPlayed && !IsAlive()) {
         hasPlayed = false;
-        if (settings.stopAction == ParticleStopAction::Destroy) ps::Destroy(&GameObject());
-        else if (settings.stopAction == ParticleStopAction::Disable) GameObject().SetActive(false);
+        if (settings.stopAction == ParticleStopAction::Destroy)
+            ps::Destroy(&GameObject());
+        else if (settings.stopAction == ParticleStopAction::Disable)
+            GameObject().SetActive(false);
     }
 }
 

@@ -15,16 +15,16 @@
 namespace ps {
 
 class ParticleSystem : public Component {
-public:
+  public:
     struct Particle {
         Vec3 position;
         Vec3 velocity;
-        float size;      // current, world units
-        Color color;     // current
+        float size;  // current, world units
+        Color color; // current
         float startSize;
         Color startColor;
-        float age;       // seconds
-        float lifetime;  // seconds
+        float age;      // seconds
+        float lifetime; // seconds
     };
 
     ParticleSettings settings;
@@ -50,7 +50,7 @@ public:
     // Emitting, or some particle still alive.
     bool IsAlive() const { return playing || !particles.empty(); }
     float Duration() const { return settings.duration; }
-    float Time() const { return cycleTime; }
+    float CycleTime() const { return cycleTime; } // seconds into the current cycle
     int ParticleCount() const { return static_cast<int>(particles.size()); }
     const std::vector<Particle>& Particles() const { return particles; }
     Vec3 WorldPosition(const Particle& p) const;
@@ -63,7 +63,7 @@ public:
     void OnEnable() override;
     void LateUpdate() override;
 
-private:
+  private:
     void EmitOne();
 
     std::vector<Particle> particles;

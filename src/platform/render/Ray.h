@@ -5,7 +5,7 @@
 namespace ps {
 
 class Ray {
-public:
+  public:
     Ray() = default;
     // The direction is normalised; a zero direction becomes +Z.
     Ray(const Vec3& origin, const Vec3& direction);
@@ -17,7 +17,7 @@ public:
     // is parallel to it or the plane lies behind the origin.
     bool IntersectPlane(const Vec3& point, const Vec3& normal, float& distance) const;
 
-private:
+  private:
     Vec3 origin{0, 0, 0};
     Vec3 direction{0, 0, 1};
 };

@@ -12,7 +12,7 @@ class Engine;
 class Camera;
 
 class RenderState : public EngineSystem {
-public:
+  public:
     explicit RenderState(Engine& engine) : engine(&engine) {}
 
     Engine& GetEngine() const { return *engine; }
@@ -26,7 +26,7 @@ public:
     void AddCamera(Camera& camera);
     void RemoveCamera(Camera& camera);
 
-private:
+  private:
     Engine* engine;
     std::vector<Camera*> cameras;
 };

@@ -9,7 +9,9 @@ void Renderer::SetMaterials(std::vector<MaterialRef> list) {
     instanced.assign(materials.size(), false);
 }
 
-MaterialRef Renderer::SharedMaterial() const { return materials.empty() ? nullptr : materials[0]; }
+MaterialRef Renderer::SharedMaterial() const {
+    return materials.empty() ? nullptr : materials[0];
+}
 
 void Renderer::SetSharedMaterial(MaterialRef material) {
     if (materials.empty()) {

@@ -11,7 +11,7 @@
 namespace ps {
 
 class Renderer : public Component {
-public:
+  public:
     bool castShadows = true;
     bool receiveShadows = true;
 
@@ -35,7 +35,7 @@ public:
     bool IsVisible() const { return IsActiveAndEnabled(); }
     virtual Bounds WorldBounds() const = 0;
 
-private:
+  private:
     std::vector<MaterialRef> materials;
     std::vector<bool> instanced; // per slot: already this renderer's own copy
 };

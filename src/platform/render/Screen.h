@@ -7,7 +7,7 @@
 namespace ps {
 
 class Screen {
-public:
+  public:
     static int Width();
     static int Height();
     static Vec2 Size();

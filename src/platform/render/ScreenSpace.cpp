@@ -4,7 +4,9 @@
 
 namespace ps {
 
-bool ScreenSpace::HasCamera() { return Camera::Main() != nullptr; }
+bool ScreenSpace::HasCamera() {
+    return Camera::Main() != nullptr;
+}
 
 Vec3 ScreenSpace::WorldToScreen(const Vec3& world) {
     Camera* c = Camera::Main();

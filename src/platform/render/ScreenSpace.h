@@ -8,7 +8,7 @@
 namespace ps {
 
 class ScreenSpace {
-public:
+  public:
     static bool HasCamera();
     static Vec3 WorldToScreen(const Vec3& world);
     static Vec3 ScreenToWorld(const Vec3& screen);

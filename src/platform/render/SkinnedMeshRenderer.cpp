@@ -17,7 +17,8 @@ void SkinnedMeshRenderer::CollectParts(std::vector<Part>& out) const {
     for (const Bone& b : bones) {
         SceneObject* o = b.object.Get();
         if (!o || !b.mesh || o->IsDestroying() || !o->ActiveInHierarchy()) continue;
-        out.push_back({b.mesh.get(), o->GetTransform().LocalToWorld() * b.offset, MaterialForSubMesh(b.materialSlot)});
+        out.push_back(
+            {b.mesh.get(), o->GetTransform().LocalToWorld() * b.offset, MaterialForSubMesh(b.materialSlot)});
     }
 }
 
@@ -29,8 +30,10 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
         SceneObject* o = b.object.Get();
         if (!o || !b.mesh) continue;
         Bounds piece = b.mesh->bounds.Transformed(o->GetTransform().LocalToWorld() * b.offset);
-        if (first) out = piece;
-        else out.Encapsulate(piece);
+        if (first)
+            out = piece;
+        else
+            out.Encapsulate(piece);
         first = false;
     }
     return out;

@@ -12,12 +12,12 @@
 namespace ps {
 
 class SkinnedMeshRenderer : public Renderer {
-public:
+  public:
     struct Bone {
         Ref<SceneObject> object;
-        MeshRef mesh;          // may be null: a joint that only carries others
-        int materialSlot = 0;  // clamped to the last slot when drawing
-        Mat4 offset{1.0f};     // the piece's placement relative to the bone
+        MeshRef mesh;         // may be null: a joint that only carries others
+        int materialSlot = 0; // clamped to the last slot when drawing
+        Mat4 offset{1.0f};    // the piece's placement relative to the bone
     };
     // One piece ready to draw.
     struct Part {
@@ -37,7 +37,7 @@ public:
     void CollectParts(std::vector<Part>& out) const;
     Bounds WorldBounds() const override;
 
-private:
+  private:
     std::vector<Bone> bones;
 };
 

@@ -29,8 +29,9 @@ static Vec3 EvaluateOn(const std::vector<Vec3>& pts, float t) {
     if (pts.size() == 1) return pts[0];
     const Segment s = SegmentAt(pts, t);
     const float u = s.u, u2 = u * u, u3 = u2 * u;
-    return 0.5f * ((2.0f * s.p1) + (-s.p0 + s.p2) * u + (2.0f * s.p0 - 5.0f * s.p1 + 4.0f * s.p2 - s.p3) * u2 +
-                   (-s.p0 + 3.0f * s.p1 - 3.0f * s.p2 + s.p3) * u3);
+    return 0.5f *
+           ((2.0f * s.p1) + (-s.p0 + s.p2) * u + (2.0f * s.p0 - 5.0f * s.p1 + 4.0f * s.p2 - s.p3) * u2 +
+            (-s.p0 + 3.0f * s.p1 - 3.0f * s.p2 + s.p3) * u3);
 }
 
 static Vec3 DerivativeOn(const std::vector<Vec3>& pts, float t) {
@@ -95,7 +96,8 @@ std::uint64_t SplinePath::Signature() const {
         }
         break;
     case Source::Children:
-        for (Transform* c : GetTransform().Children()) mix(c->Object().IsDestroying() ? 0 : c->Version());
+        for (Transform* c : GetTransform().Children())
+            mix(c->Object().IsDestroying() ? 0 : c->Version());
         mix(GetTransform().Children().size());
         break;
     }
@@ -161,7 +163,8 @@ float SplinePath::ParameterAtFraction(float f) const {
 
 Vec3 SplinePath::GetPositionAtFraction(float f) const {
     Refresh();
-    if (cumulative.empty() || cumulative.back() <= 0) return points.empty() ? GetTransform().Position() : points[0];
+    if (cumulative.empty() || cumulative.back() <= 0)
+        return points.empty() ? GetTransform().Position() : points[0];
     return EvaluateOn(points, ParameterAtFraction(f));
 }
 

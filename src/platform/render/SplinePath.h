@@ -19,7 +19,7 @@
 namespace ps {
 
 class SplinePath : public Component {
-public:
+  public:
     enum class Source { WorldPoints, Transforms, Children };
 
     // Length samples per segment between two points.
@@ -45,7 +45,7 @@ public:
     Vec3 Evaluate(float t) const;
     Vec3 Derivative(float t) const;
 
-private:
+  private:
     void Refresh() const;
     void CollectPoints(std::vector<Vec3>& out) const;
     std::uint64_t Signature() const;
@@ -56,7 +56,7 @@ private:
     std::vector<Vec3> worldPoints;
     std::vector<Ref<SceneObject>> pointObjects;
 
-    mutable std::vector<Vec3> points;     // world positions the table was built from
+    mutable std::vector<Vec3> points;      // world positions the table was built from
     mutable std::vector<float> cumulative; // arc length at each sample
     mutable std::uint64_t builtSignature = 0;
     mutable bool dirty = true;

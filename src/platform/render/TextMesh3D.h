@@ -18,8 +18,18 @@ namespace ps {
 class Camera;
 
 class TextMesh3D : public Component {
-public:
-    enum class Anchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+  public:
+    enum class Anchor {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
+    };
     enum class Alignment { Left, Center, Right };
 
     std::string text;
@@ -35,7 +45,8 @@ public:
     float outlineWidth = 0.0f;           // in line heights
 
     TextMesh3D() = default;
-    explicit TextMesh3D(std::string text, const Color& color = Color::White()) : text(std::move(text)), color(color) {}
+    explicit TextMesh3D(std::string text, const Color& color = Color::White())
+        : text(std::move(text)), color(color) {}
 
     // The text split at '\n'.
     std::vector<std::string_view> Lines() const;

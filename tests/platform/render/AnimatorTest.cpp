@@ -1,5 +1,5 @@
-#include "platform/core/Engine.h"
 #include "platform/render/Animator.h"
+#include "platform/core/Engine.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace ps {
 namespace {
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         animator = engine.GetScene().CreateObject("Knight")->AddComponent<Animator>();
         engine.Step(1.0f / 60);
@@ -46,7 +46,8 @@ TEST_F(AnimatorTest, StateTimeAndNormalisedTime) {
     animator->SetStateLength("Walk", 0.5f);
     animator->Play("Walk");
     EXPECT_TRUE(animator->IsInState("Walk"));
-    for (int i = 0; i < 45; ++i) engine.Step(1.0f / 60);
+    for (int i = 0; i < 45; ++i)
+        engine.Step(1.0f / 60);
     EXPECT_NEAR(animator->TimeInState(), 0.75f, 1e-4f);
     EXPECT_NEAR(animator->NormalizedTime(), 1.5f, 1e-3f);
     EXPECT_NEAR(animator->CycleTime(), 0.5f, 1e-3f);

@@ -1,6 +1,6 @@
+#include "platform/render/CameraShake.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
-#include "platform/render/CameraShake.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 
 class CameraShakeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SceneObject* rig = engine.GetScene().CreateObject("Rig");
         rig->GetTransform().SetPosition({0, 2, 0});
@@ -44,7 +44,8 @@ TEST_F(CameraShakeTest, ShakesWithinItsLimitsThenReturnsExactlyToRest) {
     }
     EXPECT_TRUE(moved);
     EXPECT_LT(shake->Stress(), 1.0f - 19 * kFrame * 2.0f + 1e-4f); // linear fall
-    for (int i = 0; i < 20 && shake->Stress() > 0; ++i) engine.Step(kFrame);
+    for (int i = 0; i < 20 && shake->Stress() > 0; ++i)
+        engine.Step(kFrame);
     EXPECT_EQ(shake->Stress(), 0.0f);
     EXPECT_EQ(cam->GetTransform().LocalPosition(), restPosition);
     EXPECT_EQ(cam->GetTransform().LocalRotation(), restRotation);
@@ -62,7 +63,8 @@ TEST_F(CameraShakeTest, MovingTheCameraDuringAShakeMovesItsRest) {
     engine.Step(kFrame);
     const Vec3 elsewhere{1, 9, -12};
     cam->GetTransform().SetLocalPosition(elsewhere); // a camera move tween, say
-    for (int i = 0; i < 90; ++i) engine.Step(kFrame);
+    for (int i = 0; i < 90; ++i)
+        engine.Step(kFrame);
     EXPECT_EQ(shake->Stress(), 0.0f);
     EXPECT_EQ(cam->GetTransform().LocalPosition(), elsewhere);
 }

@@ -1,6 +1,6 @@
+#include "platform/render/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Prefab.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/ScreenSpace.h"
 
@@ -16,7 +16,7 @@ void ExpectNear(const Vec3& a, const Vec3& b, float eps) {
 }
 
 class CameraTest : public ::testing::Test {
-protected:
+  protected:
     Camera* MakeCamera(const std::string& name, const Vec3& position, const Vec3& lookAt) {
         SceneObject* o = engine.GetScene().CreateObject(name);
         o->GetTransform().SetPosition(position);
@@ -52,7 +52,8 @@ TEST_F(CameraTest, CentreRayIsTheForwardAndProjectsBackToTheCentre) {
     Ray ray = cam->ScreenPointToRay(centre);
     ExpectNear(ray.Direction(), cam->GetTransform().Forward(), 1e-5f);
     // It starts on the near plane.
-    EXPECT_NEAR(glm::dot(ray.Origin() - cam->GetTransform().Position(), ray.Direction()), cam->nearClipPlane, 1e-4f);
+    EXPECT_NEAR(glm::dot(ray.Origin() - cam->GetTransform().Position(), ray.Direction()), cam->nearClipPlane,
+                1e-4f);
     const Vec3 onRay = ray.GetPoint(7);
     const Vec3 screen = cam->WorldToScreenPoint(onRay);
     EXPECT_NEAR(screen.x, centre.x, 1e-2f);
@@ -75,7 +76,8 @@ TEST_F(CameraTest, ScreenWorldScreenRoundTripOnSeveralScreens) {
                     // And the ray through that pixel passes through that world point.
                     Ray ray = cam->ScreenPointToRay(px);
                     Vec3 toPoint = world - ray.Origin();
-                    EXPECT_NEAR(glm::length(glm::cross(toPoint, ray.Direction())), 0.0f, 1e-3f * glm::length(toPoint));
+                    EXPECT_NEAR(glm::length(glm::cross(toPoint, ray.Direction())), 0.0f,
+                                1e-3f * glm::length(toPoint));
                 }
         }
     }
@@ -100,8 +102,11 @@ TEST_F(CameraTest, MainPrefersTheTaggedEnabledCamera) {
     Camera* tagged = MakeCamera("Main", {0, 0, 0}, {0, 0, 1});
     tagged->GameObject().tag = "MainCamera";
     EXPECT_EQ(Camera::Main(), tagged);
+    tagged->depth = -1;
+    EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{tagged, first})); // drawing order
     tagged->SetEnabled(false);
     EXPECT_EQ(Camera::Main(), first);
+    EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{first}));
     tagged->SetEnabled(true);
     Destroy(&tagged->GameObject());
     engine.Step(1.0f / 60);

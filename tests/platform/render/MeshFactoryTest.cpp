@@ -23,29 +23,43 @@ float SignedVolume(const Mesh& m) {
 struct Shape {
     const char* name;
     std::function<MeshRef()> make;
-    int vertices;   // -1: not checked
-    int triangles;  // -1: not checked
-    float volume;   // expected enclosed volume; 0 for open shapes
+    int vertices;  // -1: not checked
+    int triangles; // -1: not checked
+    float volume;  // expected enclosed volume; 0 for open shapes
     float volumeTolerance;
 };
 
 const float pi = math::Pi;
 const std::vector<Shape> kShapes = {
-    {"Box", [] { return MeshFactory::Box({1, 2, 3}); }, 24, 12, 6.0f, 1e-4f},
+    {"Box",
+     [] {
+         return MeshFactory::Box({1, 2, 3});
+     },
+     24, 12, 6.0f, 1e-4f},
     {"Plane", [] { return MeshFactory::Plane(); }, 121, 200, 0, 0},
     {"Quad", [] { return MeshFactory::Quad(); }, 4, 2, 0, 0},
-    {"Sphere", [] { return MeshFactory::Sphere(0.5f, 24, 16); }, 25 * 17, 24 * 16 * 2, 4.0f / 3 * pi / 8, 0.03f},
-    {"Cylinder", [] { return MeshFactory::Cylinder(0.5f, 2.0f, 24, true); }, 50 + 52, 48 + 48, pi * 0.25f * 2, 0.02f},
+    {"Sphere", [] { return MeshFactory::Sphere(0.5f, 24, 16); }, 25 * 17, 24 * 16 * 2, 4.0f / 3 * pi / 8,
+     0.03f},
+    {"Cylinder", [] { return MeshFactory::Cylinder(0.5f, 2.0f, 24, true); }, 50 + 52, 48 + 48, pi * 0.25f * 2,
+     0.02f},
     {"OpenCylinder", [] { return MeshFactory::Cylinder(0.5f, 2.0f, 24, false); }, 50, 48, 0, 0},
     {"Cone", [] { return MeshFactory::Cone(0.5f, 1.0f, 24, true); }, 72 + 26, 48, pi * 0.25f / 3, 0.02f},
-    {"Capsule", [] { return MeshFactory::Capsule(0.5f, 2.0f, 24, 6); }, -1, -1, pi * 0.25f + 4.0f / 3 * pi / 8, 0.03f},
-    {"Torus", [] { return MeshFactory::Torus(0.5f, 0.2f, 32, 16); }, 33 * 17, 32 * 16 * 2, 2 * pi * pi * 0.5f * 0.04f, 0.04f},
-    // Rounding removes the edges' and corners' material: 1 - (12 - 3 pi) r^2 + (8 - 4/3 pi) r^3... to first order.
-    {"RoundedBox", [] { return MeshFactory::RoundedBox({1, 1, 1}, 0.1f, 4); }, -1, -1,
-     1.0f - 3 * (4 - pi) * 0.01f + (8 - 4 * pi + 4.0f / 3 * pi) * 0.001f, 0.01f},
+    {"Capsule", [] { return MeshFactory::Capsule(0.5f, 2.0f, 24, 6); }, -1, -1,
+     pi * 0.25f + 4.0f / 3 * pi / 8, 0.03f},
+    {"Torus", [] { return MeshFactory::Torus(0.5f, 0.2f, 32, 16); }, 33 * 17, 32 * 16 * 2,
+     2 * pi* pi * 0.5f * 0.04f, 0.04f},
+    // Rounding removes the edges' and corners' material: 1 - (12 - 3 pi) r^2 + (8 - 4/3 pi) r^3... to first
+    // order.
+    {"RoundedBox",
+     [] {
+         return MeshFactory::RoundedBox({1, 1, 1}, 0.1f, 4);
+     },
+     -1, -1, 1.0f - 3 * (4 - pi) * 0.01f + (8 - 4 * pi + 4.0f / 3 * pi) * 0.001f, 0.01f},
 };
 
-void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.name; }
+void PrintTo(const Shape& shape, std::ostream* os) {
+    *os << shape.name;
+}
 
 class MeshShapeTest : public ::testing::TestWithParam<Shape> {};
 
@@ -62,13 +76,15 @@ TEST_P(MeshShapeTest, CountsNormalsWindingAndVolume) {
     }
     ASSERT_EQ(mesh->normals.size(), mesh->positions.size());
     ASSERT_EQ(mesh->uvs.size(), mesh->positions.size());
-    for (const Vec3& n : mesh->normals) EXPECT_NEAR(glm::length(n), 1.0f, 1e-5f);
+    for (const Vec3& n : mesh->normals)
+        EXPECT_NEAR(glm::length(n), 1.0f, 1e-5f);
 
     // Each triangle's front (clockwise side) agrees with the normals of its corners.
     int wrong = 0;
     for (size_t i = 0; i < mesh->indices.size(); i += 3) {
         const uint32_t a = mesh->indices[i], b = mesh->indices[i + 1], c = mesh->indices[i + 2];
-        Vec3 face = glm::cross(mesh->positions[b] - mesh->positions[a], mesh->positions[c] - mesh->positions[a]);
+        Vec3 face =
+            glm::cross(mesh->positions[b] - mesh->positions[a], mesh->positions[c] - mesh->positions[a]);
         if (glm::length(face) < 1e-9f) continue; // the poles' collapsed triangles
         Vec3 avg = mesh->normals[a] + mesh->normals[b] + mesh->normals[c];
         if (glm::dot(face, avg) <= 0) ++wrong;
@@ -81,7 +97,8 @@ TEST_P(MeshShapeTest, CountsNormalsWindingAndVolume) {
 
     // The bounds enclose every vertex and touch them.
     Bounds b = mesh->bounds;
-    for (const Vec3& p : mesh->positions) EXPECT_TRUE(b.Contains(p));
+    for (const Vec3& p : mesh->positions)
+        EXPECT_TRUE(b.Contains(p));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MeshShapeTest, ::testing::ValuesIn(kShapes),
@@ -93,7 +110,8 @@ TEST(MeshFactoryTest, StandardPlaneIsTenUnitsOfTenCellsFacingUp) {
     EXPECT_EQ(plane->TriangleCount(), 200);
     EXPECT_EQ(plane->bounds.min, Vec3(-5, 0, -5));
     EXPECT_EQ(plane->bounds.max, Vec3(5, 0, 5));
-    for (const Vec3& n : plane->normals) EXPECT_EQ(n, Vec3(0, 1, 0));
+    for (const Vec3& n : plane->normals)
+        EXPECT_EQ(n, Vec3(0, 1, 0));
     // Texture coordinates follow x and z.
     for (size_t i = 0; i < plane->positions.size(); ++i) {
         EXPECT_NEAR(plane->uvs[i].x, plane->positions[i].x / 10 + 0.5f, 1e-6f);

@@ -1,6 +1,6 @@
+#include "platform/render/ParticleSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Prefab.h"
-#include "platform/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +22,10 @@ ParticleSettings Burst(int count, float lifetime) {
 }
 
 class ParticleSystemTest : public ::testing::Test {
-protected:
+  protected:
     void StepFor(float seconds) {
-        for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i) engine.Step(kFrame);
+        for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i)
+            engine.Step(kFrame);
     }
     Engine engine{42};
 };
@@ -124,7 +125,8 @@ TEST_F(ParticleSystemTest, SameSeedSameParticles) {
         e.Step(kFrame);
         e.Step(kFrame);
         std::vector<Vec3> out;
-        for (const auto& p : fx->Particles()) out.push_back(p.position);
+        for (const auto& p : fx->Particles())
+            out.push_back(p.position);
         return out;
     };
     EXPECT_EQ(run(7), run(7));

@@ -6,14 +6,14 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/TextMesh3D.h"
 
-#include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
 
 namespace ps {
 namespace {
 
 class RendererTest : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
 };
 
@@ -96,8 +96,9 @@ TEST_F(RendererTest, TextBlockIsPlacedByItsAnchorAndFacesTheCamera) {
         TextMesh3D::Anchor anchor;
         Vec2 origin;
     };
-    for (Case c : {Case{TextMesh3D::Anchor::UpperLeft, {0, 0}}, Case{TextMesh3D::Anchor::MiddleCenter, {-1, 0.5f}},
-                   Case{TextMesh3D::Anchor::LowerRight, {-2, 1}}, Case{TextMesh3D::Anchor::MiddleLeft, {0, 0.5f}}}) {
+    for (Case c :
+         {Case{TextMesh3D::Anchor::UpperLeft, {0, 0}}, Case{TextMesh3D::Anchor::MiddleCenter, {-1, 0.5f}},
+          Case{TextMesh3D::Anchor::LowerRight, {-2, 1}}, Case{TextMesh3D::Anchor::MiddleLeft, {0, 0.5f}}}) {
         text->anchor = c.anchor;
         EXPECT_EQ(text->BlockOrigin(size), c.origin) << static_cast<int>(c.anchor);
     }

@@ -1,5 +1,5 @@
-#include "platform/core/Engine.h"
 #include "platform/render/SplinePath.h"
+#include "platform/core/Engine.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ void ExpectNear(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
 }
 
 class SplinePathTest : public ::testing::Test {
-protected:
+  protected:
     SplinePath* MakePath(std::vector<Vec3> points) {
         SplinePath* path = engine.GetScene().CreateObject("Path")->AddComponent<SplinePath>();
         path->SetWorldPoints(std::move(points));
@@ -25,7 +25,8 @@ protected:
 TEST_F(SplinePathTest, StraightLineHasExactLengthAndConstantSpeed) {
     SplinePath* path = MakePath({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
     EXPECT_NEAR(path->Length(), 2.0f, 1e-5f);
-    for (float f : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) ExpectNear(path->GetPositionAtFraction(f), {2 * f, 0, 0});
+    for (float f : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f})
+        ExpectNear(path->GetPositionAtFraction(f), {2 * f, 0, 0});
     ExpectNear(path->GetForwardAtFraction(0), {1, 0, 0});
     ExpectNear(path->GetForwardAtFraction(1), {1, 0, 0});
     // Fractions outside [0, 1] are clamped.
