@@ -29,7 +29,9 @@ Engine& Engine::Current() {
     return *fallback;
 }
 
-Engine* Engine::TryCurrent() { return current; }
+Engine* Engine::TryCurrent() {
+    return current;
+}
 
 void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
     int order = system->Order();
@@ -38,8 +40,15 @@ void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> syste
     systems.insert(it, {type, std::move(system)});
 }
 
+// A system may be created while the systems are walked (a button's click handler is the first to
+// ask for one): walk by index so the list can grow under the walk.
+template <class List, class F> static void ForEachSystem(List& systems, F&& f) {
+    for (std::size_t i = 0; i < systems.size(); ++i)
+        f(*systems[i].second);
+}
+
 void Engine::NotifySceneUnloaded() {
-    for (auto& [type, s] : systems) s->OnSceneUnloaded();
+    ForEachSystem(systems, [](EngineSystem& s) { s.OnSceneUnloaded(); });
 }
 
 void Engine::Step(float unscaledDelta) {
@@ -54,7 +63,7 @@ void Engine::Step(float unscaledDelta) {
     time.time += scaled;
 
     scene->RunStarts();
-    for (auto& [type, s] : systems) s->OnFrameStart();
+    ForEachSystem(systems, [](EngineSystem& s) { s.OnFrameStart(); });
 
     fixedAccumulator += scaled;
     const double fixed = time.fixedDeltaTime;
@@ -62,7 +71,7 @@ void Engine::Step(float unscaledDelta) {
         fixedAccumulator -= fixed;
         time.deltaTime = time.fixedDeltaTime;
         scene->RunFixedUpdate();
-        for (auto& [type, s] : systems) s->OnFixedStep(time.fixedDeltaTime);
+        ForEachSystem(systems, [this](EngineSystem& s) { s.OnFixedStep(time.fixedDeltaTime); });
         time.deltaTime = scaled;
     }
 
@@ -70,9 +79,9 @@ void Engine::Step(float unscaledDelta) {
     scene->RunUpdate();
     calls.RunDue(time.time);
     routines.Tick();
-    for (auto& [type, s] : systems) s->OnAnimate();
+    ForEachSystem(systems, [](EngineSystem& s) { s.OnAnimate(); });
     scene->RunLateUpdate();
-    for (auto& [type, s] : systems) s->OnDraw();
+    ForEachSystem(systems, [](EngineSystem& s) { s.OnDraw(); });
     scene->EndOfFrame();
 }
 
