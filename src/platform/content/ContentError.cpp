@@ -1,0 +1,12 @@
+#include "platform/content/ContentError.h"
+
+namespace ps {
+
+std::string ContentError::Line() const {
+    std::string line = "content error: " + file;
+    if (!pointer.empty()) line += " " + pointer;
+    line += ": " + message;
+    return line;
+}
+
+} // namespace ps

@@ -1,0 +1,17 @@
+#pragma once
+// One problem found in the content: the file, where in it (a JSON Pointer such as
+// /rounds/2/columns, empty for the whole file) and what was wrong.
+#include <string>
+
+namespace ps {
+
+struct ContentError {
+    std::string file;
+    std::string pointer;
+    std::string message;
+
+    // "content error: board.json /rounds/2/columns: expected a whole number from 2 to 12, got \"six\""
+    std::string Line() const;
+};
+
+} // namespace ps
