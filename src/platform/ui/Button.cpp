@@ -6,8 +6,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
-#include <algorithm>
-#include <cmath>
 
 namespace ps {
 
@@ -33,25 +31,27 @@ void Button::ApplyTint(Color c) {
 
 void Button::Start() {
     if (!targetGraphic) targetGraphic = GameObject().GetComponent<Graphic>();
-    ApplyTint(TargetTint());
+    fadeTo = TargetTint();
+    ApplyTint(fadeTo);
 }
 
 void Button::Update() {
     const Color target = TargetTint();
-    if (tint == target) return;
-    if (fadeDuration <= 0) {
-        ApplyTint(target);
-        return;
+    if (target != fadeTo) {
+        // A new state fades from wherever the tint is now, over the whole duration.
+        fadeFrom = tint;
+        fadeTo = target;
+        fadeElapsed = 0;
     }
-    // Each channel moves at the speed that crosses the whole range in fadeDuration.
-    const float step = Time::UnscaledDeltaTime() / fadeDuration;
-    auto toward = [step](float a, float b) { return math::MoveTowards(a, b, step); };
-    ApplyTint({toward(tint.r, target.r), toward(tint.g, target.g), toward(tint.b, target.b),
-               toward(tint.a, target.a)});
+    if (tint == fadeTo) return;
+    fadeElapsed += Time::UnscaledDeltaTime();
+    const float t = fadeDuration > 0 ? fadeElapsed / fadeDuration : 1.0f;
+    ApplyTint(t >= 1 ? fadeTo : Lerp(fadeFrom, fadeTo, t));
 }
 
 void Button::OnDisable() {
     pressed = false;
+    fadeTo = normalColor;
     ApplyTint(normalColor);
 }
 

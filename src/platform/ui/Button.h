@@ -49,6 +49,9 @@ class Button : public Component, public IPointerHandler {
 
     bool pressed = false;
     Color tint = Color::White();
+    Color fadeFrom = Color::White();
+    Color fadeTo = Color::White();
+    float fadeElapsed = 0;
 };
 
 } // namespace ps
