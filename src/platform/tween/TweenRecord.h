@@ -72,10 +72,12 @@ struct TweenRecord {
 
     Vec4 from{0};
     Vec4 to{0};
+    // What every frame touches comes first, so a tween's update reads as few cache lines as it can.
     Ref<SceneObject> object; // the transform's owner, for transform targets
-    Ref<SceneObject> link;
+    std::function<void()> onUpdate;
     Accessors accessor;
-    std::function<void()> onStart, onUpdate, onComplete;
+    Ref<SceneObject> link;
+    std::function<void()> onStart, onComplete;
 
     // Shakes: offsets visited in turn, from the start value and back to it.
     std::vector<Vec3> shakePoints;

@@ -42,8 +42,8 @@ TweenRecord* TweenSystem::Resolve(const Tween& tween, TweenSystem** system) {
     for (std::size_t i = 0; i < liveSerials.size(); ++i) {
         if (liveSerials[i] != tween.system) continue;
         TweenSystem* s = liveSystems[i];
-        if (tween.index >= s->records.size()) return nullptr;
-        TweenRecord& r = s->records[tween.index];
+        if (tween.index >= s->recordCount) return nullptr;
+        TweenRecord& r = s->At(tween.index);
         if (!r.alive || r.generation != tween.generation) return nullptr;
         if (system) *system = s;
         return &r;
@@ -59,10 +59,10 @@ Tween TweenSystem::Create(Kind kind, Target target, float duration) {
         index = freeRecords.back();
         freeRecords.pop_back();
     } else {
-        index = static_cast<std::uint32_t>(records.size());
-        records.emplace_back();
+        index = recordCount++;
+        if (index / ChunkSize >= chunks.size()) chunks.push_back(std::make_unique<TweenRecord[]>(ChunkSize));
     }
-    TweenRecord& r = records[index];
+    TweenRecord& r = At(index);
     r.alive = true;
     r.free = false;
     r.atEnd = false;
@@ -90,7 +90,7 @@ void TweenSystem::OnAnimate() {
     const std::size_t count = running.size(); // tweens made during the pass start next frame
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t index = running[i];
-        const TweenRecord& r = records[index];
+        const TweenRecord& r = At(index);
         if (r.alive && r.parent == TweenRecord::NoChild)
             Advance(index, r.unscaled ? time.unscaledDeltaTime : time.deltaTime);
     }
@@ -99,7 +99,7 @@ void TweenSystem::OnAnimate() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < running.size(); ++i) {
         const std::uint32_t index = running[i];
-        TweenRecord& r = records[index];
+        TweenRecord& r = At(index);
         if (r.free || r.parent != TweenRecord::NoChild) continue;
         if (r.alive)
             running[kept++] = index;
@@ -110,19 +110,19 @@ void TweenSystem::OnAnimate() {
 }
 
 void TweenSystem::Advance(std::uint32_t index, float delta) {
-    TweenRecord& r = records[index];
+    TweenRecord& r = At(index);
     if (LinkBroken(r)) {
         Die(index);
         return;
     }
     if (r.paused || delta <= 0) return;
-    Goto(index, r.position + delta);
+    Goto(index, r.position + delta, true);
 }
 
-void TweenSystem::Goto(std::uint32_t index, double position) {
-    TweenRecord& r = records[index];
+void TweenSystem::Goto(std::uint32_t index, double position, bool linkChecked) {
+    TweenRecord& r = At(index);
     if (!r.alive) return;
-    if (LinkBroken(r)) {
+    if (!linkChecked && LinkBroken(r)) {
         Die(index);
         return;
     }
@@ -173,7 +173,7 @@ void TweenSystem::Goto(std::uint32_t index, double position) {
 }
 
 void TweenSystem::Draw(std::uint32_t index, std::int64_t leg, double time) {
-    TweenRecord& r = records[index];
+    TweenRecord& r = At(index);
     if (r.kind == Kind::Sequence) {
         DrawSequence(index, leg, time);
         return;
@@ -184,7 +184,7 @@ void TweenSystem::Draw(std::uint32_t index, std::int64_t leg, double time) {
 }
 
 void TweenSystem::DrawSequence(std::uint32_t index, std::int64_t leg, double time) {
-    TweenRecord& r = records[index];
+    TweenRecord& r = At(index);
     const bool yoyo = r.loopType == LoopType::Yoyo;
     if (leg < r.drawnLeg) r.drawnLeg = leg; // rewound by an outer sequence
     while (r.drawnLeg < leg) {
@@ -204,7 +204,7 @@ void TweenSystem::DrawSequence(std::uint32_t index, std::int64_t leg, double tim
 }
 
 void TweenSystem::Sweep(std::uint32_t index, double time, bool runCallbacks) {
-    TweenRecord& r = records[index];
+    TweenRecord& r = At(index);
     const double from = r.drawnTime;
     r.drawnTime = time;
     runCallbacks = runCallbacks && silentRewinds == 0;
@@ -214,7 +214,7 @@ void TweenSystem::Sweep(std::uint32_t index, double time, bool runCallbacks) {
     for (std::size_t k = 0; k < n; ++k) {
         const TweenRecord::Entry& e = r.entries[forward ? k : n - 1 - k];
         if (e.child != TweenRecord::NoChild) {
-            const TweenRecord& c = records[e.child];
+            const TweenRecord& c = At(e.child);
             if (!c.alive) continue;
             const double local = std::clamp(time - e.time, 0.0, c.Total());
             if (local != c.position) Goto(e.child, local);
@@ -233,7 +233,7 @@ bool TweenSystem::Place(const Tween& sequence, const Tween& child, double time) 
         child.system != serial || c->parent != TweenRecord::NoChild)
         return false;
     // A sequence (or a sequence inside this one) cannot contain itself.
-    for (std::uint32_t p = sequence.index; p != TweenRecord::NoChild; p = records[p].parent)
+    for (std::uint32_t p = sequence.index; p != TweenRecord::NoChild; p = At(p).parent)
         if (p == child.index) return false;
     // An endless tween would make the sequence endless; inside one it plays once.
     if (c->loops < 0) c->loops = 1;
@@ -264,7 +264,7 @@ void TweenSystem::Kill(const Tween& tween, bool complete) {
 }
 
 void TweenSystem::KillRecord(std::uint32_t index, bool complete) {
-    TweenRecord& r = records[index];
+    TweenRecord& r = At(index);
     if (!r.alive) return;
     if (complete && !LinkBroken(r)) {
         if (r.loops >= 0) {
@@ -292,9 +292,9 @@ void TweenSystem::KillRecord(std::uint32_t index, bool complete) {
 int TweenSystem::Kill(const SceneObject* target, bool complete) {
     if (!target) return 0;
     int killed = 0;
-    const std::size_t count = records.size();
+    const std::uint32_t count = recordCount;
     for (std::uint32_t i = 0; i < count; ++i) {
-        TweenRecord& r = records[i];
+        TweenRecord& r = At(i);
         if (!r.alive || !((r.linked && r.link == target) || r.object == target)) continue;
         KillRecord(i, complete);
         ++killed;
@@ -307,7 +307,7 @@ int TweenSystem::KillAll(bool complete) {
     const std::size_t count = running.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t index = running[i];
-        TweenRecord& r = records[index];
+        TweenRecord& r = At(index);
         if (!r.alive || r.parent != TweenRecord::NoChild) continue;
         KillRecord(index, complete);
         ++killed;
@@ -316,7 +316,7 @@ int TweenSystem::KillAll(bool complete) {
 }
 
 void TweenSystem::Die(std::uint32_t index) {
-    TweenRecord& r = records[index];
+    TweenRecord& r = At(index);
     if (!r.alive) return;
     r.alive = false;
     if (++r.generation == 0) r.generation = 1;
@@ -326,7 +326,7 @@ void TweenSystem::Die(std::uint32_t index) {
 }
 
 void TweenSystem::Release(std::uint32_t index) {
-    TweenRecord& r = records[index];
+    TweenRecord& r = At(index);
     for (const TweenRecord::Entry& e : r.entries)
         if (e.child != TweenRecord::NoChild) Release(e.child);
     // Buffers keep their capacity for the next tween that takes this record.

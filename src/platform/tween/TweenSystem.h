@@ -8,7 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <vector>
 
 namespace ps {
@@ -35,7 +35,7 @@ public:
     int Kill(const SceneObject* target, bool complete = false);
     int KillAll(bool complete = false);
     // Records made so far; finished ones are reused, so this stays flat in a steady game.
-    std::size_t PoolSize() const { return records.size(); }
+    std::size_t PoolSize() const { return recordCount; }
 
     // Plumbing of the tween library.
     Tween Create(TweenRecord::Kind kind, TweenRecord::Target target, float duration);
@@ -50,7 +50,7 @@ public:
 private:
     void Advance(std::uint32_t index, float delta);
     // Moves a tween to `position` seconds (delay included), writing its value and running its callbacks.
-    void Goto(std::uint32_t index, double position);
+    void Goto(std::uint32_t index, double position, bool linkChecked = false);
     void Draw(std::uint32_t index, std::int64_t leg, double time);
     void DrawSequence(std::uint32_t index, std::int64_t leg, double time);
     // Moves a sequence's children and passes its callbacks from where it was drawn to `time`.
@@ -60,10 +60,16 @@ private:
     void Release(std::uint32_t index);
     bool LinkBroken(const TweenRecord& r) const;
     void Call(std::function<void()>& callback);
+    TweenRecord& At(std::uint32_t index) { return chunks[index / ChunkSize][index % ChunkSize]; }
+
+    // Records live in fixed chunks: their addresses stay put while callbacks make more tweens,
+    // and tweens made together sit together in memory.
+    static constexpr std::uint32_t ChunkSize = 256;
 
     Engine* engine;
     std::uint32_t serial;
-    std::deque<TweenRecord> records; // a deque: callbacks may make tweens while a record is in use
+    std::vector<std::unique_ptr<TweenRecord[]>> chunks;
+    std::uint32_t recordCount = 0;
     std::vector<std::uint32_t> freeRecords;
     std::vector<std::uint32_t> running; // top-level tweens and sequences, in creation order
     int aliveCount = 0;

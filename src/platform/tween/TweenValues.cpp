@@ -77,8 +77,9 @@ Vec4 TweenValues::Read(const TweenRecord& r) {
 }
 
 void TweenValues::Write(TweenRecord& r, const Vec4& v) {
-    const bool rotation = r.kind == Kind::Quat || r.target == Target::LocalRotation || r.target == Target::Rotation;
-    const Vec4 s = r.snapping && !rotation ? Round(v) : v;
+    const bool snap = r.snapping && r.kind != Kind::Quat && r.target != Target::LocalRotation &&
+                      r.target != Target::Rotation;
+    const Vec4 s = snap ? Round(v) : v;
     if (r.target == Target::Accessor) {
         WriteAccessor(r, s);
         return;
