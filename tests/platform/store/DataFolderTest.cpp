@@ -63,17 +63,9 @@ TEST(DataFolderTest, OpenCreatesTheFolder) {
 
 TEST(DataFolderTest, OnlyPlainFileNamesNameAFile) {
     DataFolder folder("/data");
+    const std::string tooLong(256, 'n');
     const std::string_view refused[] = {
-        "",
-        ".",
-        "..",
-        "../x",
-        "a/b",
-        "/etc/passwd",
-        "a\\b",
-        "x..y",
-        std::string_view("a\0b", 3),
-        std::string(256, 'n'),
+        "", ".", "..", "../x", "a/b", "/etc/passwd", "a\\b", "x..y", std::string_view("a\0b", 3), tooLong,
     };
     for (std::string_view name : refused) {
         SCOPED_TRACE(std::string(name));

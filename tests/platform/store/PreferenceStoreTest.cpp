@@ -16,7 +16,6 @@
 #include <csignal>
 #include <fstream>
 #include <limits>
-#include <regex>
 #include <thread>
 
 namespace ps {
@@ -178,6 +177,19 @@ std::string SqliteFileWith(const std::filesystem::path& path, const char* sql) {
     return TempFolder::ReadBytes(path);
 }
 
+// "prefs.sqlite3.corrupt-YYYYMMDD-HHMMSS", maybe followed by "-N" when the second is taken.
+bool IsAsideName(std::string_view name) {
+    constexpr std::string_view prefix = "prefs.sqlite3.corrupt-";
+    if (name.substr(0, prefix.size()) != prefix) return false;
+    std::string_view stamp = name.substr(prefix.size());
+    if (stamp.size() < 15 || stamp[8] != '-') return false;
+    for (size_t i = 0; i < stamp.size(); ++i) {
+        if (i == 8 || (i == 15 && stamp[i] == '-')) continue;
+        if (stamp[i] < '0' || stamp[i] > '9') return false;
+    }
+    return stamp.size() == 15 || stamp.size() > 16;
+}
+
 TEST_F(PreferenceStoreTest, AnUnusableFileIsSetAsideAndAnEmptyStoreStarts) {
     std::string validHeaderThenGarbage = "SQLite format 3";
     validHeaderThenGarbage.push_back('\0');
@@ -187,14 +199,12 @@ TEST_F(PreferenceStoreTest, AnUnusableFileIsSetAsideAndAnEmptyStoreStarts) {
         std::string bytes;
     };
     const Case cases[] = {
-        {"garbage",
-         std::string("\x01\x02garbage bytes, not a database\xff\xfe", 36) + std::string(5000, '\x13')},
+        {"garbage", std::string("\x01\x02garbage bytes, not a database\xff\xfe") + std::string(5000, '\x13')},
         {"damaged header", validHeaderThenGarbage},
         {"wrong layout",
          SqliteFileWith(folder / "other.sqlite3", "CREATE TABLE prefs(name TEXT, amount REAL); "
                                                   "INSERT INTO prefs VALUES('gold', 3.5);")},
     };
-    const std::regex asideName(R"(prefs\.sqlite3\.corrupt-\d{8}-\d{6}(-\d+)?)");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder local;
@@ -211,7 +221,7 @@ TEST_F(PreferenceStoreTest, AnUnusableFileIsSetAsideAndAnEmptyStoreStarts) {
 
         std::vector<std::string> aside;
         for (const std::string& name : local.Names()) {
-            if (std::regex_match(name, asideName)) aside.push_back(name);
+            if (IsAsideName(name)) aside.push_back(name);
         }
         ASSERT_EQ(aside.size(), 1u) << testing::PrintToString(local.Names());
         EXPECT_TRUE(TempFolder::ReadBytes(local / aside[0]) == c.bytes) << "the file set aside was changed";
@@ -295,6 +305,29 @@ TEST_F(PreferenceStoreTest, EveryWriteIsTraced) {
               R"({"key":"KEY_PlayerName","type":"pref","value":"Ann","valueType":"string"})");
     EXPECT_EQ(records[3].dump(), R"({"key":"volume","type":"pref_delete"})");
     EXPECT_EQ(records[4].dump(), R"({"all":true,"type":"pref_delete"})");
+}
+
+TEST_F(PreferenceStoreTest, WorldsOnSeveralThreadsKeepToTheirOwnFiles) {
+    constexpr int worlds = 4;
+    std::vector<std::thread> threads;
+    for (int w = 0; w < worlds; ++w) {
+        threads.emplace_back([this, w] {
+            auto store = PreferenceStore::Open(folder / ("world" + std::to_string(w) + ".sqlite3"));
+            PreferenceStore::SetCurrent(store.get());
+            for (int i = 0; i < 200; ++i) {
+                PlayerPrefs::SetInt("TotalCurrencyKey", PlayerPrefs::GetInt("TotalCurrencyKey", 0) + w + 1);
+            }
+            PlayerPrefs::SetString("KEY_PlayerName", "world " + std::to_string(w));
+            PreferenceStore::SetCurrent(nullptr);
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int w = 0; w < worlds; ++w) {
+        auto store = PreferenceStore::Open(folder / ("world" + std::to_string(w) + ".sqlite3"));
+        EXPECT_EQ(store->GetInt("TotalCurrencyKey", 0), 200 * (w + 1));
+        EXPECT_EQ(store->GetString("KEY_PlayerName"), "world " + std::to_string(w));
+    }
 }
 
 TEST(PreferenceStoreCurrentTest, EachThreadHasItsOwnCurrentStore) {
