@@ -12,7 +12,9 @@ std::string ContentDocument::SectionNameOf(std::string_view fileName) {
     return std::string(fileName);
 }
 
-std::string ContentDocument::FileNameOf(std::string_view section) { return std::string(section) + ".json"; }
+std::string ContentDocument::FileNameOf(std::string_view section) {
+    return std::string(section) + ".json";
+}
 
 void ContentDocument::Set(std::string_view section, nlohmann::json value) {
     sections[std::string(section)] = std::move(value);
@@ -25,7 +27,8 @@ const nlohmann::json* ContentDocument::Section(std::string_view section) const {
 
 std::vector<std::string> ContentDocument::SectionNames() const {
     std::vector<std::string> names;
-    for (auto& [name, value] : sections.items()) names.push_back(name);
+    for (auto& [name, value] : sections.items())
+        names.push_back(name);
     return names; // nlohmann's objects keep their keys sorted
 }
 

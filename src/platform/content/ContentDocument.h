@@ -11,7 +11,7 @@
 namespace ps {
 
 class ContentDocument {
-public:
+  public:
     ContentDocument() = default;
     // wholeFolder: every file of the game's content was read (not a single file being checked),
     // so a section without a file means "all defaults".
@@ -29,7 +29,7 @@ public:
     const std::filesystem::path& Source() const { return source; }
     bool IsWholeFolder() const { return wholeFolder; }
 
-private:
+  private:
     std::filesystem::path source;
     bool wholeFolder = true;
     nlohmann::json sections = nlohmann::json::object();

@@ -20,7 +20,8 @@ bool IsContentFile(const std::filesystem::path& path) {
     return path.extension() == ".json" && !name.empty() && name.front() != '.';
 }
 
-void LoadFile(const std::filesystem::path& path, ContentDocument& document, std::vector<ContentError>& errors) {
+void LoadFile(const std::filesystem::path& path, ContentDocument& document,
+              std::vector<ContentError>& errors) {
     const std::string fileName = path.filename().string();
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open()) {
@@ -72,7 +73,8 @@ std::optional<ContentDocument> ContentLoader::Load(const std::filesystem::path& 
     }
     std::sort(files.begin(), files.end());
     ContentDocument document(path, true);
-    for (const auto& file : files) LoadFile(file, document, errors);
+    for (const auto& file : files)
+        LoadFile(file, document, errors);
     if (errors.size() != before) return std::nullopt;
     return document;
 }

@@ -14,18 +14,19 @@ namespace ps {
 class ContentSchema;
 
 class ContentLoader {
-public:
+  public:
     // The repository's assets/content.
     static std::filesystem::path DefaultFolder();
 
     // nullopt when the path cannot be read or a file is not a JSON object; errors then hold
     // every such problem (broken JSON with its line and column), in file name order.
-    static std::optional<ContentDocument> Load(const std::filesystem::path& path, std::vector<ContentError>& errors);
+    static std::optional<ContentDocument> Load(const std::filesystem::path& path,
+                                               std::vector<ContentError>& errors);
 
     // Load, then the schema's checks. The document when all is well; else nullopt and the
     // first problem in error.
-    static std::optional<ContentDocument> LoadChecked(const std::filesystem::path& path, const ContentSchema& schema,
-                                                      ContentError& error);
+    static std::optional<ContentDocument> LoadChecked(const std::filesystem::path& path,
+                                                      const ContentSchema& schema, ContentError& error);
 };
 
 } // namespace ps

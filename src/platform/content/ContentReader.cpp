@@ -38,9 +38,12 @@ std::string Normalised(std::string_view pointer) {
 std::string EscapedToken(std::string_view key) {
     std::string out;
     for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
     }
     return out;
 }
@@ -73,7 +76,8 @@ std::string Shown(const nlohmann::json& value) {
     constexpr std::size_t longest = 48;
     if (text.size() > longest) {
         std::size_t cut = longest - 3;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut; // whole UTF-8 characters
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut; // whole UTF-8 characters
         text = text.substr(0, cut) + "...";
     }
     return text;
@@ -129,7 +133,9 @@ ContentReader::ContentReader(const nlohmann::json& value, std::string_view fileN
 ContentReader::ContentReader(std::shared_ptr<Shared> shared, const nlohmann::json* node, std::string path)
     : shared(std::move(shared)), node(node), path(std::move(path)) {}
 
-const std::string& ContentReader::File() const { return shared ? shared->file : EmptyText(); }
+const std::string& ContentReader::File() const {
+    return shared ? shared->file : EmptyText();
+}
 
 const nlohmann::json* ContentReader::Find(std::string_view pointer, std::string& full) const {
     const std::string relative = Normalised(pointer);
@@ -167,9 +173,12 @@ void ContentReader::Record(const std::string& full, std::string message) {
     shared->errors.push_back({shared->file, full, std::move(message)});
 }
 
-void ContentReader::RecordExpected(const std::string& full, const nlohmann::json* value, std::string_view what) {
-    if (value) Record(full, fmt::format("expected {}, got {}", what, Shown(*value)));
-    else Record(full, fmt::format("missing, expected {}", what));
+void ContentReader::RecordExpected(const std::string& full, const nlohmann::json* value,
+                                   std::string_view what) {
+    if (value)
+        Record(full, fmt::format("expected {}, got {}", what, Shown(*value)));
+    else
+        Record(full, fmt::format("missing, expected {}", what));
 }
 
 std::optional<double> ContentReader::Number(std::string_view pointer, bool required, bool whole, Range range,
@@ -251,8 +260,8 @@ std::string ContentReader::RequiredString(std::string_view pointer) {
     return String(pointer, {});
 }
 
-std::optional<std::size_t> ContentReader::Pick(std::string_view pointer, const std::vector<std::string_view>& names,
-                                               bool required) {
+std::optional<std::size_t> ContentReader::Pick(std::string_view pointer,
+                                               const std::vector<std::string_view>& names, bool required) {
     std::string full;
     const nlohmann::json* value = Find(pointer, full);
     const std::string what = "one of " + NamesText(names);
@@ -294,9 +303,13 @@ ContentReader ContentReader::Nested(std::string_view pointer, bool required) {
     return ContentReader(shared, value, full);
 }
 
-ContentReader ContentReader::Object(std::string_view pointer) { return Nested(pointer, false); }
+ContentReader ContentReader::Object(std::string_view pointer) {
+    return Nested(pointer, false);
+}
 
-ContentReader ContentReader::RequiredObject(std::string_view pointer) { return Nested(pointer, true); }
+ContentReader ContentReader::RequiredObject(std::string_view pointer) {
+    return Nested(pointer, true);
+}
 
 std::vector<ContentReader> ContentReader::List(std::string_view pointer, Range count, bool required) {
     std::string full;
@@ -312,7 +325,8 @@ std::vector<ContentReader> ContentReader::List(std::string_view pointer, Range c
         return items;
     }
     if (!Within(static_cast<double>(value->size()), count)) {
-        Record(full, fmt::format("expected {}, got {} item{}", what, value->size(), value->size() == 1 ? "" : "s"));
+        Record(full,
+               fmt::format("expected {}, got {} item{}", what, value->size(), value->size() == 1 ? "" : "s"));
         return items;
     }
     items.reserve(value->size());
@@ -349,9 +363,13 @@ void ContentReader::Problem(std::string_view pointer, std::string message) {
     Record(path + Normalised(pointer), std::move(message));
 }
 
-bool ContentReader::Ok() const { return shared->errors.empty(); }
+bool ContentReader::Ok() const {
+    return shared->errors.empty();
+}
 
-const std::vector<ContentError>& ContentReader::Errors() const { return shared->errors; }
+const std::vector<ContentError>& ContentReader::Errors() const {
+    return shared->errors;
+}
 
 void ContentReader::ReportUnreadKeys() {
     // Keys the game reads under a pointer, present in the file or not: the hint for a typo.
@@ -370,7 +388,8 @@ void ContentReader::ReportUnreadKeys() {
     auto walk = [&](auto& self, const nlohmann::json& value, const std::string& at) -> void {
         if (shared->taken.count(at)) return;
         if (value.is_array()) {
-            for (std::size_t i = 0; i < value.size(); ++i) self(self, value[i], fmt::format("{}/{}", at, i));
+            for (std::size_t i = 0; i < value.size(); ++i)
+                self(self, value[i], fmt::format("{}/{}", at, i));
             return;
         }
         if (!value.is_object()) return;

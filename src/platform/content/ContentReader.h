@@ -10,7 +10,7 @@
 //   int lives = r.Int("/lives", 3, {.min = 1, .max = 9});
 //   for (ContentReader round : r.RequiredItems("/rounds", {.min = 1})) {
 //       int columns = round.RequiredInt("/columns", {.min = 2, .max = 12});
-//       Side first = round.Enum("/first", Side::Human, SideNames);
+//       Side first = round.Enum("/first", Side::Human, SideChoices); // Choice<Side>[]
 //   }
 //   if (!r.Ok()) ... r.Errors().front().Line()
 //
@@ -35,7 +35,7 @@ namespace ps {
 class ContentDocument;
 
 class ContentReader {
-public:
+  public:
     using Range = ContentRange;
     // One accepted name of an enumeration.
     template <class E> struct Choice {
@@ -65,7 +65,8 @@ public:
     std::string RequiredString(std::string_view pointer);
 
     // A text that must be one of names.
-    std::string OneOf(std::string_view pointer, std::string_view fallback, std::span<const std::string_view> names);
+    std::string OneOf(std::string_view pointer, std::string_view fallback,
+                      std::span<const std::string_view> names);
     std::string RequiredOneOf(std::string_view pointer, std::span<const std::string_view> names);
 
     // An enumeration by name: r.Enum("/ease", Ease::OutQuad, EaseChoices).
@@ -106,7 +107,7 @@ public:
     // (keys starting with "_" are free for notes). Run after all reads of the file.
     void ReportUnreadKeys();
 
-private:
+  private:
     struct Shared;
     ContentReader(std::shared_ptr<Shared> shared, const nlohmann::json* node, std::string path);
 
@@ -114,7 +115,8 @@ private:
     const nlohmann::json* Find(std::string_view pointer, std::string& full) const;
     // range is the caller's; the value must also fit the type (limit).
     // range is the caller's; the value must also fit the type (limit).
-    std::optional<double> Number(std::string_view pointer, bool required, bool whole, Range range, Range limit);
+    std::optional<double> Number(std::string_view pointer, bool required, bool whole, Range range,
+                                 Range limit);
     std::optional<std::size_t> Pick(std::string_view pointer, const std::vector<std::string_view>& names,
                                     bool required);
     std::vector<ContentReader> List(std::string_view pointer, Range count, bool required);
@@ -125,7 +127,8 @@ private:
     template <class E> static std::vector<std::string_view> NamesOf(std::span<const Choice<E>> choices) {
         std::vector<std::string_view> names;
         names.reserve(choices.size());
-        for (const Choice<E>& choice : choices) names.push_back(choice.name);
+        for (const Choice<E>& choice : choices)
+            names.push_back(choice.name);
         return names;
     }
 

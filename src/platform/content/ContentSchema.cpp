@@ -22,9 +22,11 @@ bool ContentSchema::Register(std::string_view section, Validator validator) {
 }
 
 void ContentSchema::Add(std::string_view section, Validator validator) {
-    auto it = std::lower_bound(entries.begin(), entries.end(), section,
-                               [](const Entry& entry, std::string_view name) { return entry.section < name; });
-    if (it == entries.end() || it->section != section) it = entries.insert(it, Entry{std::string(section), {}});
+    auto it =
+        std::lower_bound(entries.begin(), entries.end(), section,
+                         [](const Entry& entry, std::string_view name) { return entry.section < name; });
+    if (it == entries.end() || it->section != section)
+        it = entries.insert(it, Entry{std::string(section), {}});
     it->validators.push_back(std::move(validator));
 }
 
@@ -34,7 +36,8 @@ bool ContentSchema::Knows(std::string_view section) const {
 
 std::vector<std::string> ContentSchema::Sections() const {
     std::vector<std::string> names;
-    for (const Entry& entry : entries) names.push_back(entry.section);
+    for (const Entry& entry : entries)
+        names.push_back(entry.section);
     return names;
 }
 
@@ -43,10 +46,12 @@ std::vector<ContentError> ContentSchema::Validate(const ContentDocument& documen
     for (const std::string& section : document.SectionNames()) {
         if (Knows(section)) continue;
         std::vector<std::string> files;
-        for (const Entry& entry : entries) files.push_back(ContentDocument::FileNameOf(entry.section));
-        errors.push_back({ContentDocument::FileNameOf(section), "",
-                          fmt::format("no part of the game reads this file (the files read are: {})",
-                                      files.empty() ? std::string("none") : fmt::format("{}", fmt::join(files, ", ")))});
+        for (const Entry& entry : entries)
+            files.push_back(ContentDocument::FileNameOf(entry.section));
+        errors.push_back(
+            {ContentDocument::FileNameOf(section), "",
+             fmt::format("no part of the game reads this file (the files read are: {})",
+                         files.empty() ? std::string("none") : fmt::format("{}", fmt::join(files, ", ")))});
     }
     static const nlohmann::json empty = nlohmann::json::object();
     for (const Entry& entry : entries) {

@@ -22,7 +22,7 @@ class ContentDocument;
 class ContentReader;
 
 class ContentSchema {
-public:
+  public:
     using Validator = std::function<void(ContentReader&)>;
 
     // The program's schema, filled by Register.
@@ -39,7 +39,7 @@ public:
     // (its required values are then missing), and skipped when a single file is checked.
     std::vector<ContentError> Validate(const ContentDocument& document) const;
 
-private:
+  private:
     struct Entry {
         std::string section;
         std::vector<Validator> validators;

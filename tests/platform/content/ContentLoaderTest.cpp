@@ -58,7 +58,8 @@ TEST(ContentLoader, OneFileIsLoadedAloneAndAMissingPathIsAnError) {
 
     EXPECT_FALSE(ContentLoader::Load(folder / "nothing", errors));
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].Line(), "content error: " + (folder / "nothing").string() + ": no such content folder or file");
+    EXPECT_EQ(errors[0].Line(),
+              "content error: " + (folder / "nothing").string() + ": no such content folder or file");
 }
 
 TEST(ContentLoader, LoadCheckedGivesTheFirstErrorOfLoadingOrValidation) {

@@ -1,6 +1,6 @@
+#include "platform/content/ContentSchema.h"
 #include "platform/content/ContentDocument.h"
 #include "platform/content/ContentReader.h"
-#include "platform/content/ContentSchema.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +11,20 @@ namespace {
 
 std::vector<std::string> Lines(const std::vector<ContentError>& errors) {
     std::vector<std::string> lines;
-    for (const ContentError& error : errors) lines.push_back(error.Line());
+    for (const ContentError& error : errors)
+        lines.push_back(error.Line());
     return lines;
 }
 
 ContentDocument Document(bool wholeFolder, std::initializer_list<std::pair<const char*, const char*>> files) {
     ContentDocument document("content", wholeFolder);
-    for (auto& [section, text] : files) document.Set(section, nlohmann::json::parse(text));
+    for (auto& [section, text] : files)
+        document.Set(section, nlohmann::json::parse(text));
     return document;
 }
 
 class ContentSchemaTest : public testing::Test {
-protected:
+  protected:
     ContentSchemaTest() {
         schema.Add("board", [](ContentReader& r) { r.RequiredInt("/lives", {.min = 1}); });
         schema.Add("game", [](ContentReader& r) { r.Int("/targetFrameRate", 60); });
@@ -40,25 +42,28 @@ TEST_F(ContentSchemaTest, ValidContentHasNoErrors) {
 
 TEST_F(ContentSchemaTest, ReportsUnclaimedFilesUnreadKeysAndMissingSections) {
     auto document = Document(true, {{"bord", R"({})"}, {"game", R"({"haptics": {"lihgt": 9}})"}});
-    EXPECT_EQ(Lines(schema.Validate(document)),
-              (std::vector<std::string>{
-                  "content error: bord.json: no part of the game reads this file (the files read are: board.json, "
-                  "game.json)",
-                  "content error: board.json /lives: missing, expected a whole number of at least 1",
-                  R"(content error: game.json /haptics/lihgt: unknown key "lihgt" (known here: light))"}));
+    EXPECT_EQ(
+        Lines(schema.Validate(document)),
+        (std::vector<std::string>{
+            "content error: bord.json: no part of the game reads this file (the files read are: board.json, "
+            "game.json)",
+            "content error: board.json /lives: missing, expected a whole number of at least 1",
+            R"(content error: game.json /haptics/lihgt: unknown key "lihgt" (known here: light))"}));
 }
 
 TEST_F(ContentSchemaTest, ASingleFileIsCheckedAlone) {
     auto document = Document(false, {{"game", R"({"targetFrameRate": "fast"})"}});
     EXPECT_EQ(Lines(schema.Validate(document)),
-              (std::vector<std::string>{R"(content error: game.json /targetFrameRate: expected a whole number, got "fast")"}));
+              (std::vector<std::string>{
+                  R"(content error: game.json /targetFrameRate: expected a whole number, got "fast")"}));
 }
 
 TEST_F(ContentSchemaTest, AValidatorThatThrowsIsAnErrorOfItsFile) {
     schema.Add("board", [](ContentReader&) { throw std::runtime_error("weights do not add up"); });
     auto document = Document(true, {{"board", R"({"lives": 3})"}, {"game", R"({})"}});
-    EXPECT_EQ(Lines(schema.Validate(document)),
-              (std::vector<std::string>{"content error: board.json: cannot be checked: weights do not add up"}));
+    EXPECT_EQ(
+        Lines(schema.Validate(document)),
+        (std::vector<std::string>{"content error: board.json: cannot be checked: weights do not add up"}));
 }
 
 } // namespace

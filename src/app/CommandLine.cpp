@@ -1,0 +1,73 @@
+#include "app/CommandLine.h"
+
+#include "platform/content/ContentLoader.h"
+
+#include <CLI/CLI.hpp>
+
+#include <ostream>
+
+namespace ps {
+
+CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
+                                        std::ostream& err) {
+    options = RunOptions{};
+    options.content = ContentLoader::DefaultFolder();
+
+    CLI::App app{"Pair Siege: a memory duel of two towers.", "pairsiege"};
+
+    std::string contentPath = options.content.string();
+    std::uint64_t seed = 0;
+    std::uint64_t frames = 0;
+    double seconds = 0;
+    std::string logLevel = "info";
+
+    app.add_option("--data-dir", options.dataDir,
+                   "Folder for the preference store, save files and the log "
+                   "(default: $XDG_DATA_HOME/pairsiege, else ~/.local/share/pairsiege)")
+        ->type_name("DIR");
+    app.add_option("--content", contentPath, "Content folder (or one content file) to load")
+        ->type_name("PATH")
+        ->capture_default_str();
+    auto* seedOption = app.add_option("--seed", seed, "Seed of the randomness (default: from the clock)")
+                           ->type_name("N")
+                           ->check(CLI::NonNegativeNumber);
+    app.add_flag("--headless", options.headless,
+                 "Run without a window, frames of fixed length as fast as possible");
+    auto* framesOption =
+        app.add_option("--frames", frames, "Stop after N frames")->type_name("N")->check(CLI::PositiveNumber);
+    auto* secondsOption = app.add_option("--seconds", seconds, "Stop after S seconds of game time")
+                              ->type_name("S")
+                              ->check(CLI::PositiveNumber);
+    app.add_option("--trace", options.trace,
+                   "Write one JSON object per line for every event of the run to FILE")
+        ->type_name("FILE");
+    app.add_option("--log-level", logLevel, "Least important log lines shown and kept")
+        ->type_name("LEVEL")
+        ->check(CLI::IsMember({"debug", "info", "warning", "error"}))
+        ->capture_default_str();
+
+    auto* check = app.add_subcommand("check-content", "Validate the content and exit: 0 when valid, "
+                                                      "1 with the first problem");
+    std::string checkPath;
+    check->add_option("PATH", checkPath, "Content folder or file (default: --content)")->type_name("PATH");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        exitCode = app.exit(e, out, err);
+        return Command::Exit;
+    }
+
+    options.content = contentPath;
+    if (seedOption->count()) options.seed = seed;
+    if (framesOption->count()) options.frames = frames;
+    if (secondsOption->count()) options.seconds = seconds;
+    ParseLogLevel(logLevel, options.logLevel);
+    if (check->parsed()) {
+        if (!checkPath.empty()) options.content = checkPath;
+        return Command::CheckContent;
+    }
+    return Command::Run;
+}
+
+} // namespace ps

@@ -1,0 +1,116 @@
+#include "app/GameSession.h"
+
+#include "app/SceneBuilder.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/content/ContentReader.h"
+#include "platform/content/ContentSchema.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Trace.h"
+#include "platform/services/HapticsService.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/tween/TweenSystem.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace ps {
+namespace {
+
+constexpr std::string_view LogFileName = "pairsiege.log";
+
+std::uint64_t SeedFromClock() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+} // namespace
+
+GameSession::GameSession() = default;
+
+GameSession::~GameSession() {
+    TearDown();
+}
+
+bool GameSession::Start(const RunOptions& options) {
+    Log::SetConsoleLevel(options.logLevel);
+
+    folder = DataFolder::Open(options.dataDir);
+    if (!folder) return false; // the reason is logged
+    DataFolder::SetCurrent(&*folder);
+    if (auto logPath = folder->PathOf(LogFileName)) logFileOpen = Log::OpenFile(logPath->string());
+
+    store = PreferenceStore::OpenIn(*folder);
+    PreferenceStore::SetCurrent(store.get());
+
+    ContentError error;
+    auto loaded = ContentLoader::LoadChecked(options.content, ContentSchema::Global(), error);
+    if (!loaded) {
+        std::fprintf(stderr, "%s\n", error.Line().c_str());
+        return false;
+    }
+    content = std::move(*loaded);
+    ContentReader gameSection(content, GameSettings::FileName);
+    settings = GameSettings::Read(gameSection);
+
+    if (!options.trace.empty()) {
+        traceOpen = Trace::Open(options.trace);
+        if (!traceOpen) return false; // the reason is logged
+    }
+
+    seed = options.seed.value_or(SeedFromClock());
+    engine = std::make_unique<Engine>(seed);
+    engine->GetTime().targetFrameRate = settings.targetFrameRate;
+    engine->GetTime().fixedDeltaTime = settings.fixedDeltaTime;
+    engine->GetSystem<TweenSystem>().SetDefaultEase(settings.defaultEase);
+
+    haptics.SetLightAmplitude(settings.lightAmplitude);
+    haptics.SetMediumAmplitude(settings.mediumAmplitude);
+    haptics.SetHeavyAmplitude(settings.heavyAmplitude);
+    HapticsService::SetCurrent(&haptics);
+
+    if (Trace::Enabled()) {
+        Trace::Record(
+            "run_start",
+            {{"seed", seed}, {"content", content.Source().string()}, {"dataDir", folder->Root().string()}});
+    }
+    Log::Info("seed {} (replay with --seed {}), content {}, data folder {}", seed, seed,
+              content.Source().string(), folder->Root().string());
+
+    builder = std::make_unique<SceneBuilder>(content);
+    engine->GetScene().SetBuilder([b = builder.get()](Scene& scene) { b->Build(scene); });
+    engine->GetScene().Load();
+    return true;
+}
+
+void GameSession::Finish(std::uint64_t frames, double gameSeconds) {
+    // The scene goes first: its components may still write preferences as they are destroyed.
+    engine.reset();
+    if (store) store->Save();
+    Log::Info("run ended after {} frames, {:.3f} s of game time", frames, gameSeconds);
+    if (Trace::Enabled()) Trace::Record("run_end", {{"frames", frames}, {"gameSeconds", gameSeconds}});
+    TearDown();
+}
+
+void GameSession::TearDown() {
+    engine.reset();
+    builder.reset();
+    HapticsService::SetCurrent(nullptr);
+    if (store) {
+        PreferenceStore::SetCurrent(nullptr);
+        store.reset();
+    }
+    if (traceOpen) {
+        Trace::Close();
+        traceOpen = false;
+    }
+    if (logFileOpen) {
+        Log::CloseFile();
+        logFileOpen = false;
+    }
+    if (folder) {
+        DataFolder::SetCurrent(nullptr);
+        folder.reset();
+    }
+}
+
+} // namespace ps

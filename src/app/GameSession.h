@@ -1,0 +1,53 @@
+#pragma once
+// One run of the game and everything it owns: the data folder, the log file, the preference
+// store, the content, the trace, the haptics service and the engine with its scene.
+#include "app/GameSettings.h"
+#include "app/RunOptions.h"
+#include "platform/content/ContentDocument.h"
+#include "platform/services/DesktopHaptics.h"
+#include "platform/store/DataFolder.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace ps {
+
+class Engine;
+class PreferenceStore;
+class SceneBuilder;
+
+class GameSession {
+  public:
+    GameSession();
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Data folder, log file, store, content (validated), trace, seed, scene. False when the
+    // run cannot start; the reason is then already on stderr, as one line.
+    bool Start(const RunOptions& options);
+
+    // The scene torn down, the store flushed, run_end traced and the trace closed.
+    void Finish(std::uint64_t frames, double gameSeconds);
+
+    Engine& GetEngine() { return *engine; }
+    const GameSettings& Settings() const { return settings; }
+    std::uint64_t Seed() const { return seed; }
+
+  private:
+    void TearDown();
+
+    std::optional<DataFolder> folder;
+    std::unique_ptr<PreferenceStore> store;
+    ContentDocument content;
+    GameSettings settings;
+    DesktopHaptics haptics;
+    std::unique_ptr<SceneBuilder> builder;
+    std::unique_ptr<Engine> engine;
+    std::uint64_t seed = 0;
+    bool traceOpen = false;
+    bool logFileOpen = false;
+};
+
+} // namespace ps

@@ -1,0 +1,23 @@
+#pragma once
+// What the command line asked of one run of the game.
+#include "platform/core/Log.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace ps {
+
+struct RunOptions {
+    std::string dataDir;               // empty: the XDG rule
+    std::filesystem::path content;     // a content folder, or one file
+    std::optional<std::uint64_t> seed; // none: from the clock
+    bool headless = false;
+    std::optional<std::uint64_t> frames;
+    std::optional<double> seconds; // of the run's clock: frames times the frame length
+    std::string trace;             // empty: no trace
+    LogLevel logLevel = LogLevel::Info;
+};
+
+} // namespace ps

@@ -1,0 +1,191 @@
+// The pairsiege command as a player or a script runs it: the real binary, its exit code and output.
+#include "ChildProcess.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/store/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace ps {
+namespace {
+
+using test::ChildProcess;
+using test::TempFolder;
+using testing::HasSubstr;
+
+struct Outcome {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+class PairsiegeBinary : public testing::Test {
+  protected:
+    void SetUp() override {
+        // Nothing here may touch the real home folder, whatever a test forgets to pass.
+        setenv("XDG_DATA_HOME", temp.Path().c_str(), 1);
+    }
+
+    Outcome Run(const std::vector<std::string>& arguments) {
+        ChildProcess child(arguments);
+        const int code = child.Finish();
+        return {code, child.Out(), child.Err()};
+    }
+
+    // A copy of the shipped content that a test may break.
+    std::filesystem::path ContentCopy() {
+        const auto copy = temp / "content";
+        std::filesystem::copy(ContentLoader::DefaultFolder(), copy, std::filesystem::copy_options::recursive);
+        return copy;
+    }
+
+    static void Replace(const std::filesystem::path& file, std::string_view from, std::string_view to) {
+        std::string text = TempFolder::ReadBytes(file);
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+        TempFolder::WriteBytes(file, text);
+    }
+
+    static std::vector<nlohmann::json> TraceRecords(const std::filesystem::path& file) {
+        std::vector<nlohmann::json> records;
+        std::ifstream in(file);
+        std::string line;
+        while (std::getline(in, line)) {
+            auto record = nlohmann::json::parse(line, nullptr, false);
+            EXPECT_FALSE(record.is_discarded()) << "not JSON: " << line;
+            EXPECT_TRUE(record.is_object()) << line;
+            records.push_back(std::move(record));
+        }
+        return records;
+    }
+
+    static const nlohmann::json* Find(const std::vector<nlohmann::json>& records, std::string_view type) {
+        for (const auto& record : records)
+            if (record.is_object() && record.value("type", "") == type) return &record;
+        return nullptr;
+    }
+
+    TempFolder temp;
+};
+
+TEST_F(PairsiegeBinary, CheckContentAcceptsTheShippedContent) {
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ContentLoader::DefaultFolder()))
+        files += entry.path().extension() == ".json" ? 1 : 0;
+    const Outcome result = Run({"check-content"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "content OK: " + std::to_string(files) + " files\n");
+}
+
+TEST_F(PairsiegeBinary, CheckContentGivesOneLineWithFileAndPointerForBrokenContent) {
+    const auto content = ContentCopy();
+    Replace(content / "game.json", "\"medium\": 120", "\"medium\": \"strong\"");
+    Outcome result = Run({"check-content", content.string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(
+        result.err,
+        "content error: game.json /haptics/medium: expected a whole number from 1 to 255, got \"strong\"\n");
+
+    TempFolder::WriteBytes(content / "game.json", "{\n  \"targetFrameRate\": 60,\n}\n");
+    result = Run({"check-content", (content / "game.json").string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.err, HasSubstr("content error: game.json: broken JSON at line 3, column 1"));
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+}
+
+TEST_F(PairsiegeBinary, HeadlessRunWritesATraceOfJsonLinesFromStartToEnd) {
+    const auto data = temp / "data";
+    const auto trace = temp / "t.jsonl";
+    const Outcome result = Run({"--headless", "--frames", "600", "--seed", "42", "--trace", trace.string(),
+                                "--data-dir", data.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+
+    const auto records = TraceRecords(trace);
+    ASSERT_GE(records.size(), 2u);
+    EXPECT_EQ(records.front().value("type", ""), "run_start");
+    EXPECT_EQ(records.back().value("type", ""), "run_end");
+    const nlohmann::json& start = records.front();
+    EXPECT_EQ(start.value("seed", 0u), 42u);
+    EXPECT_EQ(start.value("dataDir", ""), data.string());
+    EXPECT_EQ(start.value("content", ""), ContentLoader::DefaultFolder().string());
+    const nlohmann::json& end = records.back();
+    EXPECT_EQ(end.value("frames", 0), 600);
+    EXPECT_NEAR(end.value("gameSeconds", 0.0), 10.0, 1e-3);
+
+    // The seed is logged so the run can be replayed.
+    bool seedLogged = false;
+    for (const auto& record : records)
+        seedLogged = seedLogged || (record.value("type", "") == "log" &&
+                                    record.value("message", "").find("--seed 42") != std::string::npos);
+    EXPECT_TRUE(seedLogged);
+    EXPECT_TRUE(std::filesystem::exists(data / "prefs.sqlite3"));
+    EXPECT_THAT(TempFolder::ReadBytes(data / "pairsiege.log"), HasSubstr("run ended after 600 frames"));
+}
+
+TEST_F(PairsiegeBinary, SecondsCountGameTimeInFramesOfTheContentsRate) {
+    const auto content = ContentCopy();
+    Replace(content / "game.json", "\"targetFrameRate\": 60", "\"targetFrameRate\": 30");
+    const auto trace = temp / "t.jsonl";
+    const Outcome result = Run({"--headless", "--seconds", "2.5", "--content", content.string(), "--trace",
+                                trace.string(), "--data-dir", (temp / "data").string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto records = TraceRecords(trace);
+    const nlohmann::json* end = Find(records, "run_end");
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->value("frames", 0), 75);
+}
+
+TEST_F(PairsiegeBinary, AContentErrorStopsTheStartWithOneLine) {
+    const auto content = ContentCopy();
+    Replace(content / "game.json", "\"OutQuad\"", "\"OutQuadd\"");
+    const Outcome result = Run({"--headless", "--frames", "5", "--content", content.string(), "--data-dir",
+                                (temp / "data").string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.err,
+                testing::StartsWith("content error: game.json /defaultEase: expected one of Linear, "));
+    EXPECT_THAT(result.err, testing::EndsWith(", got \"OutQuadd\"\n"));
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+}
+
+TEST_F(PairsiegeBinary, SigtermStopsAtTheEndOfAFrameAndSaves) {
+    const auto trace = temp / "t.jsonl";
+    ChildProcess child({"--headless", "--trace", trace.string(), "--data-dir", (temp / "data").string()});
+    ASSERT_TRUE(child.WaitForError("headless run")) << child.Err();
+    child.Signal(SIGTERM);
+    ASSERT_EQ(child.Finish(), 0) << child.Err();
+    EXPECT_THAT(child.Err(), HasSubstr("stopped by a signal"));
+    const auto records = TraceRecords(trace);
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back().value("type", ""), "run_end");
+    EXPECT_GE(records.back().value("frames", 0), 1);
+}
+
+TEST_F(PairsiegeBinary, CommandLineMistakesAndHelp) {
+    Outcome result = Run({"--headless", "--log-level", "nonsense"});
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_THAT(result.err, HasSubstr("--log-level: nonsense not in {debug,info,warning,error}"));
+
+    result = Run({"--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    for (const char* option : {"--help", "--data-dir", "--content", "--seed", "--headless", "--frames",
+                               "--seconds", "--trace", "--log-level", "check-content"})
+        EXPECT_THAT(result.out, HasSubstr(option));
+
+    result = Run({"check-content", "--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_THAT(result.out, HasSubstr("Usage: pairsiege check-content [OPTIONS] [PATH]"));
+
+    result = Run({"--frames", "5"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.err, HasSubstr("--headless"));
+}
+
+} // namespace
+} // namespace ps
