@@ -27,7 +27,7 @@ struct PhysicsColliderEntry {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object; // used while alone
     bool alone = false;                        // `object` is in the world
-    bool awake = false;                        // moved lately (solids only)
+    bool awake = false;                        // moved lately
     std::uint64_t wokenAt = 0;                 // the step count when last moved
     PhysicsBodyEntry* body = nullptr;          // a child of this body's shape
     PhysicsBodyEntry* wantedBody = nullptr;    // the body of its object, resolved after enables
@@ -235,8 +235,8 @@ struct PhysicsWorld::Impl {
     };
 
     explicit Impl(Engine& e) : engine(e) {
-        // Several contact points from the first touch, so a box lands flat instead of on a corner.
-        config.setConvexConvexMultipointIterations();
+        // Several contact points from the first touch, so a box lands flat on the ground instead
+        // of on a corner (box on box has them anyway).
         config.setPlaneConvexMultipointIterations();
         world.setGravity(ToBt(gravity));
         // Objects are put in their place (and their boxes updated) when their transform moves.
@@ -287,14 +287,14 @@ struct PhysicsWorld::Impl {
             e.object->setUserPointer(&e);
         }
         e.object->setCollisionShape(e.shape.get());
-        // Kinematic, so that Bullet tests it against other static or moved volumes. A trigger
-        // is never asleep; a solid is awake only in the steps it moves, which wakes the bodies it
-        // touches then and lets them sleep on it otherwise.
+        // Kinematic, so that Bullet tests it against other static or moved volumes. It is awake
+        // only in the steps it moves: a moving solid wakes the bodies it touches, a body may sleep
+        // on a still one, and a pair of still volumes keeps the contact it had.
         int flags = btCollisionObject::CF_KINEMATIC_OBJECT;
         if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         e.object->setCollisionFlags(flags);
-        e.object->forceActivationState(e.trigger ? DISABLE_DEACTIVATION : ACTIVE_TAG);
-        e.awake = !e.trigger;
+        e.object->forceActivationState(ACTIVE_TAG);
+        e.awake = true;
         e.wokenAt = steps;
         const btTransform pose = PoseOf(e);
         e.object->setWorldTransform(pose);
@@ -382,11 +382,9 @@ struct PhysicsWorld::Impl {
             e.object->setWorldTransform(pose);
             world.updateSingleAabb(e.object.get());
             e.version = version;
-            if (!e.trigger) {
-                if (!e.awake) e.object->forceActivationState(ACTIVE_TAG);
-                e.awake = true;
-                e.wokenAt = steps;
-            }
+            if (!e.awake) e.object->forceActivationState(ACTIVE_TAG);
+            e.awake = true;
+            e.wokenAt = steps;
         } else if (e.awake && e.wokenAt < steps) { // it has been awake through a step
             e.object->forceActivationState(ISLAND_SLEEPING);
             e.awake = false;

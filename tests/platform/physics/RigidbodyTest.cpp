@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <thread>
 
 namespace ps {
 namespace {
@@ -164,6 +165,16 @@ TEST(CollapseTest, PiecesBurstOutwardAndTheSameStartGivesTheSameFall) {
     const auto second = Collapse(7);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(first[i], second[i]) << i;
+
+    // The simulator runs one engine per thread, several at once.
+    std::vector<std::array<Vec3, 4>> results(4);
+    std::vector<std::thread> threads;
+    for (auto& r : results)
+        threads.emplace_back([&r] { r = Collapse(7); });
+    for (auto& t : threads)
+        t.join();
+    for (const auto& r : results)
+        EXPECT_EQ(r, first);
 }
 
 } // namespace
