@@ -9,6 +9,13 @@
 
 namespace ps {
 
+Canvas::Canvas() {
+    RectTransform::NotifyHierarchyChanged();
+}
+Canvas::~Canvas() {
+    RectTransform::NotifyHierarchyChanged();
+}
+
 float Canvas::ScaleFor(Vec2 screen, Vec2 reference, float match) {
     if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
     // Blending in log space keeps the two ways of missing the reference shape symmetric.

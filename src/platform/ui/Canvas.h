@@ -21,6 +21,8 @@ class UISystem;
 
 class Canvas : public Component {
   public:
+    Canvas();
+    ~Canvas() override;
     static Vec2 DefaultReferenceResolution() { return {1080, 1920}; }
     static float ScaleFor(Vec2 screenPixels, Vec2 referenceResolution, float matchWidthOrHeight);
 

@@ -11,6 +11,7 @@ namespace ps {
 namespace {
 
 thread_local std::uint64_t nextStamp = 1;
+thread_local std::uint64_t hierarchyEpoch = 1;
 
 glm::mat3 Affine(Vec2 xAxis, Vec2 yAxis, Vec2 origin) {
     return glm::mat3(Vec3(xAxis, 0), Vec3(yAxis, 0), Vec3(origin, 1));
@@ -37,6 +38,16 @@ Context ContextOf(const SceneObject& self) {
 }
 
 } // namespace
+
+RectTransform::RectTransform() {
+    NotifyHierarchyChanged();
+}
+RectTransform::~RectTransform() {
+    NotifyHierarchyChanged();
+}
+void RectTransform::NotifyHierarchyChanged() {
+    ++hierarchyEpoch;
+}
 
 RectTransform& RectTransform::Of(SceneObject& object) {
     if (auto* rt = object.GetComponent<RectTransform>()) return *rt;
@@ -97,18 +108,23 @@ void RectTransform::Place(Vec2 anchor, Vec2 pivotFraction, Vec2 size, Vec2 posit
 }
 
 void RectTransform::Ensure() const {
-    const Context ctx = ContextOf(GameObject());
+    // The walk up for the parent and the canvas is redone only when the hierarchy may have
+    // changed: a reparenting bumps the Transform's version, new or gone RectTransforms and
+    // canvases bump the epoch.
+    const std::uint64_t transformVersion = GetTransform().Version();
+    const bool sameHierarchy =
+        stamp != 0 && seenTransformVersion == transformVersion && seenHierarchy == hierarchyEpoch;
+    const Context ctx =
+        sameHierarchy ? Context{seenParent, const_cast<Canvas*>(seenCanvas)} : ContextOf(GameObject());
     if (ctx.parent) ctx.parent->Ensure();
     const bool isRoot = ctx.canvas && &ctx.canvas->GameObject() == &GameObject();
     const std::uint64_t parentStamp = ctx.parent ? ctx.parent->stamp : 0;
     const std::uint64_t canvasStamp = ctx.canvas ? ctx.canvas->LayoutStamp() : 0;
-    const std::uint64_t transformVersion = GetTransform().Version();
-    if (!dirty && stamp != 0 && seenTransformVersion == transformVersion && seenParent == ctx.parent &&
-        seenParentStamp == parentStamp && seenCanvas == ctx.canvas && seenCanvasStamp == canvasStamp)
-        return;
+    if (!dirty && sameHierarchy && seenParentStamp == parentStamp && canvasStamp == seenCanvasStamp) return;
     Recompute(ctx.parent, ctx.canvas, isRoot);
     dirty = false;
     seenTransformVersion = transformVersion;
+    seenHierarchy = hierarchyEpoch;
     seenParent = ctx.parent;
     seenParentStamp = parentStamp;
     seenCanvas = ctx.canvas;
@@ -259,7 +275,8 @@ Canvas* RectTransform::GetCanvas() const {
 }
 
 RectTransform* RectTransform::ParentRect() const {
-    return const_cast<RectTransform*>(ContextOf(GameObject()).parent);
+    Ensure();
+    return const_cast<RectTransform*>(seenParent);
 }
 
 } // namespace ps

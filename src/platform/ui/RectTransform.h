@@ -35,6 +35,11 @@ class SceneObject;
 
 class RectTransform : public Component {
   public:
+    RectTransform();
+    ~RectTransform() override;
+    // A RectTransform or Canvas came or went: cached lookups of parents and canvases are redone.
+    static void NotifyHierarchyChanged();
+
     // The element's RectTransform, added when it has none yet.
     static RectTransform& Of(SceneObject& object);
 
@@ -107,6 +112,7 @@ class RectTransform : public Component {
     mutable bool dirty = true;
     mutable std::uint64_t stamp = 0;
     mutable std::uint64_t seenTransformVersion = 0;
+    mutable std::uint64_t seenHierarchy = 0;
     mutable const RectTransform* seenParent = nullptr;
     mutable std::uint64_t seenParentStamp = 0;
     mutable const Canvas* seenCanvas = nullptr;

@@ -22,6 +22,7 @@ TEST(CanvasGroupTest, EffectiveValuesCombineDownTheTree) {
         {"alpha multiplies", {0.5f, true, true}, {0.4f, true, true}, false, {0.2f, true, true}},
         {"interactable and-ed", {1, false, true}, {1, true, true}, false, {1, false, true}},
         {"blocking and-ed", {1, true, true}, {1, true, false}, false, {1, true, false}},
+        {"blocking inherited", {1, true, false}, {1, true, true}, false, {1, true, false}},
         {"ignoring parents starts afresh", {0.5f, false, false}, {0.8f, true, true}, true, {0.8f, true, true}},
     };
     for (const Case& c : cases) {
