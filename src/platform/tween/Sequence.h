@@ -2,6 +2,7 @@
 // A timeline of tweens and callbacks, played as one tween. The tweens placed in it are driven by
 // it (their own delay and loops count inside their slot; an endless one plays once) and are
 // killed with it. Build it in the frame it is made; once it has started it takes no more entries.
+// A callback runs whenever the sequence passes its time, backwards too when a yoyo loop returns.
 //
 //   Tweens::NewSequence()
 //       .Append(Tweens::MoveLocalY(t, 1, 0.3f))

@@ -109,6 +109,14 @@ void TweenSystem::OnAnimate() {
     running.resize(kept);
 }
 
+void TweenSystem::OnSceneUnloaded() {
+    for (const std::uint32_t index : running) {
+        const TweenRecord& r = At(index);
+        if (!r.alive || r.parent != TweenRecord::NoChild) continue;
+        if (LinkBroken(r) || (!r.linked && !MovesTransform(r.target))) Die(index);
+    }
+}
+
 void TweenSystem::Advance(std::uint32_t index, float delta) {
     TweenRecord& r = At(index);
     if (LinkBroken(r)) {

@@ -25,6 +25,10 @@ public:
     TweenSystem& operator=(const TweenSystem&) = delete;
 
     void OnAnimate() override;
+    // A reload kills the tweens of the old scene: those linked to (or moving) an object that is
+    // gone, and every tween linked to nothing, whose callbacks would reach into the old scene.
+    // Link a tween to a kept object to carry it across.
+    void OnSceneUnloaded() override;
 
     // The easing of tweens made without one (a content setting).
     void SetDefaultEase(Ease ease) { defaultEase = ease; }

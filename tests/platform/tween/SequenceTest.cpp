@@ -54,27 +54,60 @@ TEST_F(SequenceTest, TweensInASequenceStartFromWhereThePreviousLeftOff) {
 }
 
 TEST_F(SequenceTest, LoopsRestartOrPlayBackwards) {
+    // Callbacks run whenever the sequence passes them: at each loop's start and middle and end
+    // when restarting; a yoyo passes its middle both ways, turns at its end once and finishes on its start.
     struct Case {
         LoopType type;
         float secondLoopStart; // just into the second loop
         float end;
-    } cases[] = {{LoopType::Restart, 0.1f, 3}, {LoopType::Yoyo, 2.8f, 0}};
+        int atStart, atMiddle, atEnd;
+    } cases[] = {{LoopType::Restart, 0.1f, 3, 2, 2, 2}, {LoopType::Yoyo, 2.8f, 0, 2, 2, 1}};
     for (const Case& c : cases) {
         t.SetLocalPosition({0, 0, 0});
-        int calls = 0, completes = 0;
+        int atStart = 0, atMiddle = 0, atEnd = 0, completes = 0;
         Sequence s = Tweens::NewSequence()
+                         .InsertCallback(0, [&] { ++atStart; })
                          .Append(Tweens::MoveLocalX(t, 1, 0.5f).SetEase(Ease::Linear))
+                         .AppendCallback([&] { ++atMiddle; })
                          .Append(Tweens::MoveLocalX(t, 3, 0.5f).SetEase(Ease::Linear))
-                         .AppendCallback([&] { ++calls; })
+                         .AppendCallback([&] { ++atEnd; })
                          .SetLoops(2, c.type)
                          .OnComplete([&] { ++completes; });
         Seconds(1.05f);
         EXPECT_NEAR(t.LocalPosition().x, c.secondLoopStart, 0.03f);
-        FramesUntilDead(s);
+        // The second loop runs one way only, with no frame showing another tween's value.
+        float last = t.LocalPosition().x;
+        while (s.IsActive()) {
+            engine.Step(Frame);
+            const float x = t.LocalPosition().x;
+            if (c.type == LoopType::Restart) {
+                EXPECT_GE(x, last);
+            } else {
+                EXPECT_LE(x, last);
+            }
+            last = x;
+        }
         EXPECT_EQ(t.LocalPosition().x, c.end);
-        EXPECT_EQ(calls, c.type == LoopType::Restart ? 2 : 1); // at the far end of each forward pass
+        EXPECT_EQ(atStart, c.atStart);
+        EXPECT_EQ(atMiddle, c.atMiddle);
+        EXPECT_EQ(atEnd, c.atEnd);
         EXPECT_EQ(completes, 1);
     }
+}
+
+TEST_F(SequenceTest, PlayingBackwardsAcrossABoundaryShowsTheEarlierTween) {
+    // Long frames, so one frame leaves the second move and enters the first.
+    t.SetLocalPosition({0, 0, 0});
+    Tweens::NewSequence()
+        .Append(Tweens::MoveLocalX(t, 1, 0.5f).SetEase(Ease::Linear))
+        .Append(Tweens::MoveLocalX(t, 3, 0.5f).SetEase(Ease::Linear))
+        .SetLoops(2, LoopType::Yoyo);
+    for (int i = 0; i < 4; ++i) engine.Step(0.3f);
+    EXPECT_NEAR(t.LocalPosition().x, 2.2f, 1e-3f); // 0.8 s into the way back
+    engine.Step(0.25f);
+    EXPECT_NEAR(t.LocalPosition().x, 1.2f, 1e-3f);
+    engine.Step(0.2f);
+    EXPECT_NEAR(t.LocalPosition().x, 0.7f, 1e-3f);
 }
 
 TEST_F(SequenceTest, KillingStopsEverythingAndCompletingFinishesEverything) {

@@ -199,6 +199,26 @@ TEST_F(TweenTest, DestroyingTheTargetKillsItsTweensWithoutCallbacks) {
     EXPECT_EQ(calls, before);
 }
 
+TEST_F(TweenTest, AReloadKillsTheOldScenesTweensAndKeepsThoseOfKeptObjects) {
+    SceneObject* kept = engine.GetScene().CreateObject("kept");
+    engine.GetScene().DontDestroyOnLoad(kept);
+    int calls = 0;
+    Tween unlinked = Tweens::Value(0, 1, 1, [&](float) { ++calls; });
+    Tween onGone = Tweens::MoveLocalX(t, 1, 1);
+    Tween onKept = Tweens::MoveLocalX(kept->GetTransform(), 1, 1);
+    Tween linkedToKept = Tweens::Value(0, 1, 1, [](float) {}).SetLink(kept);
+    Frames(1);
+    const int before = calls;
+    engine.GetScene().RequestReload();
+    Frames(1); // the reload happens at the end of this frame
+    Frames(1);
+    EXPECT_FALSE(unlinked.IsActive());
+    EXPECT_FALSE(onGone.IsActive());
+    EXPECT_TRUE(onKept.IsActive());
+    EXPECT_TRUE(linkedToKept.IsActive());
+    EXPECT_EQ(calls, before + 1);
+}
+
 TEST_F(TweenTest, KillingByTargetKillsOnlyThatObjectsTweens) {
     SceneObject* other = engine.GetScene().CreateObject("other");
     Tween a = Tweens::MoveLocalX(t, 1, 1);
