@@ -55,6 +55,7 @@ struct PhysicsBodyEntry {
     int layer = 0;
     std::uint64_t filterEpoch = 0;
     std::uint64_t version = 0; // of the transform when last read or written
+    bool stepped = false;      // has been through a step since it entered
     // Pushes asked for since the last step, applied once the settings are in place.
     Vec3 force{0, 0, 0};
     Vec3 acceleration{0, 0, 0};
@@ -459,11 +460,10 @@ struct PhysicsWorld::Impl {
         pose.setRotation(ToBt(t.Rotation()));
         btRigidBody& body = *b.body;
         body.setWorldTransform(pose);
-        // A kinematic body keeps its last pose as the start of its move, so Bullet sees its velocity.
-        if (!b.kinematic) {
-            body.setInterpolationWorldTransform(pose);
-            body.activate(true);
-        }
+        // A kinematic body keeps its pose of the last step as the start of its move, so Bullet
+        // sees its velocity; placing it before its first step is no move.
+        if (!b.kinematic || !b.stepped) body.setInterpolationWorldTransform(pose);
+        if (!b.kinematic) body.activate(true);
         if (inWorld) world.updateSingleAabb(&body);
         b.version = t.Version();
     }
@@ -512,6 +512,7 @@ struct PhysicsWorld::Impl {
     void WriteBack() {
         for (auto& entry : bodies) {
             PhysicsBodyEntry& b = *entry;
+            b.stepped = true;
             if (b.kinematic || !b.body->isActive()) continue;
             const btTransform& pose = b.body->getWorldTransform();
             Transform& t = b.rigidbody->GetTransform();
@@ -805,7 +806,6 @@ void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
     b->filterEpoch = impl->filterEpoch;
     impl->ApplyMass(*b, std::max(rb.mass, MinimumMass), rb.isKinematic);
     impl->PlaceBody(*b, false);
-    b->body->setInterpolationWorldTransform(b->body->getWorldTransform());
     if (!rb.isKinematic) {
         b->body->setLinearVelocity(ToBt(rb.velocity));
         b->body->setAngularVelocity(ToBt(rb.angularVelocity));

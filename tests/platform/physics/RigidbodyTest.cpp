@@ -91,6 +91,16 @@ TEST_F(RigidbodyTest, AKinematicBodyIgnoresGravityAndForcesAndFollowsItsTransfor
     body->isKinematic = false; // and back under the simulation
     Frames(240);
     EXPECT_NEAR(body->GetTransform().Position().y, 0.5f, 0.03f);
+
+    // Moved sideways into a resting crate, a kinematic body pushes it along.
+    Rigidbody* pusher = Crate("pusher", {-3, 0.5f, 0});
+    pusher->isKinematic = true;
+    for (int i = 0; i < 60; ++i) {
+        pusher->GetTransform().Translate({0.05f, 0, 0});
+        Frames(1);
+    }
+    EXPECT_GT(body->GetTransform().Position().x, 0.8f);
+    EXPECT_NEAR(pusher->GetTransform().Position().x, 0, 1e-4);
 }
 
 TEST_F(RigidbodyTest, AChildBodyWritesItsPoseBackInItsParentsSpace) {
