@@ -19,7 +19,8 @@ struct LiveTweens {
     explicit LiveTweens(int count) : values(static_cast<std::size_t>(count / 2)) {
         for (int i = 0; i < count / 2; ++i) {
             float* v = &values[static_cast<std::size_t>(i)];
-            Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.5f + 0.0001f * static_cast<float>(i))
+            Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f,
+                       0.5f + 0.0001f * static_cast<float>(i))
                 .SetLoops(-1, LoopType::Yoyo);
             Transform& t = engine.GetScene().CreateObject("mover")->GetTransform();
             Tweens::MoveLocal(t, {1, 2, 3}, 0.75f + 0.0001f * static_cast<float>(i))
@@ -39,14 +40,15 @@ void BM_TweenSystemLiveTweens(benchmark::State& state) {
     }
     state.counters["tweens"] = system.ActiveCount();
     state.counters["ns/tween"] =
-        benchmark::Counter(static_cast<double>(system.ActiveCount()), benchmark::Counter::kIsIterationInvariantRate |
-                                                                          benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(system.ActiveCount()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TweenSystemLiveTweens)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_EngineFrameWith10000LiveTweens(benchmark::State& state) {
     LiveTweens world(10000);
-    for (auto _ : state) world.engine.Step(1.0f / 60);
+    for (auto _ : state)
+        world.engine.Step(1.0f / 60);
     state.counters["tweens"] = world.engine.GetSystem<TweenSystem>().ActiveCount();
 }
 BENCHMARK(BM_EngineFrameWith10000LiveTweens)->Unit(benchmark::kMicrosecond);
@@ -56,7 +58,8 @@ void BM_Make100ShortTweensPerFrame(benchmark::State& state) {
     Engine engine;
     Transform& t = engine.GetScene().CreateObject("o")->GetTransform();
     for (auto _ : state) {
-        for (int i = 0; i < 100; ++i) Tweens::MoveLocalX(t, 1, 0.01f);
+        for (int i = 0; i < 100; ++i)
+            Tweens::MoveLocalX(t, 1, 0.01f);
         engine.Step(1.0f / 60);
     }
     state.counters["pool"] = static_cast<double>(engine.GetSystem<TweenSystem>().PoolSize());

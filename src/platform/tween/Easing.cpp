@@ -9,7 +9,7 @@ namespace {
 constexpr float Pi = 3.14159265358979323846f;
 constexpr float BackOvershoot = 1.70158f;
 constexpr float BackInOutOvershoot = BackOvershoot * 1.525f;
-constexpr float ElasticPeriod = 2 * Pi / 3;     // a period of 0.3 of the curve
+constexpr float ElasticPeriod = 2 * Pi / 3;         // a period of 0.3 of the curve
 constexpr float ElasticInOutPeriod = 2 * Pi / 4.5f; // 0.45 over both halves
 
 float OutBounce(float t) {
@@ -29,23 +29,28 @@ float OutBounce(float t) {
 
 float Power(float t, int n) {
     float r = t;
-    for (int i = 1; i < n; ++i) r *= t;
+    for (int i = 1; i < n; ++i)
+        r *= t;
     return r;
 }
 
-float InPower(float t, int n) { return Power(t, n); }
-float OutPower(float t, int n) { return 1 - Power(1 - t, n); }
+float InPower(float t, int n) {
+    return Power(t, n);
+}
+float OutPower(float t, int n) {
+    return 1 - Power(1 - t, n);
+}
 float InOutPower(float t, int n) {
     // Scaled so the two halves meet at (0.5, 0.5).
     return t < 0.5f ? Power(2, n - 1) * Power(t, n) : 1 - Power(-2 * t + 2, n) / 2;
 }
 
 constexpr std::array<std::string_view, 31> Names = {
-    "Linear",     "InSine",    "OutSine",    "InOutSine",    "InQuad",    "OutQuad",    "InOutQuad",
-    "InCubic",    "OutCubic",  "InOutCubic", "InQuart",      "OutQuart",  "InOutQuart", "InQuint",
-    "OutQuint",   "InOutQuint", "InExpo",    "OutExpo",      "InOutExpo", "InCirc",     "OutCirc",
-    "InOutCirc",  "InElastic", "OutElastic", "InOutElastic", "InBack",    "OutBack",    "InOutBack",
-    "InBounce",   "OutBounce", "InOutBounce",
+    "Linear",    "InSine",     "OutSine",     "InOutSine",    "InQuad",    "OutQuad",    "InOutQuad",
+    "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",      "OutQuart",  "InOutQuart", "InQuint",
+    "OutQuint",  "InOutQuint", "InExpo",      "OutExpo",      "InOutExpo", "InCirc",     "OutCirc",
+    "InOutCirc", "InElastic",  "OutElastic",  "InOutElastic", "InBack",    "OutBack",    "InOutBack",
+    "InBounce",  "OutBounce",  "InOutBounce",
 };
 static_assert(static_cast<int>(Ease::InOutBounce) + 1 == static_cast<int>(Names.size()));
 
@@ -53,31 +58,51 @@ static_assert(static_cast<int>(Ease::InOutBounce) + 1 == static_cast<int>(Names.
 
 float Easing::Evaluate(Ease ease, float t) {
     switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1 - std::cos(t * Pi / 2);
-    case Ease::OutSine: return std::sin(t * Pi / 2);
-    case Ease::InOutSine: return -(std::cos(Pi * t) - 1) / 2;
-    case Ease::InQuad: return InPower(t, 2);
-    case Ease::OutQuad: return OutPower(t, 2);
-    case Ease::InOutQuad: return InOutPower(t, 2);
-    case Ease::InCubic: return InPower(t, 3);
-    case Ease::OutCubic: return OutPower(t, 3);
-    case Ease::InOutCubic: return InOutPower(t, 3);
-    case Ease::InQuart: return InPower(t, 4);
-    case Ease::OutQuart: return OutPower(t, 4);
-    case Ease::InOutQuart: return InOutPower(t, 4);
-    case Ease::InQuint: return InPower(t, 5);
-    case Ease::OutQuint: return OutPower(t, 5);
-    case Ease::InOutQuint: return InOutPower(t, 5);
+    case Ease::Linear:
+        return t;
+    case Ease::InSine:
+        return 1 - std::cos(t * Pi / 2);
+    case Ease::OutSine:
+        return std::sin(t * Pi / 2);
+    case Ease::InOutSine:
+        return -(std::cos(Pi * t) - 1) / 2;
+    case Ease::InQuad:
+        return InPower(t, 2);
+    case Ease::OutQuad:
+        return OutPower(t, 2);
+    case Ease::InOutQuad:
+        return InOutPower(t, 2);
+    case Ease::InCubic:
+        return InPower(t, 3);
+    case Ease::OutCubic:
+        return OutPower(t, 3);
+    case Ease::InOutCubic:
+        return InOutPower(t, 3);
+    case Ease::InQuart:
+        return InPower(t, 4);
+    case Ease::OutQuart:
+        return OutPower(t, 4);
+    case Ease::InOutQuart:
+        return InOutPower(t, 4);
+    case Ease::InQuint:
+        return InPower(t, 5);
+    case Ease::OutQuint:
+        return OutPower(t, 5);
+    case Ease::InOutQuint:
+        return InOutPower(t, 5);
     // The exponential curves never quite reach their ends on their own, so the ends are pinned.
-    case Ease::InExpo: return t <= 0 ? 0 : std::exp2(10 * t - 10);
-    case Ease::OutExpo: return t >= 1 ? 1 : 1 - std::exp2(-10 * t);
+    case Ease::InExpo:
+        return t <= 0 ? 0 : std::exp2(10 * t - 10);
+    case Ease::OutExpo:
+        return t >= 1 ? 1 : 1 - std::exp2(-10 * t);
     case Ease::InOutExpo:
         if (t <= 0) return 0;
         if (t >= 1) return 1;
         return t < 0.5f ? std::exp2(20 * t - 10) / 2 : (2 - std::exp2(-20 * t + 10)) / 2;
-    case Ease::InCirc: return 1 - std::sqrt(std::fmax(0.0f, 1 - t * t));
-    case Ease::OutCirc: return std::sqrt(std::fmax(0.0f, 1 - (t - 1) * (t - 1)));
+    case Ease::InCirc:
+        return 1 - std::sqrt(std::fmax(0.0f, 1 - t * t));
+    case Ease::OutCirc:
+        return std::sqrt(std::fmax(0.0f, 1 - (t - 1) * (t - 1)));
     case Ease::InOutCirc:
         return t < 0.5f ? (1 - std::sqrt(std::fmax(0.0f, 1 - 4 * t * t))) / 2
                         : (std::sqrt(std::fmax(0.0f, 1 - (-2 * t + 2) * (-2 * t + 2))) + 1) / 2;
@@ -94,7 +119,8 @@ float Easing::Evaluate(Ease ease, float t) {
         if (t >= 1) return 1;
         return t < 0.5f ? -(std::exp2(20 * t - 10) * std::sin((20 * t - 11.125f) * ElasticInOutPeriod)) / 2
                         : std::exp2(-20 * t + 10) * std::sin((20 * t - 11.125f) * ElasticInOutPeriod) / 2 + 1;
-    case Ease::InBack: return (BackOvershoot + 1) * t * t * t - BackOvershoot * t * t;
+    case Ease::InBack:
+        return (BackOvershoot + 1) * t * t * t - BackOvershoot * t * t;
     case Ease::OutBack: {
         const float u = t - 1;
         return 1 + (BackOvershoot + 1) * u * u * u + BackOvershoot * u * u;
@@ -105,9 +131,12 @@ float Easing::Evaluate(Ease ease, float t) {
         const float u = 2 * t - 2;
         return (u * u * ((c + 1) * u + c) + 2) / 2;
     }
-    case Ease::InBounce: return 1 - OutBounce(1 - t);
-    case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+    case Ease::InBounce:
+        return 1 - OutBounce(1 - t);
+    case Ease::OutBounce:
+        return OutBounce(t);
+    case Ease::InOutBounce:
+        return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
     }
     return t;
 }

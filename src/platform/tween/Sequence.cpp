@@ -22,7 +22,8 @@ Sequence& Sequence::Join(Tween child) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (TweenRecord* r = TweenSystem::Resolve(tween); r && !r->started) r->duration += std::max(0.0f, seconds);
+    if (TweenRecord* r = TweenSystem::Resolve(tween); r && !r->started)
+        r->duration += std::max(0.0f, seconds);
     return *this;
 }
 
@@ -41,7 +42,8 @@ Sequence& Sequence::Insert(float seconds, Tween child) {
 
 Sequence& Sequence::InsertCallback(float seconds, std::function<void()> callback) {
     TweenSystem* system = nullptr;
-    if (TweenSystem::Resolve(tween, &system)) system->PlaceCallback(tween, std::max(0.0f, seconds), std::move(callback));
+    if (TweenSystem::Resolve(tween, &system))
+        system->PlaceCallback(tween, std::max(0.0f, seconds), std::move(callback));
     return *this;
 }
 

@@ -17,7 +17,7 @@
 namespace ps {
 
 class Sequence {
-public:
+  public:
     Sequence() = default; // empty: reads dead
     explicit Sequence(Tween tween) : tween(tween) {}
 
@@ -52,7 +52,7 @@ public:
     Tween AsTween() const { return tween; }
     operator Tween() const { return tween; }
 
-private:
+  private:
     Tween tween;
 };
 

@@ -20,8 +20,8 @@ Vec3 Turn(const Vec3& direction, float limit, Rng& rng) {
 
 } // namespace
 
-void ShakePath::Build(std::vector<Vec3>& points, Rng& rng, const Vec3& strength, int vibrato, float randomness,
-                      bool fadeOut) {
+void ShakePath::Build(std::vector<Vec3>& points, Rng& rng, const Vec3& strength, int vibrato,
+                      float randomness, bool fadeOut) {
     points.clear();
     const int count = std::max(1, vibrato);
     randomness = std::clamp(randomness, 0.0f, 180.0f);

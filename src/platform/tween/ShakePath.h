@@ -12,9 +12,9 @@ namespace ps {
 class Rng;
 
 class ShakePath {
-public:
-    static void Build(std::vector<Vec3>& points, Rng& rng, const Vec3& strength, int vibrato, float randomness,
-                      bool fadeOut);
+  public:
+    static void Build(std::vector<Vec3>& points, Rng& rng, const Vec3& strength, int vibrato,
+                      float randomness, bool fadeOut);
     // The offset at progress t in [0, 1]: zero at both ends, moving in straight legs between points.
     static Vec3 Offset(const std::vector<Vec3>& points, float t);
 };

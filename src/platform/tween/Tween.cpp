@@ -35,7 +35,8 @@ Tween& Tween::SetEase(Ease ease) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (TweenRecord* r = Unstarted(*this); r && r->parent == TweenRecord::NoChild) r->delay = std::max(0.0f, seconds);
+    if (TweenRecord* r = Unstarted(*this); r && r->parent == TweenRecord::NoChild)
+        r->delay = std::max(0.0f, seconds);
     return *this;
 }
 
@@ -119,7 +120,9 @@ void Tween::Play() {
     if (TweenRecord* r = TweenSystem::Resolve(*this)) r->paused = false;
 }
 
-bool Tween::IsActive() const { return TweenSystem::Resolve(*this) != nullptr; }
+bool Tween::IsActive() const {
+    return TweenSystem::Resolve(*this) != nullptr;
+}
 
 bool Tween::IsPlaying() const {
     const TweenRecord* r = TweenSystem::Resolve(*this);

@@ -23,7 +23,7 @@ class TweenSystem;
 enum class LoopType { Restart, Yoyo };
 
 class Tween {
-public:
+  public:
     Tween() = default; // empty: reads dead
 
     Tween& SetEase(Ease ease);
@@ -67,7 +67,7 @@ public:
 
     bool operator==(const Tween&) const = default;
 
-private:
+  private:
     friend class TweenSystem;
     Tween(std::uint32_t system, std::uint32_t index, std::uint32_t generation)
         : system(system), index(index), generation(generation) {}

@@ -67,7 +67,7 @@ struct TweenRecord {
 
     float duration = 0; // one loop
     float delay = 0;
-    int loops = 1; // -1: endless
+    int loops = 1;       // -1: endless
     double position = 0; // seconds since it was set going, delay included
 
     Vec4 from{0};

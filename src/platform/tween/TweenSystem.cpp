@@ -18,7 +18,9 @@ std::atomic<std::uint32_t> nextSerial{1};
 thread_local std::vector<TweenSystem*> liveSystems;
 thread_local std::vector<std::uint32_t> liveSerials;
 
-bool MovesTransform(Target t) { return t != Target::None && t != Target::Accessor; }
+bool MovesTransform(Target t) {
+    return t != Target::None && t != Target::Accessor;
+}
 
 } // namespace
 
@@ -51,7 +53,9 @@ TweenRecord* TweenSystem::Resolve(const Tween& tween, TweenSystem** system) {
     return nullptr;
 }
 
-Rng& TweenSystem::Randomness() { return engine->GetRng(); }
+Rng& TweenSystem::Randomness() {
+    return engine->GetRng();
+}
 
 Tween TweenSystem::Create(Kind kind, Target target, float duration) {
     std::uint32_t index;
@@ -283,9 +287,8 @@ void TweenSystem::KillRecord(std::uint32_t index, bool complete) {
                 r.started = true;
                 TweenValues::Start(r);
             }
-            const std::int64_t leg = r.kind == Kind::Sequence && r.loopType == LoopType::Yoyo
-                                         ? r.drawnLeg + (r.drawnLeg & 1)
-                                         : 0;
+            const std::int64_t leg =
+                r.kind == Kind::Sequence && r.loopType == LoopType::Yoyo ? r.drawnLeg + (r.drawnLeg & 1) : 0;
             Draw(index, leg, r.duration);
             if (r.alive) Call(r.onUpdate);
             if (r.alive) {

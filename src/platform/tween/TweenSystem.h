@@ -18,7 +18,7 @@ class Rng;
 class SceneObject;
 
 class TweenSystem : public EngineSystem {
-public:
+  public:
     explicit TweenSystem(Engine& engine);
     ~TweenSystem() override;
     TweenSystem(const TweenSystem&) = delete;
@@ -51,7 +51,7 @@ public:
     bool PlaceCallback(const Tween& sequence, double time, std::function<void()> callback);
     Rng& Randomness();
 
-private:
+  private:
     void Advance(std::uint32_t index, float delta);
     // Moves a tween to `position` seconds (delay included), writing its value and running its callbacks.
     void Goto(std::uint32_t index, double position, bool linkChecked = false);

@@ -49,7 +49,9 @@ void WriteAccessor(TweenRecord& r, const Vec4& v) {
     }
 }
 
-Vec4 Round(Vec4 v) { return {std::round(v.x), std::round(v.y), std::round(v.z), std::round(v.w)}; }
+Vec4 Round(Vec4 v) {
+    return {std::round(v.x), std::round(v.y), std::round(v.z), std::round(v.w)};
+}
 
 } // namespace
 
@@ -59,19 +61,31 @@ Vec4 TweenValues::Read(const TweenRecord& r) {
     if (!o) return Vec4{0};
     const Transform& t = o->GetTransform();
     switch (r.target) {
-    case Target::LocalPosition: return {t.LocalPosition(), 0};
-    case Target::Position: return {t.Position(), 0};
-    case Target::LocalPositionX: return {t.LocalPosition().x, 0, 0, 0};
-    case Target::LocalPositionY: return {t.LocalPosition().y, 0, 0, 0};
-    case Target::LocalPositionZ: return {t.LocalPosition().z, 0, 0, 0};
-    case Target::PositionX: return {t.Position().x, 0, 0, 0};
-    case Target::PositionY: return {t.Position().y, 0, 0, 0};
-    case Target::PositionZ: return {t.Position().z, 0, 0, 0};
-    case Target::LocalScale: return {t.LocalScale(), 0};
-    case Target::LocalRotation: return FromQuat(t.LocalRotation());
-    case Target::Rotation: return FromQuat(t.Rotation());
+    case Target::LocalPosition:
+        return {t.LocalPosition(), 0};
+    case Target::Position:
+        return {t.Position(), 0};
+    case Target::LocalPositionX:
+        return {t.LocalPosition().x, 0, 0, 0};
+    case Target::LocalPositionY:
+        return {t.LocalPosition().y, 0, 0, 0};
+    case Target::LocalPositionZ:
+        return {t.LocalPosition().z, 0, 0, 0};
+    case Target::PositionX:
+        return {t.Position().x, 0, 0, 0};
+    case Target::PositionY:
+        return {t.Position().y, 0, 0, 0};
+    case Target::PositionZ:
+        return {t.Position().z, 0, 0, 0};
+    case Target::LocalScale:
+        return {t.LocalScale(), 0};
+    case Target::LocalRotation:
+        return FromQuat(t.LocalRotation());
+    case Target::Rotation:
+        return FromQuat(t.Rotation());
     case Target::None:
-    case Target::Accessor: break;
+    case Target::Accessor:
+        break;
     }
     return Vec4{0};
 }
@@ -88,8 +102,12 @@ void TweenValues::Write(TweenRecord& r, const Vec4& v) {
     if (!o) return;
     Transform& t = o->GetTransform();
     switch (r.target) {
-    case Target::LocalPosition: t.SetLocalPosition(Vec3{s}); break;
-    case Target::Position: t.SetPosition(Vec3{s}); break;
+    case Target::LocalPosition:
+        t.SetLocalPosition(Vec3{s});
+        break;
+    case Target::Position:
+        t.SetPosition(Vec3{s});
+        break;
     case Target::LocalPositionX:
     case Target::LocalPositionY:
     case Target::LocalPositionZ: {
@@ -106,11 +124,18 @@ void TweenValues::Write(TweenRecord& r, const Vec4& v) {
         t.SetPosition(p);
         break;
     }
-    case Target::LocalScale: t.SetLocalScale(Vec3{s}); break;
-    case Target::LocalRotation: t.SetLocalRotation(ToQuat(v)); break;
-    case Target::Rotation: t.SetRotation(ToQuat(v)); break;
+    case Target::LocalScale:
+        t.SetLocalScale(Vec3{s});
+        break;
+    case Target::LocalRotation:
+        t.SetLocalRotation(ToQuat(v));
+        break;
+    case Target::Rotation:
+        t.SetRotation(ToQuat(v));
+        break;
     case Target::None:
-    case Target::Accessor: break;
+    case Target::Accessor:
+        break;
     }
 }
 
@@ -131,8 +156,11 @@ void TweenValues::Draw(TweenRecord& r, float e) {
         return;
     }
     switch (r.kind) {
-    case Kind::Sequence: return;
-    case Kind::Quat: Write(r, FromQuat(math::Slerp(ToQuat(r.from), ToQuat(r.to), e))); return;
+    case Kind::Sequence:
+        return;
+    case Kind::Quat:
+        Write(r, FromQuat(math::Slerp(ToQuat(r.from), ToQuat(r.to), e)));
+        return;
     case Kind::Shake: {
         Vec3 offset = ShakePath::Offset(r.shakePoints, e);
         if (r.snapping && r.target == Target::LocalRotation) offset = glm::round(offset);
@@ -146,7 +174,9 @@ void TweenValues::Draw(TweenRecord& r, float e) {
         }
         return;
     }
-    default: Write(r, r.from + (r.to - r.from) * e); return;
+    default:
+        Write(r, r.from + (r.to - r.from) * e);
+        return;
     }
 }
 

@@ -8,7 +8,7 @@ namespace ps {
 struct TweenRecord;
 
 class TweenValues {
-public:
+  public:
     static Vec4 Read(const TweenRecord& r);
     static void Write(TweenRecord& r, const Vec4& value);
     // Reads the start value (unless a from value was given) and resolves a relative end value.

@@ -12,11 +12,16 @@ namespace {
 using Kind = TweenRecord::Kind;
 using Target = TweenRecord::Target;
 
-TweenSystem& CurrentSystem() { return Engine::Current().GetSystem<TweenSystem>(); }
-TweenSystem& SystemOf(Transform& t) { return t.Object().GetScene().GetEngine().GetSystem<TweenSystem>(); }
+TweenSystem& CurrentSystem() {
+    return Engine::Current().GetSystem<TweenSystem>();
+}
+TweenSystem& SystemOf(Transform& t) {
+    return t.Object().GetScene().GetEngine().GetSystem<TweenSystem>();
+}
 
 template <class T>
-Tween WithAccessor(Kind kind, std::function<T()> get, std::function<void(T)> set, const Vec4& to, float duration) {
+Tween WithAccessor(Kind kind, std::function<T()> get, std::function<void(T)> set, const Vec4& to,
+                   float duration) {
     Tween tween = CurrentSystem().Create(kind, Target::Accessor, duration);
     TweenRecord* r = TweenSystem::Resolve(tween);
     r->accessor = TweenRecord::Accessor<T>{std::move(get), std::move(set)};
@@ -48,8 +53,8 @@ Tween Tweens::Make(Getter<float> getter, Setter<float> setter, float to, float d
     return WithAccessor<float>(Kind::Float, std::move(getter), std::move(setter), {to, 0, 0, 0}, duration);
 }
 Tween Tweens::Make(Getter<int> getter, Setter<int> setter, int to, float duration) {
-    return WithAccessor<int>(Kind::Int, std::move(getter), std::move(setter), {static_cast<float>(to), 0, 0, 0},
-                             duration);
+    return WithAccessor<int>(Kind::Int, std::move(getter), std::move(setter),
+                             {static_cast<float>(to), 0, 0, 0}, duration);
 }
 Tween Tweens::Make(Getter<Vec2> getter, Setter<Vec2> setter, Vec2 to, float duration) {
     return WithAccessor<Vec2>(Kind::Vec2, std::move(getter), std::move(setter), {to, 0, 0}, duration);
@@ -58,7 +63,8 @@ Tween Tweens::Make(Getter<Vec3> getter, Setter<Vec3> setter, Vec3 to, float dura
     return WithAccessor<Vec3>(Kind::Vec3, std::move(getter), std::move(setter), {to, 0}, duration);
 }
 Tween Tweens::Make(Getter<Quat> getter, Setter<Quat> setter, Quat to, float duration) {
-    return WithAccessor<Quat>(Kind::Quat, std::move(getter), std::move(setter), TweenValues::FromQuat(to), duration);
+    return WithAccessor<Quat>(Kind::Quat, std::move(getter), std::move(setter), TweenValues::FromQuat(to),
+                              duration);
 }
 Tween Tweens::Make(Getter<Color> getter, Setter<Color> setter, Color to, float duration) {
     return WithAccessor<Color>(Kind::Color, std::move(getter), std::move(setter), TweenValues::FromColor(to),
@@ -108,7 +114,9 @@ Tween Tweens::MoveLocalZ(Transform& t, float to, float duration) {
 Tween Tweens::Scale(Transform& t, const Vec3& to, float duration) {
     return OnTransform(t, Kind::Vec3, Target::LocalScale, {to, 0}, duration);
 }
-Tween Tweens::Scale(Transform& t, float to, float duration) { return Scale(t, Vec3{to}, duration); }
+Tween Tweens::Scale(Transform& t, float to, float duration) {
+    return Scale(t, Vec3{to}, duration);
+}
 Tween Tweens::Rotate(Transform& t, const Vec3& eulerDegrees, float duration) {
     return Rotate(t, math::Euler(eulerDegrees), duration);
 }
@@ -147,16 +155,28 @@ Tween Tweens::ShakeScale(Transform& t, float duration, const Vec3& strength, int
     return Shake(t, Target::LocalScale, duration, strength, vibrato, randomness, snapping, fadeOut);
 }
 
-Sequence Tweens::NewSequence() { return Sequence(CurrentSystem().Create(Kind::Sequence, Target::None, 0)); }
+Sequence Tweens::NewSequence() {
+    return Sequence(CurrentSystem().Create(Kind::Sequence, Target::None, 0));
+}
 
 int Tweens::Kill(SceneObject* target, bool complete) {
     if (!target) return 0;
     return target->GetScene().GetEngine().GetSystem<TweenSystem>().Kill(target, complete);
 }
-int Tweens::KillTweensOf(Transform& t, bool complete) { return Kill(&t.Object(), complete); }
-int Tweens::KillAll(bool complete) { return CurrentSystem().KillAll(complete); }
-int Tweens::ActiveCount() { return CurrentSystem().ActiveCount(); }
-void Tweens::SetDefaultEase(Ease ease) { CurrentSystem().SetDefaultEase(ease); }
-Ease Tweens::DefaultEase() { return CurrentSystem().DefaultEase(); }
+int Tweens::KillTweensOf(Transform& t, bool complete) {
+    return Kill(&t.Object(), complete);
+}
+int Tweens::KillAll(bool complete) {
+    return CurrentSystem().KillAll(complete);
+}
+int Tweens::ActiveCount() {
+    return CurrentSystem().ActiveCount();
+}
+void Tweens::SetDefaultEase(Ease ease) {
+    CurrentSystem().SetDefaultEase(ease);
+}
+Ease Tweens::DefaultEase() {
+    return CurrentSystem().DefaultEase();
+}
 
 } // namespace ps

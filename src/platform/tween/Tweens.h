@@ -17,17 +17,17 @@ class Transform;
 
 template <class T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, int> || std::same_as<T, Vec2> ||
-                     std::same_as<T, Vec3> || std::same_as<T, Quat> || std::same_as<T, Color>;
+    std::same_as<T, Vec3> || std::same_as<T, Quat> || std::same_as<T, Color>;
 
 class Tweens {
-public:
+  public:
     template <class T> using Getter = std::function<T()>;
     template <class T> using Setter = std::function<void(T)>;
 
     // Any value behind a getter and a setter; the type is the getter's: float, int (whole
     // numbers, rounded), Vec2, Vec3, Quat (the short way round), Color.
     template <class G, class S, class T = std::remove_cvref_t<std::invoke_result_t<G&>>>
-        requires TweenValue<T>
+    requires TweenValue<T>
     static Tween To(G getter, S setter, std::type_identity_t<T> to, float duration) {
         return Make(Getter<T>(std::move(getter)), Setter<T>(std::move(setter)), to, duration);
     }
@@ -84,7 +84,7 @@ public:
     static void SetDefaultEase(Ease ease);
     static Ease DefaultEase();
 
-private:
+  private:
     static Tween Make(Getter<float> getter, Setter<float> setter, float to, float duration);
     static Tween Make(Getter<int> getter, Setter<int> setter, int to, float duration);
     static Tween Make(Getter<Vec2> getter, Setter<Vec2> setter, Vec2 to, float duration);

@@ -9,7 +9,7 @@ namespace ps::test {
 namespace {
 
 class SequenceTest : public TweenFixture {
-protected:
+  protected:
     // "name@frame" for every event, in order.
     std::vector<std::string> log;
     void Note(const std::string& what) { log.push_back(what + "@" + std::to_string(Time::FrameCount())); }
@@ -36,8 +36,8 @@ TEST_F(SequenceTest, AppendJoinIntervalAndCallbackKeepTheirTimes) {
     const std::vector<std::string> expected = {
         // A frame of 1/60 s as a float is a hair longer than 1/60, so a part ending on a frame's
         // boundary hands over to the next within that frame.
-        "a start@1", "b start@1", "i start@7", "i end@13", "b end@15", "a end@30",
-        "call@45",   "c start@45", "c end@75", "done@75",
+        "a start@1", "b start@1", "i start@7",  "i end@13", "b end@15",
+        "a end@30",  "call@45",   "c start@45", "c end@75", "done@75",
     };
     EXPECT_EQ(log, expected);
 }
@@ -102,7 +102,8 @@ TEST_F(SequenceTest, PlayingBackwardsAcrossABoundaryShowsTheEarlierTween) {
         .Append(Tweens::MoveLocalX(t, 1, 0.5f).SetEase(Ease::Linear))
         .Append(Tweens::MoveLocalX(t, 3, 0.5f).SetEase(Ease::Linear))
         .SetLoops(2, LoopType::Yoyo);
-    for (int i = 0; i < 4; ++i) engine.Step(0.3f);
+    for (int i = 0; i < 4; ++i)
+        engine.Step(0.3f);
     EXPECT_NEAR(t.LocalPosition().x, 2.2f, 1e-3f); // 0.8 s into the way back
     engine.Step(0.25f);
     EXPECT_NEAR(t.LocalPosition().x, 1.2f, 1e-3f);
@@ -162,9 +163,10 @@ TEST_F(SequenceTest, HandlesOfTweensInsideReadDeadWhenTheSequenceEnds) {
 
 TEST_F(SequenceTest, TargetDestroyedInsideASequenceKillsOnlyThatTween) {
     SceneObject* other = engine.GetScene().CreateObject("other");
-    Sequence s = Tweens::NewSequence()
-                     .Append(Tweens::MoveLocalX(other->GetTransform(), 5, 0.5f).OnComplete([this] { Note("gone"); }))
-                     .Append(Tweens::MoveLocalX(t, 5, 0.5f).SetEase(Ease::Linear));
+    Sequence s =
+        Tweens::NewSequence()
+            .Append(Tweens::MoveLocalX(other->GetTransform(), 5, 0.5f).OnComplete([this] { Note("gone"); }))
+            .Append(Tweens::MoveLocalX(t, 5, 0.5f).SetEase(Ease::Linear));
     Seconds(0.25f);
     engine.GetScene().Destroy(other);
     const int frames = FramesUntilDead(s);
@@ -175,14 +177,14 @@ TEST_F(SequenceTest, TargetDestroyedInsideASequenceKillsOnlyThatTween) {
 
 TEST_F(SequenceTest, NestedSequencesAndDelaysInsideSlots) {
     Sequence inner = Tweens::NewSequence().Append(Part("x", 0.25f)).AppendCallback([this] { Note("inner"); });
-    Sequence outer = Tweens::NewSequence()
-                         .Append(Part("a", 0.25f).SetDelay(0.25f))
-                         .Append(inner)
-                         .OnComplete([this] { Note("done"); });
+    Sequence outer =
+        Tweens::NewSequence().Append(Part("a", 0.25f).SetDelay(0.25f)).Append(inner).OnComplete([this] {
+            Note("done");
+        });
     EXPECT_FLOAT_EQ(outer.Duration(), 0.75f);
     FramesUntilDead(outer);
-    const std::vector<std::string> expected = {"a start@15", "a end@30", "x start@30", "x end@45", "inner@45",
-                                               "done@45"};
+    const std::vector<std::string> expected = {"a start@15", "a end@30", "x start@30",
+                                               "x end@45",   "inner@45", "done@45"};
     EXPECT_EQ(log, expected);
 }
 

@@ -8,16 +8,17 @@
 namespace ps::test {
 
 class TweenFixture : public ::testing::Test {
-public:
+  public:
     static constexpr float Frame = 1.0f / 60;
 
-protected:
+  protected:
     Engine engine{7};
     SceneObject* object = engine.GetScene().CreateObject("target");
     Transform& t = object->GetTransform();
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(Frame);
+        for (int i = 0; i < n; ++i)
+            engine.Step(Frame);
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
     // Frames stepped until the tween reads dead (or the limit is reached).

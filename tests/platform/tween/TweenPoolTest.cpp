@@ -22,8 +22,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace ps::test {
@@ -59,7 +63,8 @@ TEST_F(TweenPoolTest, FinishedTweensGiveTheirStorageBack) {
     float v = 0;
     std::size_t size = 0;
     for (int round = 0; round < 5; ++round) {
-        for (int i = 0; i < 200; ++i) Tweens::Value(0, 1, 0.1f, [&](float x) { v = x; });
+        for (int i = 0; i < 200; ++i)
+            Tweens::Value(0, 1, 0.1f, [&](float x) { v = x; });
         Tweens::NewSequence().Append(Tweens::MoveLocalX(t, 1, 0.1f)).AppendCallback([] {});
         Seconds(0.2f);
         EXPECT_EQ(Tweens::ActiveCount(), 0);

@@ -51,7 +51,8 @@ TEST_F(TweenTest, EasingComesFromTheTweenOrTheDefault) {
         float v = -1;
         Tween tw = Tweens::Value(0, 1, 1, [&](float x) { v = x; });
         if (c.setOwn) tw.SetEase(Ease::InQuad);
-        for (int i = 0; i < 30; ++i) e.Step(Frame);
+        for (int i = 0; i < 30; ++i)
+            e.Step(Frame);
         EXPECT_NEAR(v, c.halfway, 2e-3f) << c.what;
     }
 }
@@ -142,9 +143,10 @@ TEST_F(TweenTest, KillWithoutCompletingStaysAndWithCompletingJumpsToTheEnd) {
 TEST_F(TweenTest, CompletingAnEndlessTweenEndsOnItsEndValue) {
     float v = 0;
     int completes = 0;
-    Tween tw = Tweens::Value(0, 1, 0.5f, [&](float x) { v = x; })
-                   .SetLoops(-1, LoopType::Yoyo)
-                   .OnComplete([&] { ++completes; });
+    Tween tw =
+        Tweens::Value(0, 1, 0.5f, [&](float x) { v = x; }).SetLoops(-1, LoopType::Yoyo).OnComplete([&] {
+            ++completes;
+        });
     Seconds(0.75f);
     tw.Complete();
     EXPECT_EQ(v, 1);
@@ -175,7 +177,8 @@ TEST_F(TweenTest, DestroyingTheTargetKillsItsTweensWithoutCallbacks) {
     int calls = 0;
     float v = 0;
     Tween move = Tweens::MoveLocalY(t, 3, 1).OnUpdate([&] { ++calls; }).OnComplete([&] { ++calls; });
-    Tween value = Tweens::Value(0, 1, 1, [&](float x) { v = x; }).SetLink(holder).OnComplete([&] { ++calls; });
+    Tween value =
+        Tweens::Value(0, 1, 1, [&](float x) { v = x; }).SetLink(holder).OnComplete([&] { ++calls; });
     Tween unlinked = Tweens::Value(0, 1, 1, [](float) {});
     Seconds(0.5f);
     ASSERT_TRUE(move.IsActive());
@@ -250,8 +253,8 @@ TEST_F(TweenTest, RotationTakesTheShortWayRound) {
 
     // The same through a getter and setter, with a rotation target.
     Quat q = math::Euler(0, 0, 170);
-    Tween generic = Tweens::RotateTo([&] { return q; }, [&](Quat v) { q = v; }, Vec3{0, 0, 190}, 1)
-                        .SetEase(Ease::Linear);
+    Tween generic =
+        Tweens::RotateTo([&] { return q; }, [&](Quat v) { q = v; }, Vec3{0, 0, 190}, 1).SetEase(Ease::Linear);
     Seconds(0.5f);
     EXPECT_LT(AngleBetween(q, math::Euler(0, 0, 180)), 0.5f);
     FramesUntilDead(generic);
@@ -272,7 +275,8 @@ TEST_F(TweenTest, WholeNumberTweensOnlySeeRoundedValues) {
     EXPECT_EQ(shown, 3);
     FramesUntilDead(count);
     EXPECT_EQ(shown, 10);
-    for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_LE(seen[i - 1], seen[i]);
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        EXPECT_LE(seen[i - 1], seen[i]);
     EXPECT_EQ(seen.front(), 0);
 
     // A new count starts from the value shown at that moment.
@@ -391,7 +395,8 @@ TEST_F(TweenTest, CallbacksMayKillAndMakeTweensFreely) {
     self = Tweens::Value(0, 1, 1, [](float) {}).OnUpdate([&] {
         ++updates;
         self.Kill();
-        for (int i = 0; i < 50; ++i) Tweens::Value(0, 1, 0.05f, [](float) {});
+        for (int i = 0; i < 50; ++i)
+            Tweens::Value(0, 1, 0.05f, [](float) {});
     });
     Seconds(1);
     EXPECT_EQ(chain, 5);
