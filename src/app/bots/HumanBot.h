@@ -1,0 +1,90 @@
+#pragma once
+// A headless player for the human side. It looks at the board as a player would (a face is
+// learnt only while it is up), picks a tile and taps the tile's screen point, so its moves go
+// through the camera ray exactly like a finger's. Policies:
+// - "random": any hidden tile;
+// - "perfect": remembers every face it has seen and plays every pair it knows;
+// - "tier:NAME": decides like the computer tier NAME, with the computer's own decision code
+//   (IAManager::ChooseTiles) and the computer side's thinking times.
+// Outside a match it presses the menu buttons it is given (by object name), so it can run
+// matches back to back.
+#include "match/typeIA.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/MathTypes.h"
+#include "platform/core/Ref.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ps {
+
+class BotInput;
+class Engine;
+class Tile;
+
+class HumanBot : public EngineSystem {
+  public:
+    enum class Policy { Random, Perfect, Tier };
+
+    struct Settings {
+        Policy policy = Policy::Random;
+        typeIA tier = typeIA::Beginner; // for Policy::Tier
+        // Seconds between seeing a move is possible and tapping (random and perfect), like a
+        // quick human; the tier policy uses the computer side's thinking times instead.
+        Vec2 reactionTime{0.3f, 0.9f};
+        // Buttons pressed, when tappable and no match is being played, in this order of
+        // preference (the title screen's play, a result screen's next game, ...).
+        std::vector<std::string> menuButtons;
+    };
+
+    // "random", "perfect" or "tier:NAME" (NAME a typeIA enumerator: Beginner, Meduim, Strong,
+    // Ostrel, Tutorial). False and the reason when the text is none of them.
+    static bool ParsePolicy(std::string_view text, Settings& out, std::string& error);
+
+    explicit HumanBot(Engine& engine);
+    ~HumanBot() override;
+
+    void Configure(Settings value);
+    const Settings& GetSettings() const { return settings; }
+
+    // After the frame's game logic: learn the faces that are up, then maybe tap.
+    int Order() const override { return 500; }
+    void OnDraw() override;
+    // A new scene is a new match: memory and the tier's per-match state start again.
+    void OnSceneUnloaded() override;
+
+    std::int64_t TilesTapped() const { return tilesTapped; }
+    std::int64_t ButtonsTapped() const { return buttonsTapped; }
+
+  private:
+    struct Seen;
+    void Observe();
+    bool MyMoveIsOpen() const;
+    void PlayTurn();
+    void PressMenus();
+    Tile* PickFirst();
+    Tile* PickSecond(Tile& first);
+    void TapTile(Tile& tile);
+    double Now() const;
+
+    Engine* engine;
+    std::unique_ptr<BotInput> fingers;
+    Settings settings;
+    std::vector<Seen> seen;             // perfect memory: tile -> kind, for every face seen up
+    std::vector<Ref<Tile>> plan;        // tier policy: the tiles still to tap this move
+    Ref<Tile> firstOfMove;              // the tile tapped first in the current move
+    double nextActionAt = -1;           // game time of the next tap; < 0: not decided yet
+    bool firstMouve = true;             // tier policy: the lucky first move may still come
+    float currentPourcent = 100;        // tier policy: last chance used
+    std::int32_t currentCombo = 1;      // pairs found in a row this turn, plus one
+    bool wasMyTurn = false;
+    int movePairsLeft = 0;              // tiles of my last move still in play (to see a found pair)
+    std::vector<Ref<Tile>> lastMove;
+    std::int64_t tilesTapped = 0;
+    std::int64_t buttonsTapped = 0;
+};
+
+} // namespace ps
