@@ -1,0 +1,127 @@
+#pragma once
+// The board: deals each round's kinds in pairs, lays the tiles out in a grid centred on posSpawn,
+// slides them in, optionally shows their faces before hiding them, and hands the first turn to the
+// match controller. During play it turns the tiles a side asks for (two per move), checks them
+// after a pause, activates a found pair or turns a miss back, remembers the tiles turned back
+// (the computer's memory), starts the next round when fewer than two tiles remain and reveals the
+// tiles still hidden when the match ends. The tile-picking queries serve the computer side and
+// the tutorial.
+//
+// A blow still on its way that was predicted fatal stops the turn sequence (the pair's check sets
+// cantReturn). When that blow lands without finishing its target (a shield charge took it, a unit
+// died on its way), play resumes exactly as after any found pair: the sides report what lands on
+// them through BlowLanded, and the board resumes once the target is alive and nothing of the
+// thrower is still walking. A guard call ("ResumeAfterPredictedBlow") resumes play should no
+// landing ever be reported, so the match can never stall.
+#include "match/Tile.h"
+#include "match/typeTiles.h"
+#include "platform/core/Component.h"
+#include "platform/core/MathTypes.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Ref.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace ps {
+
+class GameManager;
+class TilesManager;
+class Decor_Board;
+class Player;
+class SceneObject;
+
+class BoardManager : public Component {
+  public:
+    static inline thread_local BoardManager* instance = nullptr;
+
+  private:
+    GameManager* gm = nullptr;
+    TilesManager* tileM = nullptr;
+
+  public:
+    bool PreviewStart = true;
+    Ref<SceneObject> parentTiles;       // content
+    Ref<SceneObject> posSpawn;          // content: centre of the board
+    std::vector<Vec2> sizeBoardTutorial; // content
+    std::vector<Vec2> sizeBoard;         // content: x = columns, y = rows, one entry per round
+    Vec2 currentSizeBoard{0, 0};
+    Vec2 spaceTiles{0, 0};               // content
+    std::vector<Tile*> listTiles;          // every tile of the round, creation order
+    std::vector<Tile*> listTilesAvailable; // the tiles in play
+    std::vector<Tile*> listTilesTurns;     // known tiles, in the order they became known
+    std::vector<typeTiles> listIndexSprites;
+    float timeDiscoverStart = 2;
+    float timeCheckScore = 2;
+    float delayWrongTiles = 0; // content
+    Prefab dmg;                // content: the floating life-change number (carries a DMG_Effect)
+    Ref<Decor_Board> decor;    // content
+    bool cantReturn = false;
+
+  private:
+    std::int32_t indexBring = 0;
+    std::int32_t hideIndex = 0;
+    std::int32_t returnIndex = 0;
+    std::vector<Tile*> turnTiles;
+    std::int32_t countReturn = 0;
+
+  public:
+    float timerNextManche = 0; // content
+    std::int32_t currentManche = 1;
+    std::vector<Tile*> TileTuto;
+
+    // Seconds after which play resumes anyway when a blow predicted fatal never reports landing.
+    float maxWaitPredictedBlow = 8;
+
+    BoardManager();
+    void Awake() override;
+    void Update() override;
+
+    void InitBoard();
+    void BringTileOnBoard();
+    void DisplayManche();
+    void StartBoardGame();
+    void HideOnePerOne();
+    void Return(Tile* tile, bool player);
+    void CheckScore();
+    void ReturnNotSameTiles();
+    void HidePossibleOneTile();
+    bool CheckEnd() const;
+    void NextManche();
+    void ChangeColorTiles(bool player);
+    void RemoveTile(Tile* tile);
+    void EndBoard();
+    void ReturnOnePerOne();
+    void HideAllTiles();
+    void DisplayPair();
+    bool canReturnTutoTile(Tile* tile) const;
+
+    // Tile-picking queries (they only read the lists).
+    std::vector<Tile*> GetTiles(std::int32_t count, bool pair); // empty when none can be given
+    std::vector<Tile*> HasPairKnow() const;
+    Tile* GetRandomTile() const;
+    Tile* GetRandomTile(Tile* testTile) const;
+    Tile* HasPairOfTile(Tile* tileTest) const;
+    Tile* GetRandomTileDifferent(Tile* tileTest) const;
+
+    // Resuming after a blow predicted fatal. A side calls BlowLanded when a blow reaches it
+    // (life taken or a shield charge used up, a poison set) and when one of its own units dies.
+    void BlowLanded(Player* side);
+    void ResumeAfterPredictedBlow();
+    bool WaitingPredictedBlow() const { return awaitedTarget != nullptr; }
+
+    // Read-only views (tests, the whole-match checks).
+    const std::vector<Tile*>& TurnedThisMove() const { return turnTiles; }
+    std::int32_t CountReturn() const { return countReturn; }
+
+  private:
+    // Steps b to d of a found pair: combo, next round or nothing.
+    void ContinueAfterPair();
+    bool MatchOver() const;
+    void ClearAwaitedBlow();
+
+    Player* awaitedTarget = nullptr;
+    Player* awaitedThrower = nullptr;
+};
+
+} // namespace ps

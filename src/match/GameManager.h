@@ -1,0 +1,119 @@
+#pragma once
+// The match controller: one per scene load. At scene start it reads the stored counters, decides
+// whether this is the first-run tutorial, draws the side that starts and sets up both sides and
+// the title screen. The versus intro starts the session and the first round; during play it passes
+// the turn between the sides; when a side's life reaches zero it ends the match, updates the
+// stored counters, the ranked points and the gold and opens the result screen. The next match is a
+// scene reload (Retry).
+#include "match/GameState.h"
+#include "platform/core/Component.h"
+#include "platform/core/MathTypes.h"
+#include "platform/physics/LayerMask.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace ps {
+
+class UIController;
+class BoardManager;
+class TilesManager;
+class Player;
+
+class GameManager : public Component {
+  public:
+    static constexpr std::string_view KEY_IsTutorial = "KEY_IsTutorial";
+    static constexpr std::string_view AlreadyAskRating = "AlreadyAskRating";
+    static constexpr std::string_view Key_PlayerStart = "Key_PlayerStart";
+    static constexpr std::string_view KEY_VICTORY = "KEY_VICTORY";
+    static constexpr std::string_view KEY_LOOSE = "KEY_LOOSE";
+
+    static inline thread_local GameManager* Instance = nullptr;
+    bool UA = false; // content
+
+  private:
+    UIController* uiC = nullptr;
+    BoardManager* boardM = nullptr;
+    TilesManager* tilesM = nullptr;
+
+  public:
+    GameState CurrentGameState = GameState::INITIAL_STATE;
+    LayerMask layerTile;        // content
+    Player* player = nullptr;    // content: the human side
+    Player* opponents = nullptr; // content: the computer side
+
+  private:
+    std::vector<Player*> orderPlayer;
+
+  public:
+    std::int32_t movePerPlayer = 1;
+    float currentTimer = 0;
+    float TimeTurnTutorial = 5;
+    float timeTurn = 5;
+    std::int32_t lifePlayersTuto = 0; // content
+    std::int32_t lifePlayers = 0;     // content
+    Vec2 rangeGoldWin{0, 0};          // content
+    float delayEndScreen = 1.5f;
+    std::int32_t countStartplayerBegin = 2;
+    bool isTutorial = false;
+    std::int32_t indexTutorial = 0;
+    std::int32_t lvlInter = 0;  // content
+    std::int32_t lvlRating = 0; // content
+
+  private:
+    std::int32_t pointRanked = 0;
+    bool alreadyEnd = false;
+    std::int32_t indexCurrentPlayer = 0;
+
+  public:
+    Player* currentPlayer = nullptr;
+
+  private:
+    std::int32_t currentCountMove = 0;
+
+  public:
+    std::int32_t countVictory = 0;
+    std::int32_t countLoose = 0;
+
+    GameManager();
+    void Awake() override;
+    void Start() override; // InitGame
+    void OnDestroy() override;
+
+    void InitGame();
+    void InitStats();
+    void StartSession(std::int32_t isFirstBoot);
+    void StartManche();
+    void SetFirstTurn();
+    void NextMove();
+    void EndGame(bool victory);
+    void GameOver();
+    void LevelSuccess();
+    virtual void Retry();
+    void NextTutorial();
+    void SetTimer();
+
+    bool IsYouTurn() const;
+    bool NoOneDead() const;
+    std::vector<Player*> GetAllPlayers() const;
+    std::vector<Player*> GetOpponent(Player* noOpponent) const;
+    Player* GetOpponent() const;
+    bool IsWinning(Player* playerCheck) const;
+    std::int32_t TotalGame() const { return countVictory + countLoose; }
+    bool InGame() const { return CurrentGameState == GameState::IN_GAME; }
+
+    void IncrementVictory();
+    void IncrementLoose();
+
+    // Read-only views (tests, result screens' checks).
+    std::int32_t PointRanked() const { return pointRanked; }
+    bool AlreadyEnd() const { return alreadyEnd; }
+    std::int32_t IndexCurrentPlayer() const { return indexCurrentPlayer; }
+    std::int32_t CurrentCountMove() const { return currentCountMove; }
+
+  private:
+    void SetGameState(GameState state);
+};
+
+} // namespace ps
