@@ -2,7 +2,7 @@
 
 namespace ps {
 
-std::string_view GameStateName(GameState state) {
+std::string_view EnumName(GameState state) {
     switch (state) {
     case GameState::INITIAL_STATE: return "INITIAL_STATE";
     case GameState::IN_GAME: return "IN_GAME";

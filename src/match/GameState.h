@@ -14,6 +14,6 @@ enum class GameState : std::int32_t {
     WAITING_FINAL_SCREEN = 6,
 };
 
-std::string_view GameStateName(GameState state);
+std::string_view EnumName(GameState state);
 
 } // namespace ps

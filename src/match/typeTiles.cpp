@@ -2,7 +2,7 @@
 
 namespace ps {
 
-std::string_view TypeTilesName(typeTiles type) {
+std::string_view EnumName(typeTiles type) {
     switch (type) {
     case typeTiles::NoEffect: return "NoEffect";
     case typeTiles::Fire: return "Fire";

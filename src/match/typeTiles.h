@@ -20,6 +20,6 @@ enum class typeTiles : std::int32_t {
 };
 
 // The enumerator's own name ("Fire"); logs and tile names use it. "Unknown" for a value outside the list.
-std::string_view TypeTilesName(typeTiles type);
+std::string_view EnumName(typeTiles type);
 
 } // namespace ps
