@@ -62,27 +62,29 @@ class HumanBot : public EngineSystem {
   private:
     struct Seen;
     void Observe();
-    bool MyMoveIsOpen() const;
-    void PlayTurn();
+    void PlayMove();
     void PressMenus();
+    // The tiles this move should turn, best first; empty when the policy has nothing to play.
+    void PlanMove();
     Tile* PickFirst();
     Tile* PickSecond(Tile& first);
-    void TapTile(Tile& tile);
+    Tile* KnownPartner(const Tile& tile) const;
+    bool Knows(const Tile& tile) const;
+    Tile* RandomHidden(const Tile* except, bool unknownOnly) const;
+    float DelayBeforeTile(bool first) const;
+    bool TapTile(Tile& tile);
     double Now() const;
 
     Engine* engine;
     std::unique_ptr<BotInput> fingers;
     Settings settings;
-    std::vector<Seen> seen;             // perfect memory: tile -> kind, for every face seen up
-    std::vector<Ref<Tile>> plan;        // tier policy: the tiles still to tap this move
-    Ref<Tile> firstOfMove;              // the tile tapped first in the current move
-    double nextActionAt = -1;           // game time of the next tap; < 0: not decided yet
-    bool firstMouve = true;             // tier policy: the lucky first move may still come
-    float currentPourcent = 100;        // tier policy: last chance used
-    std::int32_t currentCombo = 1;      // pairs found in a row this turn, plus one
-    bool wasMyTurn = false;
-    int movePairsLeft = 0;              // tiles of my last move still in play (to see a found pair)
-    std::vector<Ref<Tile>> lastMove;
+    std::vector<Seen> seen;         // every face seen up this match: tile -> kind
+    std::vector<Ref<Tile>> plan;    // the tier policy's two tiles for this move
+    bool planned = false;           // the current move has been decided (tier policy)
+    double nextActionAt = -1;       // game time of the next tap; < 0: not scheduled yet
+    double nextMenuAt = 0;          // menu presses wait for the screen they open
+    bool firstMouve = true;         // tier policy: the lucky first move may still come
+    float currentPourcent = 100;    // tier policy: last chance used
     std::int64_t tilesTapped = 0;
     std::int64_t buttonsTapped = 0;
 };

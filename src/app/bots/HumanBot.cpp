@@ -1,0 +1,250 @@
+#include "app/bots/HumanBot.h"
+
+#include "app/bots/BotInput.h"
+#include "match/BoardManager.h"
+#include "match/GameManager.h"
+#include "match/IAManager.h"
+#include "match/Player.h"
+#include "match/Tile.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
+
+#include <algorithm>
+
+namespace ps {
+
+struct HumanBot::Seen {
+    Ref<Tile> tile;
+    typeTiles type;
+};
+
+namespace {
+
+bool Hidden(const Tile* tile) { return tile && tile->state == Tile::StateTile::Hide; }
+
+// Where a finger presses a tile: the middle of its collider (the tile's own place without one).
+Vec3 TapPointOf(Tile& tile) {
+    Transform& transform = tile.GetTransform();
+    if (Collider* collider = tile.GameObject().GetComponentInChildren<Collider>())
+        return collider->GetTransform().TransformPoint(collider->center);
+    return transform.Position();
+}
+
+} // namespace
+
+bool HumanBot::ParsePolicy(std::string_view text, Settings& out, std::string& error) {
+    if (text == "random") {
+        out.policy = Policy::Random;
+        return true;
+    }
+    if (text == "perfect") {
+        out.policy = Policy::Perfect;
+        return true;
+    }
+    constexpr std::string_view tierPrefix = "tier:";
+    if (text.substr(0, tierPrefix.size()) == tierPrefix) {
+        const std::string_view name = text.substr(tierPrefix.size());
+        if (const auto tier = TypeIAFromName(name)) {
+            out.policy = Policy::Tier;
+            out.tier = *tier;
+            return true;
+        }
+        error = "unknown tier \"" + std::string(name) + "\" (Beginner, Meduim, Strong, Ostrel or Tutorial)";
+        return false;
+    }
+    error = "unknown policy \"" + std::string(text) + "\" (random, perfect or tier:NAME)";
+    return false;
+}
+
+HumanBot::HumanBot(Engine& e) : engine(&e), fingers(std::make_unique<BotInput>(e)) {}
+
+HumanBot::~HumanBot() = default;
+
+void HumanBot::Configure(Settings value) { settings = std::move(value); }
+
+double HumanBot::Now() const { return engine->GetTime().time; }
+
+void HumanBot::OnSceneUnloaded() {
+    seen.clear();
+    plan.clear();
+    planned = false;
+    nextActionAt = -1;
+    nextMenuAt = 0;
+    firstMouve = true;
+    currentPourcent = 100;
+}
+
+void HumanBot::OnDraw() {
+    GameManager* game = GameManager::Instance;
+    if (!game) return;
+    Observe();
+    switch (game->CurrentGameState) {
+    case GameState::IN_GAME:
+        PlayMove();
+        break;
+    case GameState::WAITING_FINAL_SCREEN:
+        break;
+    default:
+        PressMenus();
+        break;
+    }
+}
+
+void HumanBot::Observe() {
+    BoardManager* board = BoardManager::instance;
+    if (!board) return;
+    for (Tile* tile : board->listTilesAvailable) {
+        if (!tile || tile->state != Tile::StateTile::Visible || !tile->FaceUp() || Knows(*tile)) continue;
+        seen.push_back({Ref<Tile>(tile), tile->type});
+    }
+}
+
+bool HumanBot::Knows(const Tile& tile) const {
+    return std::any_of(seen.begin(), seen.end(), [&](const Seen& s) { return s.tile.Get() == &tile; });
+}
+
+Tile* HumanBot::KnownPartner(const Tile& tile) const {
+    BoardManager* board = BoardManager::instance;
+    for (const Seen& s : seen) {
+        Tile* other = s.tile.Get();
+        if (!other || other == &tile || s.type != tile.type || !Hidden(other)) continue;
+        if (std::find(board->listTilesAvailable.begin(), board->listTilesAvailable.end(), other) !=
+            board->listTilesAvailable.end())
+            return other;
+    }
+    return nullptr;
+}
+
+Tile* HumanBot::RandomHidden(const Tile* except, bool unknownOnly) const {
+    BoardManager* board = BoardManager::instance;
+    std::vector<Tile*> choices;
+    for (Tile* tile : board->listTilesAvailable)
+        if (tile != except && Hidden(tile) && (!unknownOnly || !Knows(*tile))) choices.push_back(tile);
+    if (choices.empty()) return nullptr;
+    return choices[static_cast<std::size_t>(Random::Range(0, static_cast<int>(choices.size())))];
+}
+
+void HumanBot::PlayMove() {
+    GameManager* game = GameManager::Instance;
+    BoardManager* board = BoardManager::instance;
+    if (!board || !game->IsYouTurn() || board->cantReturn) {
+        // Not my move: whatever was being decided is stale once the turn comes back.
+        plan.clear();
+        planned = false;
+        nextActionAt = -1;
+        return;
+    }
+    if (fingers->Busy()) return;
+    const auto& turned = board->TurnedThisMove();
+    if (turned.size() >= 2) { // the board is checking the move
+        plan.clear();
+        planned = false;
+        nextActionAt = -1;
+        return;
+    }
+    // A face is only learnt once it is up and still.
+    if (turned.size() == 1 && (!turned[0] || turned[0]->state != Tile::StateTile::Visible)) return;
+
+    const bool first = turned.empty();
+    if (first && !planned) PlanMove();
+    if (nextActionAt < 0) {
+        nextActionAt = Now() + DelayBeforeTile(first);
+        return;
+    }
+    if (Now() < nextActionAt) return;
+    nextActionAt = -1;
+
+    Tile* target = first ? PickFirst() : PickSecond(*turned[0]);
+    if (target) TapTile(*target);
+}
+
+void HumanBot::PlanMove() {
+    planned = true;
+    plan.clear();
+    if (settings.policy != Policy::Tier) return;
+    BoardManager* board = BoardManager::instance;
+    GameManager* game = GameManager::Instance;
+    IAManager* ia = IAManager::instance;
+    if (!board || !ia) return;
+    const std::int32_t combo = game->player ? game->player->CurrentCombo() : 1;
+    if (combo <= 1) currentPourcent = 100;
+    std::vector<Tile*> tiles;
+    IAManager::ChooseTiles(ia->GetIA(settings.tier), firstMouve, combo, currentPourcent, *board, tiles);
+    for (Tile* tile : tiles)
+        plan.emplace_back(tile);
+}
+
+float HumanBot::DelayBeforeTile(bool first) const {
+    if (settings.policy == Policy::Tier)
+        if (GameManager* game = GameManager::Instance; game && game->opponents)
+            return IAManager::ThinkingTime(first ? game->opponents->timeThinkingFirstMove
+                                                 : game->opponents->timeThinkingSecondMove);
+    return IAManager::ThinkingTime(settings.reactionTime);
+}
+
+Tile* HumanBot::PickFirst() {
+    GameManager* game = GameManager::Instance;
+    BoardManager* board = BoardManager::instance;
+    // The tutorial only lets the marked tiles turn.
+    if (game->isTutorial && !board->TileTuto.empty()) {
+        for (Tile* tile : board->TileTuto)
+            if (Hidden(tile)) return tile;
+        return nullptr;
+    }
+    switch (settings.policy) {
+    case Policy::Tier:
+        // The computer's choice, tapped as it is (a tile no longer hidden just shakes).
+        return plan.empty() ? nullptr : plan[0].Get();
+    case Policy::Perfect:
+        for (const Seen& s : seen)
+            if (Hidden(s.tile.Get()) && KnownPartner(*s.tile.Get())) return s.tile.Get();
+        if (Tile* unknown = RandomHidden(nullptr, true)) return unknown;
+        return RandomHidden(nullptr, false);
+    case Policy::Random:
+        break;
+    }
+    return RandomHidden(nullptr, false);
+}
+
+Tile* HumanBot::PickSecond(Tile& first) {
+    GameManager* game = GameManager::Instance;
+    BoardManager* board = BoardManager::instance;
+    if (game->isTutorial && !board->TileTuto.empty()) {
+        for (Tile* tile : board->TileTuto)
+            if (tile != &first && Hidden(tile)) return tile;
+        return nullptr;
+    }
+    switch (settings.policy) {
+    case Policy::Tier:
+        return plan.size() < 2 ? nullptr : plan[1].Get();
+    case Policy::Perfect:
+        if (Tile* partner = KnownPartner(first)) return partner;
+        // Learn something new rather than turn a tile known not to match.
+        if (Tile* unknown = RandomHidden(&first, true)) return unknown;
+        return RandomHidden(&first, false);
+    case Policy::Random:
+        break;
+    }
+    return RandomHidden(&first, false);
+}
+
+bool HumanBot::TapTile(Tile& tile) {
+    if (!fingers->TapWorld(TapPointOf(tile))) return false;
+    ++tilesTapped;
+    return true;
+}
+
+void HumanBot::PressMenus() {
+    if (fingers->Busy() || Now() < nextMenuAt) return;
+    for (const std::string& name : settings.menuButtons) {
+        if (fingers->TapButton(name)) {
+            ++buttonsTapped;
+            nextMenuAt = Now() + 0.5; // give the screen time to change before looking again
+            return;
+        }
+    }
+}
+
+} // namespace ps
