@@ -61,6 +61,7 @@ namespace ps::gl {
     X(PFNGLVERTEXATTRIB4FPROC, VertexAttrib4f)                                                              \
     X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)                                                    \
     X(PFNGLDRAWARRAYSPROC, DrawArrays)                                                                      \
+    X(PFNGLDRAWARRAYSINSTANCEDPROC, DrawArraysInstanced)                                                    \
     X(PFNGLDRAWELEMENTSPROC, DrawElements)                                                                  \
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)                                                \
     X(PFNGLGENTEXTURESPROC, GenTextures)                                                                    \

@@ -2,7 +2,9 @@
 
 #include "platform/store/AtomicFile.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 
 namespace ps {

@@ -1,0 +1,183 @@
+#include "platform/render/gl/GlRenderer.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderState.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/TextMesh3D.h"
+#include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/GlMeshCache.h"
+#include "platform/render/gl/GlScenePass.h"
+#include "platform/render/gl/GlSpritePass.h"
+#include "platform/render/gl/GlTextureStore.h"
+#include "platform/render/gl/GlUiPass.h"
+#include "platform/render/gl/GlyphAtlas.h"
+#include "platform/text/FontService.h"
+#include "platform/ui/UISystem.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ps {
+namespace {
+constexpr std::uint64_t CollectEveryFrames = 600;
+}
+
+GlRenderer::GlRenderer(Engine& engine) : engine(&engine) {}
+
+GlRenderer::~GlRenderer() { Shutdown(); }
+
+bool GlRenderer::Initialize(std::shared_ptr<FontService> fontService, std::string& error,
+                            ShaderSource::Dialect dialect) {
+    Shutdown();
+    if (!gl::Loaded()) {
+        error = "no OpenGL context: open the window first";
+        return false;
+    }
+    fonts = std::move(fontService);
+    meshes = std::make_unique<GlMeshCache>();
+    textures = std::make_unique<GlTextureStore>();
+    scenePass = std::make_unique<GlScenePass>();
+    spritePass = std::make_unique<GlSpritePass>();
+    uiPass = std::make_unique<GlUiPass>();
+    if (!scenePass->Create(dialect, error) || !spritePass->Create(dialect, error) || !uiPass->Create(dialect, error)) {
+        Shutdown();
+        return false;
+    }
+    if (fonts && fonts->IsOpen()) {
+        atlas = std::make_unique<GlyphAtlas>(fonts);
+        if (!atlas->Create()) {
+            error = "cannot make the glyph texture";
+            Shutdown();
+            return false;
+        }
+    }
+    ready = true;
+    return true;
+}
+
+void GlRenderer::Shutdown() {
+    ready = false;
+    uiPass.reset();
+    spritePass.reset();
+    scenePass.reset();
+    atlas.reset();
+    textures.reset();
+    meshes.reset();
+}
+
+void GlRenderer::OnDraw() {
+    if (ready) DrawFrame();
+}
+
+void GlRenderer::OnSceneUnloaded() {
+    meshRenderers.clear();
+    skinnedRenderers.clear();
+    particleSystems.clear();
+    texts.clear();
+    if (meshes) meshes->Collect();
+}
+
+bool GlRenderer::SetTexture(const std::string& name, const PngImage& image) {
+    return ready && textures->Set(name, image);
+}
+
+void GlRenderer::Collect() {
+    meshRenderers.clear();
+    skinnedRenderers.clear();
+    particleSystems.clear();
+    texts.clear();
+    for (const auto& object : engine->GetScene().Objects()) {
+        if (object->IsDestroying() || !object->ActiveInHierarchy()) continue;
+        for (const auto& c : object->Components()) {
+            Component* component = c.get();
+            if (component->IsDestroying()) continue;
+            if (auto* m = dynamic_cast<MeshRenderer*>(component)) meshRenderers.push_back(m);
+            else if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(component)) skinnedRenderers.push_back(s);
+            else if (auto* p = dynamic_cast<ParticleSystem*>(component)) particleSystems.push_back(p);
+            else if (auto* t = dynamic_cast<TextMesh3D*>(component)) texts.push_back(t);
+        }
+    }
+}
+
+void GlRenderer::DrawFrame() {
+    if (!ready) return;
+    const std::uint64_t uploads = meshes->UploadCount();
+    stats = RenderStats{};
+    const RenderState& screen = engine->GetSystem<RenderState>();
+    const int width = std::max(screen.width, 1);
+    const int height = std::max(screen.height, 1);
+    if (atlas) atlas->BeginFrame();
+    Collect();
+
+    gl::Viewport(0, 0, width, height);
+    gl::Disable(GL_SCISSOR_TEST);
+    gl::DepthMask(GL_TRUE);
+    std::vector<Camera*> cameras = Camera::AllCameras();
+    if (cameras.empty()) {
+        gl::ClearColor(0, 0, 0, 1);
+        gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (Camera* camera : cameras) {
+        if (&camera->GameObject().GetScene() != &engine->GetScene()) continue;
+        ++stats.cameras;
+        switch (camera->clearFlags) {
+        case Camera::ClearFlags::SolidColor:
+            gl::Clear(GL_DEPTH_BUFFER_BIT);
+            scenePass->DrawSky(*camera, settings, stats);
+            break;
+        case Camera::ClearFlags::DepthOnly:
+            gl::Clear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case Camera::ClearFlags::Nothing:
+            break;
+        }
+        scenePass->DrawMeshes(meshRenderers, skinnedRenderers, *camera, settings, *meshes, *textures, stats);
+        spritePass->Draw(particleSystems, texts, *camera, atlas.get(), stats);
+    }
+
+    if (UISystem* ui = engine->FindSystem<UISystem>())
+        uiPass->Draw(ui->DrawList(), width, height, *textures, atlas.get(), stats);
+
+    stats.meshUploads = meshes->UploadCount();
+    (void)uploads;
+    stats.frames = engine->GetTime().frameCount;
+    if (++framesSinceCollect >= CollectEveryFrames) {
+        framesSinceCollect = 0;
+        meshes->Collect();
+    }
+}
+
+std::optional<PngImage> GlRenderer::ReadPixels() const {
+    if (!ready) return std::nullopt;
+    const RenderState& screen = engine->GetSystem<RenderState>();
+    PngImage image;
+    image.width = std::max(screen.width, 1);
+    image.height = std::max(screen.height, 1);
+    const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
+    std::vector<std::uint8_t> raw(stride * image.height);
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    gl::ReadBuffer(GL_BACK);
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl::ReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    // GL rows run from the bottom; pictures from the top.
+    image.rgba.resize(raw.size());
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(&image.rgba[stride * y], &raw[stride * (image.height - 1 - y)], stride);
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+bool GlRenderer::CaptureToPng(const std::filesystem::path& path, std::string* error) const {
+    auto image = ReadPixels();
+    if (!image) {
+        if (error) *error = "nothing drawn: the renderer has no GL context";
+        return false;
+    }
+    return PngFile::Write(path, *image, error);
+}
+
+} // namespace ps

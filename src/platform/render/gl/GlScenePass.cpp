@@ -1,0 +1,277 @@
+#include "platform/render/gl/GlScenePass.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/GlShaders.h"
+#include "platform/render/gl/GlTextureStore.h"
+#include "platform/render/gl/RenderSettings.h"
+#include "platform/render/gl/RenderStats.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace ps {
+namespace {
+
+Vec3 ToVec3(const Color& c) { return {c.r, c.g, c.b}; }
+
+} // namespace
+
+GlScenePass::~GlScenePass() { Destroy(); }
+
+bool GlScenePass::Create(ShaderSource::Dialect dialect, std::string& error) {
+    if (!meshProgram.Build("mesh", GlShaders::MeshVertex(), GlShaders::MeshFragment(), dialect, error)) return false;
+    if (!skyProgram.Build("sky", GlShaders::SkyVertex(), GlShaders::SkyFragment(), dialect, error)) return false;
+    if (!shadowProgram.Build("shadow", GlShaders::ShadowVertex(), GlShaders::ShadowFragment(), dialect, error))
+        return false;
+    gl::GenVertexArrays(1, &emptyArray);
+    gl::GenBuffers(1, &instanceBuffer);
+
+    gl::GenVertexArrays(1, &shadowArray);
+    gl::GenBuffers(1, &shadowCorners);
+    gl::GenBuffers(1, &shadowBuffer);
+    gl::BindVertexArray(shadowArray);
+    const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    gl::BindBuffer(GL_ARRAY_BUFFER, shadowCorners);
+    gl::BufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    gl::EnableVertexAttribArray(GlShaders::ShadowCorner);
+    gl::VertexAttribPointer(GlShaders::ShadowCorner, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    gl::BindBuffer(GL_ARRAY_BUFFER, shadowBuffer);
+    gl::EnableVertexAttribArray(GlShaders::ShadowPlacement);
+    gl::VertexAttribPointer(GlShaders::ShadowPlacement, 4, GL_FLOAT, GL_FALSE, sizeof(Shadow),
+                            reinterpret_cast<const void*>(offsetof(Shadow, placement)));
+    gl::VertexAttribDivisor(GlShaders::ShadowPlacement, 1);
+    gl::EnableVertexAttribArray(GlShaders::ShadowShape);
+    gl::VertexAttribPointer(GlShaders::ShadowShape, 4, GL_FLOAT, GL_FALSE, sizeof(Shadow),
+                            reinterpret_cast<const void*>(offsetof(Shadow, shape)));
+    gl::VertexAttribDivisor(GlShaders::ShadowShape, 1);
+    gl::BindVertexArray(0);
+    return true;
+}
+
+void GlScenePass::Destroy() {
+    meshProgram.Destroy();
+    skyProgram.Destroy();
+    shadowProgram.Destroy();
+    if (gl::Loaded()) {
+        for (unsigned* a : {&emptyArray, &shadowArray})
+            if (*a) gl::DeleteVertexArrays(1, a);
+        for (unsigned* b : {&instanceBuffer, &shadowCorners, &shadowBuffer})
+            if (*b) gl::DeleteBuffers(1, b);
+    }
+    emptyArray = shadowArray = instanceBuffer = shadowCorners = shadowBuffer = 0;
+    instanceCapacity = shadowCapacity = 0;
+}
+
+void GlScenePass::Upload(unsigned buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
+    gl::BindBuffer(GL_ARRAY_BUFFER, buffer);
+    // A fresh store each frame (orphaning) so the driver never waits for last frame's draws.
+    if (bytes > capacity) capacity = std::max(bytes, capacity * 2);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+void GlScenePass::DrawSky(const Camera& camera, const RenderSettings& settings, RenderStats& stats) {
+    const Color bg = camera.backgroundColor;
+    const Color top = Lerp(bg, Color::White(), settings.skyTopLighten);
+    const Color bottom = Lerp(bg, Color::Black(), settings.skyBottomDarken);
+    gl::Disable(GL_DEPTH_TEST);
+    gl::DepthMask(GL_FALSE);
+    gl::Disable(GL_BLEND);
+    gl::Disable(GL_CULL_FACE);
+    skyProgram.Use();
+    skyProgram.Set("uTop", Color{top.r, top.g, top.b, 1});
+    skyProgram.Set("uBottom", Color{bottom.r, bottom.g, bottom.b, 1});
+    gl::BindVertexArray(emptyArray);
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    ++stats.triangles;
+}
+
+void GlScenePass::Add(const MeshRef& mesh, int subMesh, const Mat4& world, const Material* material,
+                      const Mat4& view, GlMeshCache& cache, GlTextureStore& textures) {
+    const GlMeshCache::Entry* entry = cache.Get(mesh);
+    if (!entry) return;
+    Item item{};
+    item.mesh = entry;
+    item.subMesh = subMesh;
+    item.instance.model = world;
+    item.texture = 0;
+    if (material) {
+        item.instance.color = material->color;
+        item.instance.emission = {material->emission.r, material->emission.g, material->emission.b,
+                                  material->unlit ? 1.0f : 0.0f};
+        if (!material->textureName.empty())
+            if (const auto* t = textures.Find(material->textureName)) item.texture = t->id;
+    } else {
+        item.instance.color = Color::White();
+        item.instance.emission = Vec4(0);
+    }
+    if (material && material->NeedsBlending()) {
+        const Vec3 centre = mesh->bounds.Center();
+        item.depth = (view * (world * Vec4(centre, 1.0f))).z;
+        transparent.push_back(item);
+    } else {
+        opaque.push_back(item);
+    }
+}
+
+void GlScenePass::AddShadow(const Renderer& renderer, const RenderSettings& settings) {
+    if (!settings.blobShadows || !renderer.castShadows) return;
+    const Bounds b = renderer.WorldBounds();
+    const Vec3 size = b.Size();
+    const float height = b.min.y - settings.shadowPlaneHeight;
+    if (size.y < 0.05f || std::max(size.x, size.z) > settings.shadowMaxSize) return;
+    if (height < -0.05f || height > settings.shadowFadeHeight) return;
+    const float fade = 1.0f - std::clamp(height / std::max(settings.shadowFadeHeight, 1e-3f), 0.0f, 1.0f);
+    const Vec3 c = b.Center();
+    shadows.push_back({{c.x, settings.shadowPlaneHeight + 0.01f, c.z, size.x * 0.5f * 1.25f + 0.05f},
+                       {size.z * 0.5f * 1.25f + 0.05f, settings.shadowOpacity * fade, 0, 0}});
+}
+
+void GlScenePass::Draw(std::vector<Item>& items, RenderStats& stats) {
+    if (items.empty()) return;
+    staging.clear();
+    for (const Item& i : items) staging.push_back(i.instance);
+    Upload(instanceBuffer, instanceCapacity, staging.data(), staging.size() * sizeof(Instance));
+
+    unsigned boundTexture = ~0u;
+    for (std::size_t start = 0; start < items.size();) {
+        const Item& first = items[start];
+        std::size_t end = start + 1;
+        while (end < items.size() && items[end].mesh == first.mesh && items[end].subMesh == first.subMesh &&
+               items[end].texture == first.texture)
+            ++end;
+        const GlMeshCache::Entry& mesh = *first.mesh;
+        const SubMesh& sub = mesh.subMeshes[static_cast<std::size_t>(first.subMesh)];
+        gl::BindVertexArray(mesh.vertexArray);
+        gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        const std::size_t base = start * sizeof(Instance);
+        for (int column = 0; column < 4; ++column) {
+            const GLuint index = GlShaders::Model0 + column;
+            gl::EnableVertexAttribArray(index);
+            gl::VertexAttribPointer(index, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                    reinterpret_cast<const void*>(base + offsetof(Instance, model) + column * sizeof(Vec4)));
+            gl::VertexAttribDivisor(index, 1);
+        }
+        gl::EnableVertexAttribArray(GlShaders::InstanceColor);
+        gl::VertexAttribPointer(GlShaders::InstanceColor, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                reinterpret_cast<const void*>(base + offsetof(Instance, color)));
+        gl::VertexAttribDivisor(GlShaders::InstanceColor, 1);
+        gl::EnableVertexAttribArray(GlShaders::InstanceEmission);
+        gl::VertexAttribPointer(GlShaders::InstanceEmission, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                reinterpret_cast<const void*>(base + offsetof(Instance, emission)));
+        gl::VertexAttribDivisor(GlShaders::InstanceEmission, 1);
+
+        const unsigned texture = first.texture ? first.texture : whiteTexture;
+        if (texture != boundTexture) {
+            gl::ActiveTexture(GL_TEXTURE0);
+            gl::BindTexture(GL_TEXTURE_2D, texture);
+            meshProgram.Set("uTextured", first.texture ? 1.0f : 0.0f);
+            boundTexture = texture;
+        }
+        const auto count = static_cast<GLsizei>(end - start);
+        gl::DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                                  reinterpret_cast<const void*>(std::size_t(sub.indexStart) * sizeof(std::uint32_t)),
+                                  count);
+        ++stats.drawCalls;
+        stats.triangles += static_cast<int>(sub.indexCount / 3) * count;
+        stats.meshInstances += count;
+        start = end;
+    }
+}
+
+void GlScenePass::DrawShadows(RenderStats& stats) {
+    if (shadows.empty()) return;
+    Upload(shadowBuffer, shadowCapacity, shadows.data(), shadows.size() * sizeof(Shadow));
+    gl::BindVertexArray(shadowArray);
+    gl::DrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(shadows.size()));
+    ++stats.drawCalls;
+    stats.triangles += 2 * static_cast<int>(shadows.size());
+    stats.shadows += static_cast<int>(shadows.size());
+}
+
+void GlScenePass::DrawMeshes(const std::vector<MeshRenderer*>& meshes, const std::vector<SkinnedMeshRenderer*>& skinned,
+                             const Camera& camera, const RenderSettings& settings, GlMeshCache& cache,
+                             GlTextureStore& textures, RenderStats& stats) {
+    opaque.clear();
+    transparent.clear();
+    shadows.clear();
+    whiteTexture = textures.White();
+    const Mat4 view = camera.ViewMatrix();
+    const Mat4 viewProjection = camera.ViewProjectionMatrix();
+
+    for (MeshRenderer* r : meshes) {
+        if (!r->IsVisible() || !camera.SeesLayer(r->GameObject().Layer())) continue;
+        const MeshRef& mesh = r->GetMesh();
+        if (!mesh) continue;
+        const Mat4& world = r->WorldMatrix();
+        for (int s = 0; s < mesh->SubMeshCount(); ++s) {
+            const MaterialRef material = r->MaterialForSubMesh(s);
+            Add(mesh, s, world, material.get(), view, cache, textures);
+        }
+        AddShadow(*r, settings);
+    }
+    for (SkinnedMeshRenderer* r : skinned) {
+        if (!r->IsVisible() || !camera.SeesLayer(r->GameObject().Layer())) continue;
+        bool any = false;
+        for (const auto& bone : r->Bones()) {
+            SceneObject* o = bone.object.Get();
+            if (!o || !bone.mesh || o->IsDestroying() || !o->ActiveInHierarchy()) continue;
+            const Mat4 world = o->GetTransform().LocalToWorld() * bone.offset;
+            const MaterialRef material = r->MaterialForSubMesh(bone.materialSlot);
+            for (int s = 0; s < bone.mesh->SubMeshCount(); ++s)
+                Add(bone.mesh, s, world, material.get(), view, cache, textures);
+            any = true;
+        }
+        if (any) AddShadow(*r, settings);
+    }
+
+    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
+        return a.texture < b.texture;
+    });
+    // Farthest first; the stable sort keeps equal depths in scene order.
+    std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+
+    const Vec3 light = glm::normalize(settings.lightDirection);
+    meshProgram.Use();
+    meshProgram.Set("uViewProjection", viewProjection);
+    meshProgram.Set("uTexture", 0);
+    meshProgram.Set("uLightDirection", light);
+    meshProgram.Set("uLightColor", ToVec3(settings.lightColor) * settings.lightIntensity);
+    meshProgram.Set("uSkyAmbient", ToVec3(settings.skyAmbient));
+    meshProgram.Set("uGroundAmbient", ToVec3(settings.groundAmbient));
+    meshProgram.Set("uOcclusion", Vec3(settings.groundHeight, std::max(settings.occlusionHeight, 1e-3f),
+                                       settings.occlusionStrength));
+
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
+    gl::DepthMask(GL_TRUE);
+    gl::Disable(GL_BLEND);
+    // Meshes wind clockwise seen from the front (left-handed): see Mesh.h.
+    gl::Enable(GL_CULL_FACE);
+    gl::CullFace(GL_BACK);
+    gl::FrontFace(GL_CW);
+    Draw(opaque, stats);
+
+    gl::Enable(GL_BLEND);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl::DepthMask(GL_FALSE);
+    gl::Disable(GL_CULL_FACE);
+    shadowProgram.Use();
+    shadowProgram.Set("uViewProjection", viewProjection);
+    DrawShadows(stats);
+
+    gl::Enable(GL_CULL_FACE);
+    meshProgram.Use();
+    Draw(transparent, stats);
+    gl::DepthMask(GL_TRUE);
+}
+
+} // namespace ps

@@ -1,0 +1,239 @@
+#include "platform/render/gl/GlShaders.h"
+
+namespace ps {
+
+std::string_view GlShaders::MeshVertex() {
+    return R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec4 iEmission;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out vec4 vEmission;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    // Normals go through the inverse transpose; the cofactor matrix is that up to a scale, and
+    // costs three cross products instead of an inverse.
+    mat3 m = mat3(model);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    float det = dot(m[0], cofactor[0]);
+    vNormal = cofactor * aNormal * (det < 0.0 ? -1.0 : 1.0);
+    vWorld = world.xyz;
+    vColor = aColor * iColor;
+    vUv = aUv;
+    vEmission = iEmission;
+    gl_Position = uViewProjection * world;
+}
+)";
+}
+
+std::string_view GlShaders::MeshFragment() {
+    return R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in vec4 vEmission;
+uniform sampler2D uTexture;
+uniform float uTextured;
+uniform vec3 uLightDirection; // the way the light travels, unit length
+uniform vec3 uLightColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uOcclusion;      // ground height, fade height, strength
+out vec4 fragColor;
+void main() {
+    vec4 base = vColor;
+    if (uTextured > 0.5) base *= texture(uTexture, vUv);
+    if (vEmission.w > 0.5) {
+        fragColor = base;
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    // Cheap occlusion: surfaces close to the ground and facing down get less of the sky.
+    float nearGround = 1.0 - smoothstep(0.0, uOcclusion.y, vWorld.y - uOcclusion.x);
+    float occlusion = 1.0 - uOcclusion.z * max(nearGround, 0.5 * max(-n.y, 0.0));
+    vec3 lit = base.rgb * (ambient * occlusion + uLightColor * diffuse * mix(0.8, 1.0, occlusion));
+    fragColor = vec4(lit + vEmission.rgb, base.a);
+}
+)";
+}
+
+std::string_view GlShaders::SkyVertex() {
+    return R"(
+out float vHeight;
+void main() {
+    // One triangle covering the screen, from the vertex index alone.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vHeight = p.y * 0.5 + 0.5;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+}
+
+std::string_view GlShaders::SkyFragment() {
+    return R"(
+in float vHeight;
+uniform vec4 uTop;
+uniform vec4 uBottom;
+out vec4 fragColor;
+void main() {
+    fragColor = mix(uBottom, uTop, smoothstep(0.0, 1.0, vHeight));
+}
+)";
+}
+
+std::string_view GlShaders::ShadowVertex() {
+    return R"(
+layout(location = 0) in vec2 aCorner;    // -1..1
+layout(location = 1) in vec4 iPlacement; // centre x, plane y, centre z, radius x
+layout(location = 2) in vec4 iShape;     // radius z, opacity
+uniform mat4 uViewProjection;
+out vec2 vCorner;
+out float vOpacity;
+void main() {
+    vec3 world = vec3(iPlacement.x + aCorner.x * iPlacement.w, iPlacement.y, iPlacement.z + aCorner.y * iShape.x);
+    vCorner = aCorner;
+    vOpacity = iShape.y;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+}
+
+std::string_view GlShaders::ShadowFragment() {
+    return R"(
+in vec2 vCorner;
+in float vOpacity;
+out vec4 fragColor;
+void main() {
+    float r = length(vCorner);
+    float a = vOpacity * (1.0 - smoothstep(0.35, 1.0, r));
+    fragColor = vec4(0.0, 0.0, 0.0, a);
+}
+)";
+}
+
+std::string_view GlShaders::SpriteVertex() {
+    return R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+}
+
+std::string_view GlShaders::SpriteFragment() {
+    return R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+uniform float uGlyphs;   // 1: sample the glyph atlas; 0: a soft disc over the quad
+uniform float uAdditive; // 1: the colour is added, so it is weighted by its alpha here
+out vec4 fragColor;
+void main() {
+    float a;
+    if (uGlyphs > 0.5) {
+        a = texture(uAtlas, vUv).r;
+    } else {
+        float r = length(vUv * 2.0 - 1.0);
+        a = 1.0 - smoothstep(0.45, 1.0, r);
+    }
+    a *= vColor.a;
+    if (a <= 0.002) discard;
+    fragColor = uAdditive > 0.5 ? vec4(vColor.rgb * a, 1.0) : vec4(vColor.rgb, a);
+}
+)";
+}
+
+std::string_view GlShaders::UiVertex() {
+    return R"(
+layout(location = 0) in vec2 aPosition; // screen pixels, top-left origin
+layout(location = 1) in vec2 aLocal;    // pixels from the shape's centre, y up
+layout(location = 2) in vec2 aTex;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aShape;    // half width, half height, corner radius (pixels), kind
+layout(location = 5) in vec4 aFill;     // radial: 1, start angle, signed sweep (radians)
+uniform vec2 uScreen;
+out vec2 vLocal;
+out vec2 vTex;
+out vec4 vColor;
+out vec4 vShape;
+out vec4 vFill;
+void main() {
+    vLocal = aLocal;
+    vTex = aTex;
+    vColor = aColor;
+    vShape = aShape;
+    vFill = aFill;
+    vec2 ndc = vec2(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0);
+    gl_Position = vec4(ndc, 0.0, 1.0);
+}
+)";
+}
+
+std::string_view GlShaders::UiFragment() {
+    return R"(
+in vec2 vLocal;
+in vec2 vTex;
+in vec4 vColor;
+in vec4 vShape;
+in vec4 vFill;
+uniform sampler2D uAtlas;
+uniform sampler2D uSprite;
+out vec4 fragColor;
+const float TwoPi = 6.28318530718;
+void main() {
+    float kind = vShape.w; // 0 shape, 1 glyph, 2 sprite, 3 ellipse
+    if (kind > 0.5 && kind < 1.5) {
+        float a = texture(uAtlas, vTex).r * vColor.a;
+        if (a <= 0.002) discard;
+        fragColor = vec4(vColor.rgb, a);
+        return;
+    }
+    vec4 colour = vColor;
+    if (kind > 1.5 && kind < 2.5) colour *= texture(uSprite, vTex);
+    float coverage;
+    if (kind > 2.5) {
+        vec2 q = vLocal / max(vShape.xy, vec2(0.5));
+        float d = (length(q) - 1.0) * min(vShape.x, vShape.y);
+        coverage = clamp(0.5 - d, 0.0, 1.0);
+    } else {
+        float r = min(vShape.z, min(vShape.x, vShape.y));
+        vec2 q = abs(vLocal) - (vShape.xy - vec2(r));
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+        coverage = r > 0.0 ? clamp(0.5 - d, 0.0, 1.0) : 1.0;
+    }
+    if (vFill.x > 0.5) {
+        float angle = atan(vLocal.y, vLocal.x);
+        float sweep = vFill.z;
+        float along = sweep >= 0.0 ? mod(angle - vFill.y, TwoPi) : mod(vFill.y - angle, TwoPi);
+        if (along > abs(sweep)) coverage = 0.0;
+    }
+    float a = colour.a * coverage;
+    if (a <= 0.002) discard;
+    fragColor = vec4(colour.rgb, a);
+}
+)";
+}
+
+} // namespace ps

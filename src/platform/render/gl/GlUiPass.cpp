@@ -1,0 +1,270 @@
+#include "platform/render/gl/GlUiPass.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/GlShaders.h"
+#include "platform/render/gl/GlTextureStore.h"
+#include "platform/render/gl/GlyphAtlas.h"
+#include "platform/render/gl/RenderStats.h"
+#include "platform/text/FontService.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+
+namespace ps {
+namespace {
+
+constexpr float DefaultCornerRadius = 24.0f;
+enum Kind { Shape = 0, Glyph = 1, Sprite = 2, Ellipse = 3 };
+
+bool IsBold(std::string_view font) {
+    for (std::size_t i = 0; i + 4 <= font.size(); ++i) {
+        auto lower = [&](std::size_t k) { return static_cast<char>(std::tolower(static_cast<unsigned char>(font[i + k]))); };
+        if (lower(0) == 'b' && lower(1) == 'o' && lower(2) == 'l' && lower(3) == 'd') return true;
+    }
+    return false;
+}
+
+} // namespace
+
+GlUiPass::~GlUiPass() { Destroy(); }
+
+bool GlUiPass::BuiltInShape(std::string_view sprite, float& radius, bool& ellipse) {
+    ellipse = false;
+    radius = 0;
+    if (sprite == "Circle") {
+        ellipse = true;
+        return true;
+    }
+    constexpr std::string_view rounded = "RoundedRect";
+    if (sprite.substr(0, rounded.size()) != rounded) return false;
+    std::string_view rest = sprite.substr(rounded.size());
+    if (rest.empty()) {
+        radius = DefaultCornerRadius;
+        return true;
+    }
+    if (rest[0] != ':') return false;
+    rest.remove_prefix(1);
+    float value = 0;
+    auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+    if (ec != std::errc() || end != rest.data() + rest.size() || value < 0) return false;
+    radius = value;
+    return true;
+}
+
+bool GlUiPass::Create(ShaderSource::Dialect dialect, std::string& error) {
+    if (!program.Build("ui", GlShaders::UiVertex(), GlShaders::UiFragment(), dialect, error)) return false;
+    gl::GenVertexArrays(1, &vertexArray);
+    gl::GenBuffers(1, &vertexBuffer);
+    gl::GenBuffers(1, &indexBuffer);
+    gl::BindVertexArray(vertexArray);
+    gl::BindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    auto attribute = [](GLuint index, int count, std::size_t offset) {
+        gl::EnableVertexAttribArray(index);
+        gl::VertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    };
+    attribute(GlShaders::UiPosition, 2, offsetof(Vertex, position));
+    attribute(GlShaders::UiLocal, 2, offsetof(Vertex, local));
+    attribute(GlShaders::UiTex, 2, offsetof(Vertex, tex));
+    attribute(GlShaders::UiColor, 4, offsetof(Vertex, color));
+    attribute(GlShaders::UiShape, 4, offsetof(Vertex, shape));
+    attribute(GlShaders::UiFill, 4, offsetof(Vertex, fill));
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    gl::BindVertexArray(0);
+    return true;
+}
+
+void GlUiPass::Destroy() {
+    program.Destroy();
+    if (gl::Loaded()) {
+        if (vertexArray) gl::DeleteVertexArrays(1, &vertexArray);
+        if (vertexBuffer) gl::DeleteBuffers(1, &vertexBuffer);
+        if (indexBuffer) gl::DeleteBuffers(1, &indexBuffer);
+    }
+    vertexArray = vertexBuffer = indexBuffer = 0;
+    vertexCapacity = indexQuads = 0;
+}
+
+void GlUiPass::EnsureIndices(std::size_t quads) {
+    if (quads <= indexQuads) return;
+    indexQuads = std::max<std::size_t>(quads, indexQuads * 2);
+    std::vector<std::uint32_t> indices;
+    indices.reserve(indexQuads * 6);
+    for (std::uint32_t q = 0; q < indexQuads; ++q) {
+        const std::uint32_t v = q * 4;
+        indices.insert(indices.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
+    }
+    gl::BindVertexArray(vertexArray);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                   indices.data(), GL_STATIC_DRAW);
+}
+
+void GlUiPass::Push(unsigned texture, const UIDrawItem& item) {
+    // Joins the previous run when nothing that needs a state change differs. Quads that sample
+    // no picture (texture 0) fit in any run.
+    if (!batches.empty()) {
+        Batch& last = batches.back();
+        const bool sameClip = last.clipped == item.clipped && (!item.clipped || last.clip == item.clip);
+        if (sameClip && (texture == 0 || last.texture == 0 || last.texture == texture)) {
+            if (texture) last.texture = texture;
+            ++last.quads;
+            return;
+        }
+    }
+    batches.push_back({texture, item.clipped, item.clip, vertices.size() / 4 - 1, 1});
+}
+
+void GlUiPass::AddImage(const Image& image, const UIDrawItem& item, GlTextureStore& textures) {
+    const Color color = image.DrawColor(item.groupAlpha);
+    if (color.a <= 0) return;
+    if (image.IsFilled() && image.FillAmount() <= 0) return;
+    const RectTransform& rt = image.Rect();
+    const UIRect draw = image.DrawRect();
+    const UIRect shown = image.FilledRect();
+    if (draw.size.x <= 0 || draw.size.y <= 0 || shown.size.x <= 0 || shown.size.y <= 0) return;
+
+    float kind = Shape;
+    float radius = 0;
+    unsigned texture = 0;
+    if (!image.sprite.empty()) {
+        bool ellipse = false;
+        if (BuiltInShape(image.sprite, radius, ellipse)) {
+            if (ellipse) kind = Ellipse;
+        } else if (const auto* t = textures.Find(image.sprite)) {
+            kind = Sprite;
+            texture = t->id;
+        } else if (unknownSprites.insert(image.sprite).second) {
+            Log::Warning("the UI sprite \"{}\" has no picture; drawn as a plain rectangle", image.sprite);
+        }
+    }
+
+    const Vec2 scale = rt.PixelScale();
+    const Vec2 half = draw.size * 0.5f * scale;
+    const float radiusPixels = radius * 0.5f * (scale.x + scale.y);
+    Vec4 fill(0);
+    if (image.IsFilled() && image.fillMethod == Image::FillMethod::Radial360 && image.FillAmount() < 1) {
+        fill = {1, image.RadialStartDegrees() * math::Deg2Rad, image.RadialSweepDegrees() * math::Deg2Rad, 0};
+        // An ellipse or rectangle cut by angle: angles are measured in pixels, so wide images
+        // sweep evenly on screen.
+    }
+    const Vec2 corners[4] = {shown.min, {shown.min.x, shown.Max().y}, shown.Max(), {shown.Max().x, shown.min.y}};
+    const Vec2 centre = draw.Center();
+    for (const Vec2& c : corners) {
+        const Vec2 screen = rt.LocalToScreen(c);
+        const Vec2 local = (c - centre) * scale;
+        const float u = (c.x - draw.min.x) / draw.size.x;
+        const float v = 1.0f - (c.y - draw.min.y) / draw.size.y; // pictures' rows run from the top
+        vertices.push_back({{screen.x, screen.y}, {local.x, local.y}, {u, v}, {color.r, color.g, color.b, color.a},
+                            {half.x, half.y, radiusPixels, kind}, {fill.x, fill.y, fill.z, fill.w}});
+    }
+    Push(texture, item);
+}
+
+void GlUiPass::AddText(const Text& text, const UIDrawItem& item, GlyphAtlas& atlas) {
+    FontService* fonts = atlas.Fonts();
+    if (!fonts || text.text.empty()) return;
+    const Color color = text.DrawColor(item.groupAlpha);
+    if (color.a <= 0) return;
+    const TextLayout layout = text.Layout();
+    const float size = layout.pixelFontSize;
+    if (size <= 0.5f) return;
+    const FontStyle style = IsBold(text.font) ? FontStyle::Bold : FontStyle::Regular;
+    const float ascent = fonts->Ascent(style, size);
+    const Vec4 none(0);
+    for (const auto& line : layout.lines) {
+        run.clear();
+        GlyphRun::Build(atlas, style, line.text, size, run);
+        // Whole pixels for the pen start and the baseline keep the glyphs sharp.
+        const float x = std::round(line.screenTopLeft.x);
+        const float baseline = std::round(line.screenTopLeft.y + ascent);
+        for (const auto& q : run) {
+            const float left = x + q.x0, right = x + q.x1, top = baseline - q.y1, bottom = baseline - q.y0;
+            const auto& g = *q.glyph;
+            const float shape[4] = {0, 0, 0, Glyph};
+            auto vertex = [&](float px, float py, float u, float v) {
+                vertices.push_back({{px, py}, {0, 0}, {u, v}, {color.r, color.g, color.b, color.a},
+                                    {shape[0], shape[1], shape[2], shape[3]}, {none.x, none.y, none.z, none.w}});
+            };
+            vertex(left, bottom, g.u0, g.v1);
+            vertex(left, top, g.u0, g.v0);
+            vertex(right, top, g.u1, g.v0);
+            vertex(right, bottom, g.u1, g.v1);
+            Push(0, item);
+            ++glyphCount;
+        }
+    }
+}
+
+void GlUiPass::Draw(const std::vector<UIDrawItem>& items, int screenWidth, int screenHeight, GlTextureStore& textures,
+                    GlyphAtlas* atlas, RenderStats& stats) {
+    vertices.clear();
+    batches.clear();
+    glyphCount = 0;
+    for (const UIDrawItem& item : items) {
+        if (!item.graphic) continue;
+        if (item.clipped && (item.clip.size.x <= 0 || item.clip.size.y <= 0)) continue;
+        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+            AddImage(*image, item, textures);
+            ++stats.uiElements;
+        } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+            if (atlas) AddText(*text, item, *atlas);
+            ++stats.uiElements;
+        }
+    }
+    stats.glyphs += glyphCount;
+    if (batches.empty()) return;
+
+    EnsureIndices(vertices.size() / 4);
+    gl::BindVertexArray(vertexArray);
+    gl::BindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    const std::size_t bytes = vertices.size() * sizeof(Vertex);
+    if (bytes > vertexCapacity) vertexCapacity = std::max(bytes, vertexCapacity * 2);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity), nullptr, GL_STREAM_DRAW);
+    gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+
+    program.Use();
+    program.Set("uScreen", Vec2(static_cast<float>(screenWidth), static_cast<float>(screenHeight)));
+    program.Set("uAtlas", 0);
+    program.Set("uSprite", 1);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, atlas ? atlas->Texture() : textures.White());
+    gl::Disable(GL_DEPTH_TEST);
+    gl::DepthMask(GL_FALSE);
+    gl::Disable(GL_CULL_FACE);
+    gl::Enable(GL_BLEND);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    bool scissor = false;
+    for (const Batch& b : batches) {
+        if (b.clipped) {
+            if (!scissor) gl::Enable(GL_SCISSOR_TEST);
+            scissor = true;
+            const int x = static_cast<int>(std::floor(b.clip.min.x));
+            const int y = static_cast<int>(std::floor(b.clip.min.y));
+            const int w = static_cast<int>(std::ceil(b.clip.Max().x)) - x;
+            const int h = static_cast<int>(std::ceil(b.clip.Max().y)) - y;
+            gl::Scissor(x, screenHeight - (y + h), std::max(w, 0), std::max(h, 0));
+        } else if (scissor) {
+            gl::Disable(GL_SCISSOR_TEST);
+            scissor = false;
+        }
+        gl::ActiveTexture(GL_TEXTURE1);
+        gl::BindTexture(GL_TEXTURE_2D, b.texture ? b.texture : textures.White());
+        gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quads * 6), GL_UNSIGNED_INT,
+                         reinterpret_cast<const void*>(b.firstQuad * 6 * sizeof(std::uint32_t)));
+        ++stats.drawCalls;
+        stats.triangles += static_cast<int>(b.quads * 2);
+    }
+    if (scissor) gl::Disable(GL_SCISSOR_TEST);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::DepthMask(GL_TRUE);
+}
+
+} // namespace ps

@@ -1,0 +1,79 @@
+#pragma once
+// The UI over the 3D picture, in screen pixels: images (plain, rounded, elliptic or showing a
+// picture, with horizontal, vertical or radial fills) and texts, in the UI system's draw order.
+// Everything shares one vertex format and one shader, so a run of elements is one draw call; a
+// run is broken only by a different picture or a different clip rectangle.
+//
+// Image sprites the renderer knows without a picture:
+//   "RoundedRect"      corners rounded by 24 canvas units
+//   "RoundedRect:<r>"  corners rounded by r canvas units
+//   "Circle"           the ellipse inside the rectangle
+// Any other name is looked up among the pictures given to GlRenderer::SetTexture; an unknown
+// name draws the plain rectangle.
+#include "platform/core/MathTypes.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlyphRun.h"
+#include "platform/ui/UIDrawItem.h"
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace ps {
+
+class GlTextureStore;
+class GlyphAtlas;
+class Image;
+class Text;
+struct RenderStats;
+
+class GlUiPass {
+public:
+    GlUiPass() = default;
+    ~GlUiPass();
+    GlUiPass(const GlUiPass&) = delete;
+    GlUiPass& operator=(const GlUiPass&) = delete;
+
+    bool Create(ShaderSource::Dialect dialect, std::string& error);
+    void Destroy();
+
+    void Draw(const std::vector<UIDrawItem>& items, int screenWidth, int screenHeight, GlTextureStore& textures,
+              GlyphAtlas* atlas, RenderStats& stats);
+
+    // The corner radius (canvas units) and shape kind a sprite name stands for; false when the
+    // name is not one of the built-in shapes.
+    static bool BuiltInShape(std::string_view sprite, float& radius, bool& ellipse);
+
+private:
+    struct Vertex {
+        float position[2];
+        float local[2];
+        float tex[2];
+        float color[4];
+        float shape[4];
+        float fill[4];
+    };
+    struct Batch {
+        unsigned texture;
+        bool clipped;
+        UIRect clip;
+        std::size_t firstQuad;
+        std::size_t quads;
+    };
+
+    void AddImage(const Image& image, const UIDrawItem& item, GlTextureStore& textures);
+    void AddText(const Text& text, const UIDrawItem& item, GlyphAtlas& atlas);
+    void Push(unsigned texture, const UIDrawItem& item);
+    void EnsureIndices(std::size_t quads);
+
+    GlProgram program;
+    unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+    std::size_t vertexCapacity = 0, indexQuads = 0;
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+    std::vector<GlyphRun::Quad> run;
+    std::unordered_set<std::string> unknownSprites; // reported once each
+    int glyphCount = 0;
+};
+
+} // namespace ps

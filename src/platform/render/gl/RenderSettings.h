@@ -1,0 +1,34 @@
+#pragma once
+// The look of the lighting, the sky and the ground shadows. One directional light and a
+// hemisphere ambient (sky colour from above, ground colour from below) keep the low-poly style
+// readable on a small screen without real shadows.
+#include "platform/core/MathTypes.h"
+
+namespace ps {
+
+struct RenderSettings {
+    Vec3 lightDirection{-0.35f, -0.85f, 0.4f}; // the way the light travels
+    Color lightColor{1.0f, 0.96f, 0.9f};
+    float lightIntensity = 0.7f;
+    Color skyAmbient{0.62f, 0.68f, 0.82f};
+    Color groundAmbient{0.38f, 0.35f, 0.33f};
+
+    // Darkening near the ground (fake ambient occlusion): within occlusionHeight of groundHeight.
+    float groundHeight = 0;
+    float occlusionHeight = 0.5f;
+    float occlusionStrength = 0.3f;
+
+    // Soft round shadows under objects standing near the ground plane.
+    bool blobShadows = true;
+    float shadowPlaneHeight = 0;
+    float shadowOpacity = 0.35f;
+    float shadowFadeHeight = 1.5f; // objects higher than this above the plane cast none
+    float shadowMaxSize = 4.0f;    // wider objects (the ground itself, the board) cast none
+
+    // The clear of a solid-colour camera: its background colour, lightened towards the top and
+    // darkened towards the bottom.
+    float skyTopLighten = 0.25f;
+    float skyBottomDarken = 0.12f;
+};
+
+} // namespace ps

@@ -1,0 +1,155 @@
+#include "platform/window/Window.h"
+
+#include "platform/render/gl/GlApi.h"
+
+#include <SDL.h>
+
+#include <fmt/format.h>
+
+namespace ps {
+namespace {
+
+void SetContextAttributes(int samples) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+}
+
+} // namespace
+
+Window::~Window() { Close(); }
+
+bool Window::Open(const WindowSettings& settings, std::string& error) {
+    Close();
+    // The game handles the mouse and fingers itself: no synthetic mouse from touches or back.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = fmt::format("cannot start the video system: {}", SDL_GetError());
+        return false;
+    }
+    videoStarted = true;
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+
+    // Multisampling first, then without it: some drivers offer no multisampled visual.
+    const int wanted = settings.multisamples > 1 ? settings.multisamples : 0;
+    const int attempts[] = {wanted, 0};
+    for (int i = 0; i < (wanted > 0 ? 2 : 1) && !window; ++i) {
+        const int attempt = attempts[i];
+        SetContextAttributes(attempt);
+        window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  settings.width, settings.height, flags);
+        if (!window) {
+            error = fmt::format("cannot open a {}x{} window: {}", settings.width, settings.height, SDL_GetError());
+            continue;
+        }
+        context = SDL_GL_CreateContext(window);
+        if (!context) {
+            error = fmt::format("no OpenGL 3.3 core context: {}", SDL_GetError());
+            SDL_DestroyWindow(window);
+            window = nullptr;
+        }
+    }
+    if (!window) {
+        Close();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window, context);
+
+    const char* missing = nullptr;
+    if (!gl::Load(&missing)) {
+        error = fmt::format("the OpenGL driver lacks {}", missing ? missing : "an entry point");
+        Close();
+        return false;
+    }
+
+    vsync = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsync) SDL_GL_SetSwapInterval(0);
+
+    int buffers = 0;
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &buffers);
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
+    if (buffers == 0) samples = 0;
+
+    auto text = [](GLenum name) {
+        const GLubyte* s = gl::GetString(name);
+        return s ? reinterpret_cast<const char*>(s) : "?";
+    };
+    description = fmt::format("OpenGL {} on {}", text(GL_VERSION), text(GL_RENDERER));
+    SDL_StopTextInput(); // until a text field is focused
+    return true;
+}
+
+void Window::Close() {
+    if (context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
+    context = nullptr;
+    if (window) SDL_DestroyWindow(window);
+    window = nullptr;
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    videoStarted = false;
+}
+
+int Window::DrawableWidth() const {
+    int w = 0, h = 0;
+    if (window) SDL_GL_GetDrawableSize(window, &w, &h);
+    return w;
+}
+
+int Window::DrawableHeight() const {
+    int w = 0, h = 0;
+    if (window) SDL_GL_GetDrawableSize(window, &w, &h);
+    return h;
+}
+
+int Window::WindowWidth() const {
+    int w = 0, h = 0;
+    if (window) SDL_GetWindowSize(window, &w, &h);
+    return w;
+}
+
+int Window::WindowHeight() const {
+    int w = 0, h = 0;
+    if (window) SDL_GetWindowSize(window, &w, &h);
+    return h;
+}
+
+float Window::PixelRatioX() const {
+    const int w = WindowWidth();
+    return w > 0 ? static_cast<float>(DrawableWidth()) / static_cast<float>(w) : 1.0f;
+}
+
+float Window::PixelRatioY() const {
+    const int h = WindowHeight();
+    return h > 0 ? static_cast<float>(DrawableHeight()) / static_cast<float>(h) : 1.0f;
+}
+
+float Window::Dpi() const {
+    float ddpi = 0;
+    if (window && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+        return ddpi * PixelRatioX();
+    return 96.0f * PixelRatioX();
+}
+
+void Window::SwapBuffers() {
+    if (window) SDL_GL_SwapWindow(window);
+}
+
+void Window::SetTextInputActive(bool active) {
+    if (active) SDL_StartTextInput();
+    else SDL_StopTextInput();
+}
+
+} // namespace ps

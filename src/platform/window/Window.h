@@ -1,0 +1,56 @@
+#pragma once
+// The desktop window and its OpenGL 3.3 core context. The drawable size (pixels of the back
+// buffer) can be larger than the window size on high-density screens; drawing and pointer
+// positions use the drawable size.
+#include "platform/window/WindowSettings.h"
+
+#include <string>
+
+struct SDL_Window;
+
+namespace ps {
+
+class Window {
+public:
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Opens the window, makes its context current and loads the GL entry points. False with a
+    // one-line reason in `error` when no display or no suitable context is available.
+    bool Open(const WindowSettings& settings, std::string& error);
+    void Close();
+    bool IsOpen() const { return window != nullptr; }
+
+    int DrawableWidth() const;
+    int DrawableHeight() const;
+    int WindowWidth() const;
+    int WindowHeight() const;
+    // Drawable pixels per window unit, per axis (1 on ordinary screens).
+    float PixelRatioX() const;
+    float PixelRatioY() const;
+    // Dots per inch of the display the window is on (a phone-like guess when unknown).
+    float Dpi() const;
+
+    bool VsyncEnabled() const { return vsync; }
+    int Multisamples() const { return samples; }
+    // "OpenGL <version> on <renderer>", for the log.
+    const std::string& Description() const { return description; }
+
+    void SwapBuffers();
+    // Shows the platform's text entry (on-screen keyboard on phones) while a field is edited.
+    void SetTextInputActive(bool active);
+
+    SDL_Window* Handle() const { return window; }
+
+private:
+    SDL_Window* window = nullptr;
+    void* context = nullptr; // SDL_GLContext
+    bool vsync = false;
+    int samples = 0;
+    bool videoStarted = false;
+    std::string description;
+};
+
+} // namespace ps

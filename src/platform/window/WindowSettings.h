@@ -1,0 +1,18 @@
+#pragma once
+// How the desktop window is opened. Portrait phone proportions by default; the drawing surface
+// follows the window when it is resized.
+#include <string>
+
+namespace ps {
+
+struct WindowSettings {
+    std::string title = "Pair Siege";
+    int width = 540;  // window units (points on a high-density screen)
+    int height = 960;
+    bool resizable = true;
+    bool vsync = true;      // falls back to unpaced swaps when the driver refuses
+    int multisamples = 4;   // 0 or 1: none; falls back to none when unavailable
+    bool hidden = false;    // tests and benchmarks draw without showing anything
+};
+
+} // namespace ps
