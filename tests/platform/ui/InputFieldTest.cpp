@@ -39,13 +39,14 @@ TEST(Utf8Test, LengthsInCodePointsAndUtf16Units) {
 }
 
 struct InputFieldTest : ::testing::Test {
+    // Before the world: tearing the scene down ends the editing and reports to them.
+    std::vector<std::string> changes, ends;
     UiTestWorld world;
     Image& box = world.Panel("Name", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 100});
     InputField& field = *box.GameObject().AddComponent<InputField>();
     Text& shown = *world.Element("Shown", &box.GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {580, 90})
                        .GameObject()
                        .AddComponent<Text>();
-    std::vector<std::string> changes, ends;
 
     void SetUp() override {
         field.textComponent = &shown;

@@ -141,6 +141,15 @@ TEST(RectTransformTest, RecomputesAfterChangesToItselfItsParentsAndTheScreen) {
     ExpectRect(child.ScreenRect(), 250, 1050, 100, 100, "canvas screen size");
 }
 
+TEST(RectTransformTest, SeesARectTransformAddedAboveItLater) {
+    UiTestWorld world;
+    SceneObject* holder = world.engine.GetScene().CreateObject("Holder", world.Root());
+    RectTransform& child = world.Element("Child", &holder->GetTransform(), {0, 0}, {0, 0}, {100, 100});
+    ExpectRect(child.ScreenRect(), 0, 1820, 100, 100, "against the canvas");
+    RectTransform::Of(*holder).Place({1, 1}, {1, 1}, {200, 200});
+    ExpectRect(child.ScreenRect(), 880, 100, 100, 100, "inside the holder");
+}
+
 TEST(RectTransformTest, RotationTurnsTheRectangleAboutItsPivot) {
     UiTestWorld world;
     RectTransform& rt = world.Element("Bar", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 20});
