@@ -6,7 +6,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
-
 namespace ps {
 
 void Button::Awake() {

@@ -11,8 +11,9 @@ using test::UiTestWorld;
 
 TEST(TextTest, WrapsAtWordsAndBreaksLongWords) {
     UiTestWorld world;
-    Text& text =
-        *world.Element("T", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 400}).GameObject().AddComponent<Text>();
+    Text& text = *world.Element("T", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 400})
+                      .GameObject()
+                      .AddComponent<Text>();
     text.fontSize = 40; // 20 units per character, 10 to a line
     struct Case {
         const char* text;
@@ -29,7 +30,8 @@ TEST(TextTest, WrapsAtWordsAndBreaksLongWords) {
         text.text = c.text;
         const TextLayout layout = text.Layout();
         std::vector<std::string> lines;
-        for (auto& l : layout.lines) lines.push_back(l.text);
+        for (auto& l : layout.lines)
+            lines.push_back(l.text);
         EXPECT_EQ(lines, c.lines) << c.text;
         EXPECT_NEAR(layout.size.y, 48.0f * static_cast<float>(c.lines.size()), 1e-3f) << c.text;
     }
@@ -44,8 +46,9 @@ TEST(TextTest, WrapsAtWordsAndBreaksLongWords) {
 
 TEST(TextTest, AlignmentPlacesLinesInTheRectangle) {
     UiTestWorld world(720, 1280);
-    Text& text =
-        *world.Element("T", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 200}).GameObject().AddComponent<Text>();
+    Text& text = *world.Element("T", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 200})
+                      .GameObject()
+                      .AddComponent<Text>();
     text.text = "abcd"; // 80 wide, 48 high at size 40
     struct Case {
         TextAnchor anchor;
@@ -71,8 +74,9 @@ TEST(TextTest, AlignmentPlacesLinesInTheRectangle) {
 
 TEST(TextTest, BestFitPicksTheLargestSizeThatFits) {
     UiTestWorld world;
-    Text& text =
-        *world.Element("T", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}).GameObject().AddComponent<Text>();
+    Text& text = *world.Element("T", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100})
+                      .GameObject()
+                      .AddComponent<Text>();
     text.text = "abcdefghij";
     text.bestFit = true;
     text.bestFitMinSize = 10;
@@ -119,7 +123,8 @@ TEST(ImageTest, FillAmountIsClampedAndShapesTheFilledPart) {
     for (const Case& c : cases) {
         image.fillMethod = c.method;
         image.fillOrigin = c.origin;
-        EXPECT_EQ(image.FilledRect(), c.filled) << static_cast<int>(c.method) << "/" << static_cast<int>(c.origin);
+        EXPECT_EQ(image.FilledRect(), c.filled)
+            << static_cast<int>(c.method) << "/" << static_cast<int>(c.origin);
     }
     EXPECT_EQ(image.RadialStartDegrees(), 90);
     EXPECT_EQ(image.RadialSweepDegrees(), -90) << "clockwise a quarter turn";

@@ -23,12 +23,17 @@ TEST(CanvasGroupTest, EffectiveValuesCombineDownTheTree) {
         {"interactable and-ed", {1, false, true}, {1, true, true}, false, {1, false, true}},
         {"blocking and-ed", {1, true, true}, {1, true, false}, false, {1, true, false}},
         {"blocking inherited", {1, true, false}, {1, true, true}, false, {1, true, false}},
-        {"ignoring parents starts afresh", {0.5f, false, false}, {0.8f, true, true}, true, {0.8f, true, true}},
+        {"ignoring parents starts afresh",
+         {0.5f, false, false},
+         {0.8f, true, true},
+         true,
+         {0.8f, true, true}},
     };
     for (const Case& c : cases) {
         UiTestWorld world;
         RectTransform& outer = world.Element("Outer", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {500, 500});
-        RectTransform& inner = world.Element("Inner", &outer.GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400});
+        RectTransform& inner =
+            world.Element("Inner", &outer.GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400});
         Image& leaf = world.Panel("Leaf", &inner.GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300});
         leaf.color = Color(1, 1, 1, 0.5f);
         auto* og = outer.GameObject().AddComponent<CanvasGroup>();
@@ -93,7 +98,8 @@ TEST_F(HitTestTest, TopmostInDrawOrderWins) {
 TEST_F(HitTestTest, HigherSortOrderCanvasesLieAboveWhateverTheirCreationOrder) {
     SceneObject* overlayRoot = world.engine.GetScene().CreateObject("Overlay");
     Canvas* overlay = overlayRoot->AddComponent<Canvas>();
-    Image& cover = world.Panel("Cover", &overlayRoot->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {2000, 2000});
+    Image& cover =
+        world.Panel("Cover", &overlayRoot->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {2000, 2000});
     overlay->SetSortOrder(-1);
     EXPECT_EQ(Hit(600), &front.GameObject());
     EXPECT_EQ(world.Ui().DrawList().front().graphic, &cover) << "drawn first";
@@ -105,13 +111,15 @@ TEST_F(HitTestTest, HigherSortOrderCanvasesLieAboveWhateverTheirCreationOrder) {
 TEST_F(HitTestTest, HandlersAreFoundAboveTheHitElementOnlyWhenInteractable) {
     int clicks = 0;
     Button& button = world.MakeButton("Play", nullptr, {0.5f, 0.2f}, {300, 120}, {0, 0}, &clicks);
-    RectTransform& labelRt = world.Element("Label", &button.GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 60});
+    RectTransform& labelRt =
+        world.Element("Label", &button.GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 60});
     labelRt.GameObject().AddComponent<Text>()->text = "Play";
     const Vec2 centre = RectTransform::Of(button.GameObject()).ScreenCenter();
 
     SceneObject* hit = world.Ui().HitTest(centre);
     EXPECT_EQ(hit, &labelRt.GameObject()) << "the label takes the press";
-    EXPECT_EQ(world.Ui().FindHandler(hit), static_cast<IPointerHandler*>(&button)) << "the button above handles it";
+    EXPECT_EQ(world.Ui().FindHandler(hit), static_cast<IPointerHandler*>(&button))
+        << "the button above handles it";
 
     button.interactable = false;
     EXPECT_EQ(world.Ui().HitTest(centre), &labelRt.GameObject()) << "a disabled button still blocks";

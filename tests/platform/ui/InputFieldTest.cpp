@@ -23,11 +23,11 @@ TEST(Utf8Test, LengthsInCodePointsAndUtf16Units) {
     const Case cases[] = {
         {"", 0, 0},
         {"abc", 3, 3},
-        {"\xC3\xA9", 1, 1},                          // é
-        {"\xE6\x97\xA5\xE6\x9C\xAC", 2, 2},          // 日本
-        {"\xF0\x9F\x98\x80", 1, 2},                  // an emoji outside the basic plane
+        {"\xC3\xA9", 1, 1},                 // é
+        {"\xE6\x97\xA5\xE6\x9C\xAC", 2, 2}, // 日本
+        {"\xF0\x9F\x98\x80", 1, 2},         // an emoji outside the basic plane
         {"a\xF0\x9F\x98\x80\xC3\xA9", 3, 4},
-        {"\xC3", 1, 1},                              // a cut-off sequence counts once
+        {"\xC3", 1, 1}, // a cut-off sequence counts once
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Utf8::CodePointCount(c.text), c.codePoints) << c.text;
@@ -68,8 +68,9 @@ TEST_F(InputFieldTest, CharacterLimitCountsUtf16Units) {
         const char* kept;
     };
     const Case cases[] = {
-        {0, "\xE6\x97\xA5\xE6\x9C\xAC\xF0\x9F\x98\x80", "\xE6\x97\xA5\xE6\x9C\xAC\xF0\x9F\x98\x80"}, // no limit
-        {3, "ab\xF0\x9F\x98\x80", "ab"},              // the emoji needs two units, one is left
+        {0, "\xE6\x97\xA5\xE6\x9C\xAC\xF0\x9F\x98\x80",
+         "\xE6\x97\xA5\xE6\x9C\xAC\xF0\x9F\x98\x80"},  // no limit
+        {3, "ab\xF0\x9F\x98\x80", "ab"},               // the emoji needs two units, one is left
         {3, "a\xF0\x9F\x98\x80", "a\xF0\x9F\x98\x80"}, // exactly three units
         {2, "\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9"},
     };

@@ -16,10 +16,12 @@ struct ScrollRectTest : ::testing::Test {
     UiTestWorld world;
     Image& viewport = world.Panel("List", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 800});
     ScrollRect& scroll = *viewport.GameObject().AddComponent<ScrollRect>();
-    RectTransform& content = world.Element("Content", &viewport.GetTransform(), {0.5f, 1}, {0.5f, 1}, {0, 2000});
+    RectTransform& content =
+        world.Element("Content", &viewport.GetTransform(), {0.5f, 1}, {0.5f, 1}, {0, 2000});
     int clicks = 0;
     int releases = 0;
-    Button& item = world.MakeButton("Item", &content.GetTransform(), {0.5f, 1}, {400, 150}, {0, -200}, &clicks);
+    Button& item =
+        world.MakeButton("Item", &content.GetTransform(), {0.5f, 1}, {400, 150}, {0, -200}, &clicks);
 
     void SetUp() override {
         viewport.GameObject().AddComponent<RectMask>();
@@ -70,7 +72,8 @@ TEST_F(ScrollRectTest, ElasticOverscrollResistsAndSpringsBack) {
     // Pulling down at the top: the content follows with resistance, then returns.
     const Vec2 start{540, 700};
     world.Bot().Drag(start, start + Vec2(0, 400), 10);
-    while (world.Bot().PendingFrames() > 1) world.Step();
+    while (world.Bot().PendingFrames() > 1)
+        world.Step();
     const float stretched = ContentY();
     EXPECT_LT(stretched, 0);
     EXPECT_GT(stretched, -360) << "less than the pointer moved";
