@@ -105,8 +105,10 @@ class BoardManager : public Component {
     Tile* GetRandomTileDifferent(Tile* tileTest) const;
 
     // Resuming after a blow predicted fatal. A side calls BlowLanded when a blow reaches it
-    // (life taken or a shield charge used up, a poison set) and when one of its own units dies.
-    void BlowLanded(Player* side);
+    // (life taken or a shield charge used up, a poison set), and UnitGone when one of its own
+    // units has died (struck or destroyed on its way).
+    void BlowLanded(Player* target);
+    void UnitGone(Player* thrower);
     void ResumeAfterPredictedBlow();
     bool WaitingPredictedBlow() const { return awaitedTarget != nullptr; }
 

@@ -74,7 +74,6 @@ class TilesManager : public Component {
     const TileTemplate* Find(typeTiles type) const;
 
     Ref<Tile> tileBasicSample;
-    Ref<TileEffect> noEffectSample;
 };
 
 } // namespace ps
