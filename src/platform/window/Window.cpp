@@ -9,12 +9,12 @@
 namespace ps {
 namespace {
 
-void SetContextAttributes(int samples) {
+void SetContextAttributes(int samples, bool es) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    if (!es) SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -49,7 +49,7 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
     const int attempts[] = {wanted, 0};
     for (int i = 0; i < (wanted > 0 ? 2 : 1) && !window; ++i) {
         const int attempt = attempts[i];
-        SetContextAttributes(attempt);
+        SetContextAttributes(attempt, settings.openGlEs);
         window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   settings.width, settings.height, flags);
         if (!window) {
@@ -58,7 +58,7 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
         }
         context = SDL_GL_CreateContext(window);
         if (!context) {
-            error = fmt::format("no OpenGL 3.3 core context: {}", SDL_GetError());
+            error = fmt::format("no OpenGL {} context: {}", settings.openGlEs ? "ES 3.0" : "3.3 core", SDL_GetError());
             SDL_DestroyWindow(window);
             window = nullptr;
         }
@@ -68,6 +68,7 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
         return false;
     }
     SDL_GL_MakeCurrent(window, context);
+    es = settings.openGlEs;
 
     const char* missing = nullptr;
     if (!gl::Load(&missing)) {
@@ -88,7 +89,8 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
         const GLubyte* s = gl::GetString(name);
         return s ? reinterpret_cast<const char*>(s) : "?";
     };
-    description = fmt::format("OpenGL {} on {}", text(GL_VERSION), text(GL_RENDERER));
+    const std::string version = text(GL_VERSION); // ES drivers put "OpenGL ES" in front themselves
+    description = fmt::format("{}{} on {}", version.rfind("OpenGL", 0) == 0 ? "" : "OpenGL ", version, text(GL_RENDERER));
     SDL_StopTextInput(); // until a text field is focused
     return true;
 }

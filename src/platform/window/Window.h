@@ -33,6 +33,7 @@ public:
     // Dots per inch of the display the window is on (a phone-like guess when unknown).
     float Dpi() const;
 
+    bool IsOpenGlEs() const { return es; }
     bool VsyncEnabled() const { return vsync; }
     int Multisamples() const { return samples; }
     // "OpenGL <version> on <renderer>", for the log.
@@ -48,6 +49,7 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr; // SDL_GLContext
     bool vsync = false;
+    bool es = false;
     int samples = 0;
     bool videoStarted = false;
     std::string description;

@@ -44,7 +44,8 @@ bool WindowDriver::Attach(std::string& error) {
         Log::Warning("text will not be drawn: {}", fontError);
     }
     renderer = &engine.GetSystem<GlRenderer>();
-    if (!renderer->Initialize(fonts, error)) return false;
+    const auto dialect = window.IsOpenGlEs() ? ShaderSource::Dialect::Es300 : ShaderSource::Dialect::Desktop330;
+    if (!renderer->Initialize(fonts, error, dialect)) return false;
     engine.GetSystem<InputSystem>();
     if (!focusListener)
         focusListener = ui.onFocusChanged.AddListener([this](InputField* field) { window.SetTextInputActive(field != nullptr); });

@@ -13,6 +13,9 @@ struct WindowSettings {
     bool vsync = true;      // falls back to unpaced swaps when the driver refuses
     int multisamples = 4;   // 0 or 1: none; falls back to none when unavailable
     bool hidden = false;    // tests and benchmarks draw without showing anything
+    // An OpenGL ES 3.0 context instead of desktop 3.3 core: what the phone build gets, so the
+    // shared shader subset can be checked on the desktop.
+    bool openGlEs = false;
 };
 
 } // namespace ps

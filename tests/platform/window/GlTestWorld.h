@@ -41,6 +41,11 @@ struct GlTestWorld {
     }
 
     GlRenderer& Renderer() { return driver->Renderer(); }
+    // Clears to the camera's colour exactly, so "nothing drawn here" reads as that colour.
+    void PlainSky() {
+        Renderer().Settings().skyTopLighten = 0;
+        Renderer().Settings().skyBottomDarken = 0;
+    }
 
     Camera& MakeCamera(Vec3 position, Color background) {
         SceneObject* o = engine.GetScene().CreateObject("Main Camera");

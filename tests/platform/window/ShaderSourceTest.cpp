@@ -23,7 +23,7 @@ TEST(ShaderSourceTest, EachDialectGetsItsOwnFirstLinesAndKeepsTheBody) {
         const std::string out = ShaderSource::Prepare(body, c.stage, c.dialect);
         // The version line must be the very first line or drivers refuse the shader.
         EXPECT_EQ(out.rfind(c.version, 0), 0u) << out;
-        EXPECT_EQ(out.find("precision mediump float;") != std::string::npos, c.precision) << out;
+        EXPECT_EQ(out.find("precision highp float;") != std::string::npos, c.precision) << out;
         EXPECT_EQ(out.find("PS_GLES") != std::string::npos, c.dialect == Dialect::Es300) << out;
         EXPECT_EQ(out.substr(out.size() - body.size()), body);
         EXPECT_NE(out.find("#line 1\n"), std::string::npos);

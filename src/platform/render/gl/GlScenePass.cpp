@@ -129,8 +129,9 @@ void GlScenePass::AddShadow(const Renderer& renderer, const RenderSettings& sett
     if (height < -0.05f || height > settings.shadowFadeHeight) return;
     const float fade = 1.0f - std::clamp(height / std::max(settings.shadowFadeHeight, 1e-3f), 0.0f, 1.0f);
     const Vec3 c = b.Center();
-    shadows.push_back({{c.x, settings.shadowPlaneHeight + 0.01f, c.z, size.x * 0.5f * 1.25f + 0.05f},
-                       {size.z * 0.5f * 1.25f + 0.05f, settings.shadowOpacity * fade, 0, 0}});
+    // A little wider than the footprint, so the soft edge shows around the object.
+    shadows.push_back({{c.x, settings.shadowPlaneHeight + 0.01f, c.z, size.x * 0.5f * 1.5f + 0.1f},
+                       {size.z * 0.5f * 1.5f + 0.1f, settings.shadowOpacity * fade, 0, 0}});
 }
 
 void GlScenePass::Draw(std::vector<Item>& items, RenderStats& stats) {

@@ -120,7 +120,7 @@ in float vOpacity;
 out vec4 fragColor;
 void main() {
     float r = length(vCorner);
-    float a = vOpacity * (1.0 - smoothstep(0.35, 1.0, r));
+    float a = vOpacity * (1.0 - smoothstep(0.25, 1.0, r));
     fragColor = vec4(0.0, 0.0, 0.0, a);
 }
 )";

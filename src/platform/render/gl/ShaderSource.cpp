@@ -7,8 +7,9 @@ std::string ShaderSource::Prepare(std::string_view body, Stage stage, Dialect di
     out.reserve(body.size() + 128);
     if (dialect == Dialect::Es300) {
         out += "#version 300 es\n#define PS_GLES 1\n";
-        // Fragment shaders have no default float precision in ES; vertex shaders do (highp).
-        if (stage == Stage::Fragment) out += "precision mediump float;\n";
+        // Fragment shaders have no default float precision in ES. ES 3.0 guarantees highp there,
+        // and the UI's rounded corners measure distances of hundreds of pixels.
+        if (stage == Stage::Fragment) out += "precision highp float;\n";
         out += "precision mediump sampler2D;\n";
     } else {
         out += "#version 330 core\n";
