@@ -1,0 +1,86 @@
+#pragma once
+// board.json: the board's rounds and timings, the look of a tile, the floating number, the decor
+// with its unit paths and level themes, the towers' places and the camera.
+#include "platform/core/MathTypes.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ps {
+
+class ContentReader;
+
+struct BoardContent {
+    static constexpr std::string_view FileName = "board.json";
+
+    struct TileLook {
+        Vec2 sizeTile{1, 1};
+        float thickness = 0.16f;
+        float speedTurn = 0.35f;
+        std::int32_t indexMat = 2;
+        std::int32_t indexMatBorder = 2;
+        std::int32_t indexBackMat = 1;
+        Color bodyColor = Color::Hex(0xF4EFE6);
+        Color tutoColor = Color::Hex(0xFFE066);
+    };
+
+    struct FloatingNumber {
+        float delayAnim = 1.2f;
+        float hauteurMoveY = 1.2f;
+        Color colorDmg = Color::Hex(0xF2542D);
+        Color colorHeal = Color::Hex(0x35D0BA);
+        float characterSize = 0.6f;
+    };
+
+    // One decor group of levelHolder: entry k dresses level k + 1.
+    struct Level {
+        std::string name;
+        Color groundColor = Color::Hex(0x8CC084);
+        Color propColor = Color::Hex(0x4E8A53);
+    };
+
+    struct Decor {
+        Color boardColor = Color::Hex(0x6B4F3A);
+        Color pathColor = Color::Hex(0xC9B28A);
+        // Distance from the widest board's edge to each unit path.
+        float pathMargin = 0.8f;
+    };
+
+    struct View {
+        Vec3 position{0, 9, -12};
+        Vec3 lookAt{0, 0, 0.5f};
+        float fieldOfView = 50;
+        Color backgroundColor = Color::Hex(0x9ED0F0);
+    };
+
+    bool PreviewStart = true;
+    std::vector<Vec2> sizeBoardTutorial;
+    std::vector<Vec2> sizeBoard;
+    Vec2 spaceTiles{0, 0};
+    float timeDiscoverStart = 2;
+    float timeCheckScore = 2;
+    float delayWrongTiles = 0;
+    float timerNextManche = 0;
+    float maxWaitPredictedBlow = 8;
+    // Height of the tiles above the ground (the board's top).
+    float boardHeight = 0.3f;
+    // Each tower stands this far from the board's centre, the human one towards the camera.
+    float towerDistance = 5.5f;
+    TileLook tile;
+    FloatingNumber dmg;
+    Decor decor;
+    std::vector<Level> levelHolder;
+    View camera;
+
+    // Reads and checks the section; problems are left in the reader.
+    static BoardContent Read(ContentReader& reader);
+
+    // Pairs dealt on a board of that size (a lone tile of an odd board is no pair).
+    static std::int32_t PairsOf(Vec2 size);
+    // The widest and deepest board of both tables, in tiles.
+    Vec2 LargestBoard() const;
+};
+
+} // namespace ps

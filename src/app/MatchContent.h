@@ -1,0 +1,58 @@
+#pragma once
+// match.json: the match controller's values and the two sides (their colour, the computer's
+// thinking times and the look of each tower).
+#include "match/TypePlayer.h"
+#include "platform/core/MathTypes.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ps {
+
+class ContentReader;
+
+struct MatchContent {
+    static constexpr std::string_view FileName = "match.json";
+
+    // The look of a side's tower, intact and broken.
+    struct Tower {
+        Color wallColor = Color::Hex(0xD9D4C7);
+        Color roofColor = Color::Hex(0x2F7DE1);
+        float radius = 0.9f;
+        float height = 2.6f;
+        // Fracture pieces: `rings` rings of `piecesPerRing` stones, stacked up the wall.
+        std::int32_t rings = 4;
+        std::int32_t piecesPerRing = 6;
+        Color explosionColor = Color::Hex(0xFFB347);
+    };
+
+    struct Side {
+        TypePlayer typePlayer = TypePlayer::Player;
+        Color color_Player = Color::White();
+        Vec2 timeThinkingFirstMove{0, 0};
+        Vec2 timeThinkingSecondMove{0, 0};
+        Tower tower;
+    };
+
+    bool UA = false;
+    std::vector<std::string> layerTile{"Tile"};
+    std::int32_t movePerPlayer = 1;
+    float TimeTurnTutorial = 5;
+    float timeTurn = 5;
+    std::int32_t lifePlayersTuto = 0;
+    std::int32_t lifePlayers = 0;
+    Vec2 rangeGoldWin{0, 0};
+    float delayEndScreen = 1.5f;
+    std::int32_t countStartplayerBegin = 2;
+    std::int32_t lvlInter = 0;
+    std::int32_t lvlRating = 0;
+    Side player;
+    Side opponents;
+
+    // Reads and checks the section; problems are left in the reader.
+    static MatchContent Read(ContentReader& reader);
+};
+
+} // namespace ps

@@ -1,0 +1,50 @@
+#pragma once
+// Everything the game scene is built from, read once from the content and kept typed, so each
+// scene load (the first and every reload) builds from values already checked.
+//
+// The sections register their checks with the content schema, so a start of the game and
+// `pairsiege check-content` refuse the same content. Checks that need two files (the deal of
+// the board sizes from the catalogue's kinds and weights) run over the whole document.
+#include "app/BoardContent.h"
+#include "app/MatchContent.h"
+#include "app/OpponentContent.h"
+#include "app/ScreensContent.h"
+#include "app/TilesContent.h"
+#include "platform/content/ContentError.h"
+
+#include <vector>
+
+namespace ps {
+
+class ContentDocument;
+class ContentReader;
+
+struct SceneContent {
+    MatchContent match;
+    BoardContent board;
+    TilesContent tiles;
+    OpponentContent opponent;
+    ScreensContent screens;
+
+    // Every section read from the document; problems (none for a validated document) are
+    // appended to `errors`. Values with a problem keep their fallbacks.
+    static SceneContent Read(const ContentDocument& document, std::vector<ContentError>& errors);
+
+    // The board must be dealt from a non-empty rarity urn whenever a round holds more pairs than
+    // kinds take part, whatever kind a match leaves out (the tutorial leaves out the heal kind,
+    // any other match may leave out one kind of those offered). Reported on `tilesReader`.
+    static void CheckDeal(const TilesContent& tiles, const BoardContent& board, ContentReader& tilesReader);
+    // A match must be able to end whatever kind is left out: at least two kinds take life from
+    // the opponent. Reported on `tilesReader`.
+    static void CheckMatchCanEnd(const TilesContent& tiles, ContentReader& tilesReader);
+    // The computer's two tiles must be turned well inside its turn.
+    static void CheckThinkingTimes(const MatchContent& match, ContentReader& matchReader);
+    // Every tier the thresholds can give, and the tutorial's, has its own tuning.
+    static void CheckTiers(const OpponentContent& opponent, ContentReader& opponentReader);
+
+    // Makes sure the sections' checks are part of the program's content schema (the linker
+    // keeps this file through it).
+    static void RegisterSchema();
+};
+
+} // namespace ps
