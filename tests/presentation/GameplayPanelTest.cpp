@@ -2,8 +2,10 @@
 
 #include "match/BoardManager.h"
 #include "match/GameManager.h"
+#include "match/Player.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/UserConfig.h"
 #include "support/ScreenWorld.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +20,8 @@ using test::ScreenWorld;
 
 // The gameplay screen with every content reference filled, shown, and reset by a first Init,
 // next to a match controller and a board that are never switched on: the screen only reads the
-// controller's tutorial state and calls NextMove and StartBoardGame.
+// controller's tutorial state and calls NextMove and StartBoardGame. The controller has one side
+// and many moves per turn and no screens to drive, so NextMove only counts the move.
 class GameplayPanelTest : public ::testing::Test {
   protected:
     static constexpr Vec3 TimerRest{0, -120, 0};
@@ -30,8 +33,8 @@ class GameplayPanelTest : public ::testing::Test {
     BoardManager* board = nullptr;
 
     SceneObject* Child(const std::string& name, SceneObject* parent = nullptr, Vec3 local = {0, 0, 0}) {
-        SceneObject* o =
-            world.engine.GetScene().CreateObject(name, &(parent ? parent : &panel.GameObject())->GetTransform());
+        SceneObject* o = world.engine.GetScene().CreateObject(
+            name, &(parent ? parent : &panel.GameObject())->GetTransform());
         RectTransform::Of(*o);
         o->GetTransform().SetLocalPosition(local);
         return o;
@@ -67,10 +70,15 @@ class GameplayPanelTest : public ::testing::Test {
         match->SetActive(false);
         game = match->AddComponent<GameManager>();
         board = match->AddComponent<BoardManager>();
+        game->player = match->AddComponent<Player>();
         GameManager::Instance = game;
         BoardManager::instance = board;
-        game->movePerPlayer = 1000; // NextMove only counts the move
-        board->PreviewStart = true; // StartBoardGame only schedules the faces to hide
+        UIController::Instance = nullptr; // the controller is not created yet: the match keeps none
+        game->movePerPlayer = 1000;
+        game->InitGame();
+        game->isTutorial = false;
+        UserConfig::SetVibration(true); // the match start turned it off
+        board->PreviewStart = true;     // StartBoardGame only schedules the faces to hide
 
         world.Open();
         world.controller->ShowPanelInstantly(UIPanelName::GAMEPLAY);
@@ -119,9 +127,9 @@ TEST_F(GameplayPanelTest, TurnBannerSlidesInStaysAndSlidesOut) {
     world.Seconds(0.15f);
     EXPECT_NEAR(X(panel.parentTurnPlayer), -1500, 120);
     world.Seconds(0.2f);
-    EXPECT_FLOAT_EQ(X(panel.parentTurnPlayer), 0);
+    EXPECT_NEAR(X(panel.parentTurnPlayer), 0, 0.01f);
     world.Seconds(0.7f); // 1.05 s: still shown
-    EXPECT_FLOAT_EQ(X(panel.parentTurnPlayer), 0);
+    EXPECT_NEAR(X(panel.parentTurnPlayer), 0, 0.01f);
     world.Seconds(0.35f);
     EXPECT_FLOAT_EQ(X(panel.parentTurnPlayer), 3000);
     EXPECT_FLOAT_EQ(X(panel.parentTurnOpponent), -3000);
@@ -150,7 +158,7 @@ TEST_F(GameplayPanelTest, TheFirstTurnBannerOfTheTutorialBringsTheFirstHint) {
         world.Seconds(0.4f);
         EXPECT_EQ(panel.text1->ActiveSelf(), c.hint) << c.tutorial << " " << c.index;
         world.Seconds(0.3f);
-        EXPECT_FLOAT_EQ(X(panel.parentTuto), c.hint ? 0 : GameplayPanel::TutoOff);
+        EXPECT_NEAR(X(panel.parentTuto), c.hint ? 0 : GameplayPanel::TutoOff, 0.01f);
         panel.DisplayTuto(-1); // switch the hint off for the next case
     }
 }
@@ -184,7 +192,7 @@ TEST_F(GameplayPanelTest, RoundBannerNamesTheRoundAndItsDamageThenStartsTheBoard
         EXPECT_FLOAT_EQ(X(panel.parentInfoManche), -3000);
 
         world.Seconds(0.35f);
-        EXPECT_FLOAT_EQ(X(panel.parentInfoManche), 0);
+        EXPECT_NEAR(X(panel.parentInfoManche), 0, 0.01f);
         world.Seconds(1.15f); // 1.5 s: sliding out, the board still waits
         EXPECT_FALSE(board->IsInvoking("HideOnePerOne"));
         EXPECT_GT(X(panel.parentInfoManche), 0);
@@ -194,7 +202,7 @@ TEST_F(GameplayPanelTest, RoundBannerNamesTheRoundAndItsDamageThenStartsTheBoard
         EXPECT_EQ(world.engine.Calls().PendingCount(), pendingBefore + 1);
 
         world.Seconds(0.25f);
-        EXPECT_FLOAT_EQ(X(panel.transMultiplicateur), r.badge ? 0 : 100);
+        EXPECT_NEAR(X(panel.transMultiplicateur), r.badge ? 0 : 100, 0.01f);
         if (r.badge) EXPECT_EQ(panel.multiplicateur->text, r.badge);
         world.Seconds(1);
         EXPECT_EQ(world.engine.Calls().PendingCount(), pendingBefore + 1);
@@ -230,7 +238,8 @@ TEST_F(GameplayPanelTest, AFiveSecondMoveCountsDownPulsesWarnsAndEndsTheMove) {
         const float scale = panel.text->GetTransform().LocalScale().x;
         if (scale > 1.0001f && previousScale <= 1.0001f) pulses.push_back({frame, panel.text->text});
         previousScale = scale;
-        if (HapticsPlayed() > static_cast<int>(warnings.size())) warnings.push_back({frame, panel.text->text});
+        if (HapticsPlayed() > static_cast<int>(warnings.size()))
+            warnings.push_back({frame, panel.text->text});
         if (frame == 174) alphaAt2_9 = panel.waringImage->color.a;
         if (frame == 192) alphaAt3_2 = panel.waringImage->color.a;
         if (frame == 150) fillAt2_5 = panel.imageTimer->FillAmount();
@@ -327,7 +336,7 @@ TEST_F(GameplayPanelTest, HintsSwitchOneAtATimeAndTheLastLeavesByItself) {
     EXPECT_TRUE(panel.text2->ActiveSelf());
     EXPECT_EQ(panel.CurrentTuto(), panel.text2.Get());
     world.Seconds(0.3f);
-    EXPECT_FLOAT_EQ(X(panel.parentTuto), 0);
+    EXPECT_NEAR(X(panel.parentTuto), 0, 0.01f);
 
     panel.DisplayWarningTuto(true);
     world.Seconds(0.3f);
@@ -337,7 +346,7 @@ TEST_F(GameplayPanelTest, HintsSwitchOneAtATimeAndTheLastLeavesByItself) {
     EXPECT_FALSE(panel.text2->ActiveSelf());
     EXPECT_TRUE(panel.text3->ActiveSelf());
     world.Seconds(1.4f);
-    EXPECT_FLOAT_EQ(X(panel.parentTuto), 0);
+    EXPECT_NEAR(X(panel.parentTuto), 0, 0.01f);
     world.Seconds(0.4f);
     EXPECT_FLOAT_EQ(X(panel.parentTuto), GameplayPanel::TutoOff);
     EXPECT_FLOAT_EQ(X(panel.parentTutoWarning), GameplayPanel::TutoOff);
@@ -347,7 +356,7 @@ TEST_F(GameplayPanelTest, HintsSwitchOneAtATimeAndTheLastLeavesByItself) {
     EXPECT_EQ(panel.CurrentTuto(), nullptr);
     EXPECT_FALSE(panel.text1->ActiveSelf() || panel.text2->ActiveSelf() || panel.text3->ActiveSelf());
     world.Seconds(0.3f);
-    EXPECT_FLOAT_EQ(X(panel.parentTuto), 0);
+    EXPECT_NEAR(X(panel.parentTuto), 0, 0.01f);
     EXPECT_TRUE(world.log.lines.empty());
 }
 

@@ -1,0 +1,272 @@
+#include "screens/UIController.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Screen.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UISystem.h"
+#include "presentation/GameplayPanel.h"
+#include "screens/UIPanel.h"
+
+namespace ps {
+
+void UIController::Awake() {
+    Instance = this;
+    if (FlashImage) FlashImage->color = Color(1, 1, 1, 0);
+    SetLoadingLockScreenState(false);
+    if (listUI.empty()) {
+        for (const Ref<UIPanel>& panel : UIPanels) {
+            if (!panel) continue;
+            if (listUI.count(panel->PanelName))
+                Log::Error("[UIController] Two panels are named {}", UIPanelNameText(panel->PanelName));
+            // The last one wins, as in the look-up by name.
+            listUI[panel->PanelName] = panel;
+        }
+    }
+}
+
+void UIController::Start() {
+    SetScreenBottomOffset(lastBottomOffsetPIXELS);
+}
+
+void UIController::Update() {
+    if (scheduleUpdateOffset) ApplyScreenOffset();
+}
+
+void UIController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+int UIController::GetPanelIndex(UIPanelName name) const {
+    int found = -1;
+    for (int i = 0; i < static_cast<int>(UIPanels.size()); ++i)
+        if (UIPanels[i] && UIPanels[i]->PanelName == name) found = i;
+    return found;
+}
+
+UIPanel* UIController::GetRegisteredPanel(UIPanelName name) const {
+    const auto it = listUI.find(name);
+    return it == listUI.end() ? nullptr : it->second.Get();
+}
+
+UIPanel* UIController::CurrentPanel() const {
+    return screenHistory.empty() ? nullptr : screenHistory.back().Get();
+}
+
+void UIController::ShowPanel(UIPanelName name) {
+    ShowPanel(name, true);
+}
+
+void UIController::ShowPanel(UIPanelName name, bool HideOtherPanels) {
+    const int index = GetPanelIndex(name);
+    if (index == -1) {
+        Log::Error("[UIController] Panel not found : {}", UIPanelNameText(name));
+        return;
+    }
+    UIPanel* target = UIPanels[index].Get();
+    target->GameObject().SetActive(true);
+    if (HideOtherPanels)
+        for (int i = 0; i < static_cast<int>(UIPanels.size()); ++i)
+            if (i != index) HidePanel(i);
+    if (CurrentPanel() != target) screenHistory.emplace_back(target);
+    target->Show(AnimationDuration);
+}
+
+void UIController::ShowPanelInstantly(UIPanelName name) {
+    ShowPanelInstantly(name, true);
+}
+
+void UIController::ShowPanelInstantly(UIPanelName name, bool hideOtherPanels) {
+    const int index = GetPanelIndex(name);
+    if (index == -1) {
+        Log::Error("[UIController] Panel not found : {}", UIPanelNameText(name));
+        return;
+    }
+    UIPanel* target = UIPanels[index].Get();
+    target->GameObject().SetActive(true);
+    // The target is hidden with the others and shown again at once, so its animations restart.
+    if (hideOtherPanels)
+        for (int i = 0; i < static_cast<int>(UIPanels.size()); ++i)
+            HidePanelInstantly(i);
+    if (CurrentPanel() != target) screenHistory.emplace_back(target);
+    target->ShowInstantly();
+}
+
+void UIController::ShowPreviousPanel() {
+    if (screenHistory.size() < 2) {
+        Log::Error("Not enough screens in history");
+        return;
+    }
+    screenHistory.pop_back();
+    const UIPanel* top = CurrentPanel();
+    ShowPanel(top ? top->PanelName : UIPanelName::UNDEFINED, true);
+}
+
+void UIController::ShowPreviousPanelInstantly() {
+    if (screenHistory.size() < 2) {
+        Log::Error("Not enough screens in history");
+        return;
+    }
+    screenHistory.pop_back();
+    const UIPanel* top = CurrentPanel();
+    ShowPanelInstantly(top ? top->PanelName : UIPanelName::UNDEFINED, true);
+}
+
+void UIController::HidePanel(UIPanelName name) {
+    const int index = GetPanelIndex(name);
+    if (index == -1) {
+        Log::Error("[UIController] Panel not found : {}", UIPanelNameText(name));
+        return;
+    }
+    HidePanel(index);
+}
+
+void UIController::HidePanel(int index) {
+    if (index < 0 || index >= static_cast<int>(UIPanels.size())) return;
+    if (UIPanel* panel = UIPanels[index].Get()) panel->Hide(AnimationDuration);
+}
+
+void UIController::HidePanelInstantly(UIPanelName name) {
+    const int index = GetPanelIndex(name);
+    if (index == -1) {
+        Log::Error("[UIController] Panel not found : {}", UIPanelNameText(name));
+        return;
+    }
+    HidePanelInstantly(index);
+}
+
+void UIController::HidePanelInstantly(int index) {
+    if (index < 0 || index >= static_cast<int>(UIPanels.size())) return;
+    if (UIPanel* panel = UIPanels[index].Get()) panel->HideInstantly();
+}
+
+void UIController::Flash() {
+    Image* image = FlashImage.Get();
+    if (!image) {
+        Log::Error("Can't flash because FlashImage is null");
+        return;
+    }
+    flashTween.Kill();
+    image->GameObject().SetActive(true);
+    image->color = Color::White();
+    flashTween = Tweens::Fade([image] { return image->color; }, [image](Color c) { image->color = c; }, 0,
+                              FlashDuration)
+                     .SetEase(FlashEase)
+                     .SetLink(&image->GameObject());
+}
+
+namespace {
+
+Canvas* CanvasOf(const SceneObject& object) {
+    if (Canvas* own = object.GetComponent<Canvas>()) return own;
+    return object.GetComponentInParent<Canvas>();
+}
+
+} // namespace
+
+void UIController::SetScreenBottomOffset(float pixels) {
+    if (!ScreenOffset) {
+        Log::Error("You must fill a RectTransform as ScreenOffset");
+        return;
+    }
+    scheduleUpdateOffset = true;
+    lastBottomOffsetPIXELS = pixels;
+    const Canvas* canvas = CanvasOf(GameObject());
+    const float screenHeight = canvas ? canvas->ScreenSize().y : static_cast<float>(Screen::Height());
+    const float referenceHeight =
+        canvas ? canvas->ReferenceResolution().y : Canvas::DefaultReferenceResolution().y;
+    lastBottomOffset = screenHeight > 0 ? pixels / screenHeight * referenceHeight : 0;
+}
+
+void UIController::ApplyScreenOffset() {
+    RectTransform* container = ScreenOffset.Get();
+    if (!container) {
+        Log::Error(" SCREEN OFFSET NOT FOUND");
+        return;
+    }
+    const Canvas* canvas = CanvasOf(GameObject());
+    const Vec2 pixels = canvas ? canvas->ScreenSize() : UISystem::Of(*this).ScreenSize();
+    const EdgeInsets insets = UISystem::Of(*this).SafeArea();
+    const float x = insets.left;
+    const float y = insets.bottom;
+    const float width = pixels.x - insets.left - insets.right;
+    const float height = pixels.y - insets.top - insets.bottom;
+    if (pixels.x > 0 && pixels.y > 0)
+        // The offset is in reference units over a height in pixels, as the banner's layout expects.
+        container->SetAnchors({x / pixels.x, (y + lastBottomOffset) / pixels.y},
+                              {(x + width) / pixels.x, (y + height) / pixels.y});
+    scheduleUpdateOffset = false;
+}
+
+void UIController::SetLoadingLockScreenState(bool locked) {
+    if (RewardedLoadingLockGo) RewardedLoadingLockGo->SetActive(locked);
+}
+
+GameplayPanel* UIController::Gameplay() const {
+    UIPanel* panel = GetRegisteredPanel(UIPanelName::GAMEPLAY);
+    if (!panel) return nullptr;
+    auto* gameplay = dynamic_cast<GameplayPanel*>(panel);
+    if (!gameplay) Log::Warning("[UIController] GAMEPLAY is not a GameplayPanel: call ignored");
+    return gameplay;
+}
+
+void UIController::StartTutorial() {
+    if (UIPanel* panel = GetRegisteredPanel(UIPanelName::TITLE_SCREEN)) panel->StartTutorial();
+}
+
+void UIController::InitMenu(Player* player, Player* opponent) {
+    if (UIPanel* panel = GetRegisteredPanel(UIPanelName::TITLE_SCREEN)) panel->InitMenu(player, opponent);
+}
+
+void UIController::InitPlayersUI(Player* player, Player* opponent) {
+    if (GameplayPanel* panel = Gameplay()) panel->RegisterUiPlayers(player, opponent);
+}
+
+void UIController::InitGamePlay() {
+    if (GameplayPanel* panel = Gameplay()) panel->Init();
+}
+
+void UIController::DisplayTurn(bool display, bool player) {
+    if (GameplayPanel* panel = Gameplay()) panel->DisplayTurn(display, player);
+}
+
+void UIController::DisplayTimer(bool display) {
+    if (GameplayPanel* panel = Gameplay()) panel->DisplayTimer(display);
+}
+
+void UIController::StartTimer(float time) {
+    if (GameplayPanel* panel = Gameplay()) panel->StartTimer(time);
+}
+
+void UIController::StopTimer() {
+    if (GameplayPanel* panel = Gameplay()) panel->StopTimer();
+}
+
+void UIController::SetMultiplicateur(int _multi) {
+    if (GameplayPanel* panel = Gameplay()) panel->SetMultiplicateur(_multi);
+}
+
+void UIController::DisplayManche(bool display, int manche, int multiplicateur) {
+    if (GameplayPanel* panel = Gameplay()) panel->DisplayManche(display, manche, multiplicateur);
+}
+
+void UIController::SetTutorial(int indexTuto) {
+    if (GameplayPanel* panel = Gameplay()) panel->DisplayTuto(indexTuto);
+}
+
+void UIController::HideTutorial() {
+    if (GameplayPanel* panel = Gameplay()) panel->HideTutorial();
+}
+
+void UIController::InitSuccessPanel(Player* player, int addScore) {
+    if (UIPanel* panel = GetRegisteredPanel(UIPanelName::LEVEL_SUCCESS)) panel->InitSuccess(player, addScore);
+}
+
+void UIController::InitGameOver(Player* player, int addScore) {
+    if (UIPanel* panel = GetRegisteredPanel(UIPanelName::GAME_OVER)) panel->InitGameOver(player, addScore);
+}
+
+} // namespace ps

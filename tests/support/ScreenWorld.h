@@ -1,0 +1,87 @@
+#pragma once
+// A headless engine with the screen navigation built the way the scene builder builds it: one
+// object carrying the canvas and the UIController, the safe-area container and the panels under
+// it (each panel with its display group), everything filled while inactive and then switched on. It also
+// gives the tests an in-memory preference store, recorded haptics, a captured log and linear default easing,
+// so fades and slides can be checked at exact times.
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Screen.h"
+#include "platform/services/FakeHaptics.h"
+#include "platform/services/HapticsService.h"
+#include "platform/store/CapturedLog.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/UIController.h"
+#include "screens/UIPanel.h"
+
+#include <memory>
+#include <string>
+
+namespace ps::test {
+
+class ScreenWorld {
+  public:
+    static constexpr float Frame = 1.0f / 60;
+
+    Engine engine{11};
+    std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
+    FakeHaptics haptics;
+    HapticsService::Scope hapticsScope{haptics};
+    CapturedLog log;
+    SceneObject* root = nullptr;
+    Canvas* canvas = nullptr;
+    UIController* controller = nullptr;
+
+    ScreenWorld() {
+        PreferenceStore::SetCurrent(store.get());
+        Screen::SetResolution(1080, 1920);
+        Tweens::SetDefaultEase(Ease::Linear);
+        root = engine.GetScene().CreateObject("UI");
+        root->SetActive(false);
+        canvas = root->AddComponent<Canvas>();
+        controller = root->AddComponent<UIController>();
+        controller->AnimationEase = Ease::Linear;
+        controller->FlashEase = Ease::Linear;
+        SceneObject* container = engine.GetScene().CreateObject("ScreenOffset", &root->GetTransform());
+        RectTransform::Of(*container).Stretch();
+        controller->ScreenOffset = &RectTransform::Of(*container);
+    }
+    ~ScreenWorld() { PreferenceStore::SetCurrent(nullptr); }
+    ScreenWorld(const ScreenWorld&) = delete;
+    ScreenWorld& operator=(const ScreenWorld&) = delete;
+
+    // A full-screen panel of type P under the canvas, listed in the controller; it wakes when the
+    // world is switched on (or at once if it already is).
+    template <class P = UIPanel> P& AddPanel(UIPanelName name, const std::string& objectName = "") {
+        SceneObject* object = engine.GetScene().CreateObject(
+            objectName.empty() ? UIPanelNameText(name) : objectName, &root->GetTransform());
+        const bool wasActive = object->ActiveSelf();
+        object->SetActive(false);
+        RectTransform::Of(*object).Stretch();
+        object->AddComponent<CanvasGroup>();
+        P* panel = object->AddComponent<P>();
+        panel->PanelName = name;
+        controller->UIPanels.emplace_back(panel);
+        object->SetActive(wasActive);
+        return *panel;
+    }
+
+    // Switches the UI on: the controller registers its panels, then its first frame runs.
+    void Open() {
+        root->SetActive(true);
+        Step();
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            engine.Step(Frame);
+    }
+    // Whole frames covering `seconds` (rounded to the nearest frame).
+    void Seconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
+};
+
+} // namespace ps::test
