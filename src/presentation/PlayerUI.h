@@ -1,0 +1,20 @@
+#pragma once
+// A side's badge on the gameplay screen: its name and ranked points, filled when the side
+// registers it.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace ps {
+
+class Player;
+class Text;
+
+class PlayerUI : public Component {
+  public:
+    Ref<Text> namePlayer;
+    Ref<Text> rankedPlayer;
+
+    void Init(Player* player);
+};
+
+} // namespace ps

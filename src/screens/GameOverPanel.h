@@ -1,0 +1,41 @@
+#pragma once
+// The game-over screen (GAME_OVER): the loss of ranked points pops in as a tilted "-N" label,
+// then the points count down with a tick and a punch of the number while the continue button
+// grows. A loss of 0 shows no label and no count: only the continue button, after 0.15 s.
+#include "platform/core/Ref.h"
+#include "platform/tween/Tween.h"
+#include "screens/UIPanel.h"
+
+namespace ps {
+
+class SceneObject;
+class Text;
+
+class GameOverPanel : public UIPanel {
+  public:
+    GameOverPanel();
+
+    Ref<Text> textRank;
+    Ref<Text> textLoseRank;
+    int currentRank = 0;
+    int currentRankToGo = 0;
+    // The continue button's object (named "ContinueButton" by the scene, for the bots); the
+    // scene binds its click to the next game (Retry of the match controller).
+    Ref<SceneObject> continueButton;
+    Tween tweenScale;
+
+    static constexpr float DelayDisplayLose = 0.75f;
+    static constexpr float DelayRankUp = 0.5f;
+    static constexpr float CountDuration = 0.25f;
+    static constexpr float DelayButtonNoLoss = 0.15f;
+
+    void InitGameOver(Player* player, int rankLoose) override;
+    void DisplayLose();
+    void RankUp();
+
+  private:
+    Tween countTween;
+    Tween buttonTween;
+};
+
+} // namespace ps
