@@ -31,8 +31,12 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
     auto* seedOption = app.add_option("--seed", seed, "Seed of the randomness (default: from the clock)")
                            ->type_name("N")
                            ->check(CLI::NonNegativeNumber);
-    app.add_flag("--headless", options.headless,
-                 "Run without a window, frames of fixed length as fast as possible");
+    auto* headlessFlag = app.add_flag("--headless", options.headless,
+                                      "Run without a window, frames of fixed length as fast as possible");
+    app.add_option("--screenshot", options.screenshot,
+                   "Windowed: write the picture after --frames frames (default 1) to FILE (PNG) and stop")
+        ->type_name("FILE")
+        ->excludes(headlessFlag);
     auto* framesOption =
         app.add_option("--frames", frames, "Stop after N frames")->type_name("N")->check(CLI::PositiveNumber);
     auto* secondsOption = app.add_option("--seconds", seconds, "Stop after S seconds of game time")

@@ -17,6 +17,7 @@ struct RunOptions {
     std::optional<std::uint64_t> frames;
     std::optional<double> seconds; // of the run's clock: frames times the frame length
     std::string trace;             // empty: no trace
+    std::filesystem::path screenshot; // windowed: a PNG written after --frames frames (default 1), then the end
     LogLevel logLevel = LogLevel::Info;
 };
 

@@ -175,16 +175,17 @@ TEST_F(PairsiegeBinary, CommandLineMistakesAndHelp) {
     result = Run({"--help"});
     EXPECT_EQ(result.exitCode, 0);
     for (const char* option : {"--help", "--data-dir", "--content", "--seed", "--headless", "--frames",
-                               "--seconds", "--trace", "--log-level", "check-content"})
+                               "--seconds", "--trace", "--log-level", "--screenshot", "check-content"})
         EXPECT_THAT(result.out, HasSubstr(option));
 
     result = Run({"check-content", "--help"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_THAT(result.out, HasSubstr("Usage: pairsiege check-content [OPTIONS] [PATH]"));
 
-    result = Run({"--frames", "5"});
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_THAT(result.err, HasSubstr("--headless"));
+    // A screenshot is a picture of the window: there is none headless.
+    result = Run({"--headless", "--screenshot", "never.png"});
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_THAT(result.err, HasSubstr("--screenshot"));
 }
 
 } // namespace

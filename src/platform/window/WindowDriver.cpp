@@ -25,6 +25,8 @@ WindowDriver::WindowDriver(Engine& engine, Window& window) : engine(engine), win
 WindowDriver::~WindowDriver() {
     if (focusListener)
         if (UISystem* ui = engine.FindSystem<UISystem>()) ui->onFocusChanged.RemoveListener(focusListener);
+    // The GL objects go while the window's context still exists; the engine may live on.
+    if (renderer) renderer->Shutdown();
 }
 
 bool WindowDriver::Attach(std::string& error) {

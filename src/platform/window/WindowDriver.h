@@ -44,7 +44,8 @@ public:
         std::vector<std::filesystem::path> screenshots; // every file written
     };
 
-    // The engine and the window must outlive the driver; the window must be open.
+    // The engine and the window must outlive the driver; the window must be open. The driver's
+    // end shuts the renderer down (the engine keeps running headless if it goes on).
     WindowDriver(Engine& engine, Window& window);
     ~WindowDriver();
     WindowDriver(const WindowDriver&) = delete;
