@@ -6,7 +6,9 @@
 
 namespace ps {
 
-void Shield::SetShield(std::int32_t countShield) { countShown = countShield; }
+void Shield::SetShield(std::int32_t countShield) {
+    countShown = countShield;
+}
 
 void Shield::Stop() {
     float fade = 0;

@@ -4,10 +4,14 @@ namespace ps {
 
 std::string_view EnumName(TargetType target) {
     switch (target) {
-    case TargetType::None: return "None";
-    case TargetType::Own: return "Own";
-    case TargetType::Opponent: return "Opponent";
-    case TargetType::Both: return "Both";
+    case TargetType::None:
+        return "None";
+    case TargetType::Own:
+        return "Own";
+    case TargetType::Opponent:
+        return "Opponent";
+    case TargetType::Both:
+        return "Both";
     }
     return "Unknown";
 }

@@ -15,9 +15,12 @@ namespace {
 std::string_view SideName(const Player* side) {
     if (!side) return "none";
     switch (side->typePlayer) {
-    case TypePlayer::Player: return "Player";
-    case TypePlayer::Opponent_Online: return "Opponent_Online";
-    case TypePlayer::Opponent_IA: return "Opponent_IA";
+    case TypePlayer::Player:
+        return "Player";
+    case TypePlayer::Opponent_Online:
+        return "Opponent_Online";
+    case TypePlayer::Opponent_IA:
+        return "Opponent_IA";
     }
     return "Unknown";
 }
@@ -61,9 +64,13 @@ void TileEffect::PlayEffectFinal(Player* thrower) {
     VibrationManager::VibrateMedium();
 }
 
-std::int32_t TileEffect::DMGDeal() { return valueToEditLife; }
+std::int32_t TileEffect::DMGDeal() {
+    return valueToEditLife;
+}
 
-void TileEffect::DestroyTile() { Destroy(&GameObject()); }
+void TileEffect::DestroyTile() {
+    Destroy(&GameObject());
+}
 
 TileEffect::Activation TileEffect::CurrentActivation() const {
     return Activation{type, activationThrower, targets, valueToEditLife, activationManche};
@@ -84,7 +91,9 @@ void TileEffect::SetTarget(Player* thrower) {
             targets.emplace_back(side);
     };
     switch (target) {
-    case TargetType::None: Log::Error("NO Target"); break;
+    case TargetType::None:
+        Log::Error("NO Target");
+        break;
     case TargetType::Own:
         if (thrower) targets.emplace_back(thrower);
         break;

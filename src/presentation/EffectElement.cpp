@@ -22,6 +22,8 @@ void EffectElement::Edit(std::int32_t newCount) {
     if (Text* text = textEffect.Get()) text->text = "x" + std::to_string(newCount);
 }
 
-void EffectElement::Remove() { Destroy(&GameObject()); }
+void EffectElement::Remove() {
+    Destroy(&GameObject());
+}
 
 } // namespace ps

@@ -15,8 +15,8 @@ class TileEffect;
 class EffectElement : public Component {
   public:
     typeTiles type = typeTiles::NoEffect;
-    Ref<Image> icone;      // content
-    Ref<Text> textEffect;  // content
+    Ref<Image> icone;     // content
+    Ref<Text> textEffect; // content
 
     void Init(TileEffect* tile, std::int32_t amount);
     void Edit(std::int32_t newCount);

@@ -17,8 +17,8 @@ class SceneObject;
 
 class EffectPreview : public Component {
   public:
-    Ref<SceneObject> parentEffect;          // content: holder of the badges
-    Prefab effect;                          // content: the badge (carries an EffectElement)
+    Ref<SceneObject> parentEffect;              // content: holder of the badges
+    Prefab effect;                              // content: the badge (carries an EffectElement)
     std::vector<Ref<EffectElement>> listEffect; // the badges shown
 
     // Clears the holder (the side's set-up).

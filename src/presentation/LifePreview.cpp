@@ -45,6 +45,8 @@ void LifePreview::SetLife(float lifePourcent, std::int32_t currentLife) {
     }
 }
 
-void LifePreview::DisplayLife(bool display) { GameObject().SetActive(display); }
+void LifePreview::DisplayLife(bool display) {
+    GameObject().SetActive(display);
+}
 
 } // namespace ps

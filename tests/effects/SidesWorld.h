@@ -1,0 +1,120 @@
+#pragma once
+// A headless match reduced to what effects act on: the match controller with its two sides (the
+// human side first, as the match orders them), each at 100 life with a spell point, and a board
+// for the round number. No catalogue or screens. Frames of 1/60 s, linear default easing, an
+// in-memory preference store, recorded haptics (vibration on) and a captured log.
+#include "match/BoardManager.h"
+#include "match/GameManager.h"
+#include "match/Player.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/SceneObject.h"
+#include "platform/services/FakeHaptics.h"
+#include "platform/services/HapticsService.h"
+#include "platform/store/CapturedLog.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/tween/Tweens.h"
+#include "screens/UserConfig.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ps::test {
+
+class SidesWorld {
+  public:
+    static constexpr float Frame = 1.0f / 60;
+    static constexpr int Life = 100;
+
+    Engine engine{5};
+    std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
+    FakeHaptics haptics;
+    HapticsService::Scope hapticsScope{haptics};
+    CapturedLog log;
+    GameManager* gm = nullptr;
+    BoardManager* board = nullptr;
+    Player* human = nullptr;
+    Player* computer = nullptr;
+
+    SidesWorld() {
+        PreferenceStore::SetCurrent(store.get());
+        previousEase = Tweens::DefaultEase();
+        Tweens::SetDefaultEase(Ease::Linear);
+        PlayerPrefs::SetInt(GameManager::KEY_IsTutorial, 1); // a ranked match, not the tutorial
+
+        board = Object("Board")->AddComponent<BoardManager>();
+        human = Side("PlayerSide", TypePlayer::Player, {-5, 0, 0});
+        computer = Side("OpponentSide", TypePlayer::Opponent_IA, {5, 0, 0});
+        SceneObject* match = Object("GameManager");
+        match->SetActive(false); // filled first, as the scene builder does
+        gm = match->AddComponent<GameManager>();
+        gm->lifePlayers = Life;
+        gm->player = human;
+        gm->opponents = computer;
+        match->SetActive(true);
+        Step();                         // the controller's scene start sets both sides up
+        UserConfig::SetVibration(true); // the scene start turns it off
+        haptics.Clear();
+    }
+    ~SidesWorld() {
+        Tweens::SetDefaultEase(previousEase);
+        PreferenceStore::SetCurrent(nullptr);
+    }
+    SidesWorld(const SidesWorld&) = delete;
+    SidesWorld& operator=(const SidesWorld&) = delete;
+
+    SceneObject* Object(const std::string& name, SceneObject* parent = nullptr) {
+        return engine.GetScene().CreateObject(name, parent ? &parent->GetTransform() : nullptr);
+    }
+
+    // An effect of kind E as a tile's copy would be: a fresh object carrying it.
+    template <class E> E& Effect(typeTiles type, TargetType target, int amount) {
+        E* effect = Object(std::string("Effect_") + std::string(EnumName(type)))->AddComponent<E>();
+        effect->type = type;
+        effect->target = target;
+        effect->amountToEdit = amount;
+        return *effect;
+    }
+
+    // A template of an empty object named `name`; `made` counts the copies.
+    Prefab Marker(const std::string& name, int* made = nullptr) {
+        return Prefab(name, [name, made](Scene& scene) {
+            if (made) ++*made;
+            return scene.CreateObject(name);
+        });
+    }
+
+    // Direct children of a side named `name`.
+    static int ChildrenNamed(const Player& side, const std::string& name) {
+        int count = 0;
+        for (const Transform* child : side.GetTransform().Children())
+            count += child->Object().name == name ? 1 : 0;
+        return count;
+    }
+
+    void SetLife(Player& side, float life) { side.currentLife = side.predictionLife = life; }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            engine.Step(Frame);
+    }
+    void Seconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
+
+  private:
+    Player* Side(const std::string& name, TypePlayer type, const Vec3& at) {
+        SceneObject* o = Object(name);
+        o->GetTransform().SetPosition(at);
+        Player* side = o->AddComponent<Player>();
+        side->typePlayer = type;
+        SceneObject* spell = Object("SpellPoint", o);
+        spell->GetTransform().SetLocalPosition({0, 3, 0});
+        side->posThrowSpell = spell;
+        return side;
+    }
+
+    Ease previousEase = Ease::Linear;
+};
+
+} // namespace ps::test
