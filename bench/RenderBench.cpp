@@ -34,9 +34,11 @@ void BuildScene(Engine& engine) {
     cam->GetTransform().SetPosition({0, 11, -14});
     cam->GetTransform().LookAt({0, 0, 0.5f});
     cam->AddComponent<Camera>()->backgroundColor = Color::Hex(0x6FA8DC);
-    scene.CreateObject("Ground")->AddComponent<MeshRenderer>(MeshFactory::Plane(30, 1), Material::Create("Ground", Color::Hex(0x7CB342)));
+    scene.CreateObject("Ground")->AddComponent<MeshRenderer>(
+        MeshFactory::Plane(30, 1), Material::Create("Ground", Color::Hex(0x7CB342)));
 
-    MaterialRef tiles[3] = {Material::Create("A", Color::Hex(0xF4D35E)), Material::Create("B", Color::Hex(0xEE964B)),
+    MaterialRef tiles[3] = {Material::Create("A", Color::Hex(0xF4D35E)),
+                            Material::Create("B", Color::Hex(0xEE964B)),
                             Material::Create("C", Color::Hex(0xF95738))};
     for (int i = 0; i < 30; ++i) {
         SceneObject* o = scene.CreateObject("Tile");
@@ -44,7 +46,8 @@ void BuildScene(Engine& engine) {
         o->AddComponent<MeshRenderer>(MeshFactory::RoundedBox({1, 0.2f, 1}, 0.08f, 2), tiles[i % 3]);
     }
     // Two towers of 20 parts: stacked drums, battlements, a roof and banners.
-    MaterialRef stone = Material::Create("Stone", Color::Hex(0xB0A8B9)), roof = Material::Create("Roof", Color::Hex(0x3D5A80)),
+    MaterialRef stone = Material::Create("Stone", Color::Hex(0xB0A8B9)),
+                roof = Material::Create("Roof", Color::Hex(0x3D5A80)),
                 banner = Material::Create("Banner", Color::Hex(0xC0392B));
     for (int side : {-1, 1}) {
         for (int k = 0; k < 5; ++k) {
@@ -91,7 +94,8 @@ void BuildScene(Engine& engine) {
     Canvas* canvas = scene.CreateObject("Canvas")->AddComponent<Canvas>();
     for (int i = 0; i < 20; ++i) {
         SceneObject* o = scene.CreateObject("Panel", &canvas->GetTransform());
-        RectTransform::Of(*o).Place({0, 1}, {0, 1}, {240, 90}, {30.0f + (i % 4) * 260.0f, -30.0f - (i / 4) * 110.0f});
+        RectTransform::Of(*o).Place({0, 1}, {0, 1}, {240, 90},
+                                    {30.0f + (i % 4) * 260.0f, -30.0f - (i / 4) * 110.0f});
         Image* image = o->AddComponent<Image>();
         image->color = Color::Hex(0x263238);
         if (i % 3 == 0) image->sprite = "RoundedRect:20";
@@ -146,10 +150,14 @@ void WindowedFrame(benchmark::State& state, int width, int height) {
     state.counters["glyphs"] = stats.glyphs;
 }
 
-void BM_WindowedFrame540x960(benchmark::State& state) { WindowedFrame(state, 540, 960); }
+void BM_WindowedFrame540x960(benchmark::State& state) {
+    WindowedFrame(state, 540, 960);
+}
 BENCHMARK(BM_WindowedFrame540x960)->Unit(benchmark::kMillisecond);
 
-void BM_WindowedFrame1080x1920(benchmark::State& state) { WindowedFrame(state, 1080, 1920); }
+void BM_WindowedFrame1080x1920(benchmark::State& state) {
+    WindowedFrame(state, 1080, 1920);
+}
 BENCHMARK(BM_WindowedFrame1080x1920)->Unit(benchmark::kMillisecond);
 
 } // namespace

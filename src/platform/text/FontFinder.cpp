@@ -10,7 +10,8 @@ namespace ps {
 namespace {
 
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -33,9 +34,10 @@ std::string FontFinder::Find(std::string_view pattern, bool exactFamily) {
         FcChar8* path = nullptr;
         FcChar8* family = nullptr;
         FcChar8* wanted = nullptr;
-        const bool familyOk = !exactFamily || FcPatternGetString(pat, FC_FAMILY, 0, &wanted) != FcResultMatch ||
-                              (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-                               Lower(reinterpret_cast<char*>(family)) == Lower(reinterpret_cast<char*>(wanted)));
+        const bool familyOk =
+            !exactFamily || FcPatternGetString(pat, FC_FAMILY, 0, &wanted) != FcResultMatch ||
+            (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+             Lower(reinterpret_cast<char*>(family)) == Lower(reinterpret_cast<char*>(wanted)));
         if (familyOk && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
             file = reinterpret_cast<char*>(path);
     }

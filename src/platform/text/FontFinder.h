@@ -6,7 +6,7 @@
 namespace ps {
 
 class FontFinder {
-public:
+  public:
     // The file of the best match for a fontconfig pattern ("DejaVu Sans", "DejaVu Sans:bold"),
     // or empty when fontconfig has none. With `exactFamily`, a match of another family (the
     // fallback fontconfig always offers) counts as none.

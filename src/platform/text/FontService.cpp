@@ -14,10 +14,13 @@ constexpr std::size_t MaxSizedFonts = 24;
 constexpr float Ref = static_cast<float>(FontService::ReferenceSize);
 } // namespace
 
-FontService::~FontService() { CloseAll(); }
+FontService::~FontService() {
+    CloseAll();
+}
 
 void FontService::CloseAll() {
-    for (auto& e : sized) TTF_CloseFont(e.font);
+    for (auto& e : sized)
+        TTF_CloseFont(e.font);
     sized.clear();
     for (auto*& f : reference) {
         if (f) TTF_CloseFont(f);
@@ -63,7 +66,8 @@ float FontService::Advance(FontStyle style, char32_t codePoint, float size) cons
     auto it = advances[i].find(codePoint);
     if (it == advances[i].end()) {
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-        if (TTF_GlyphMetrics32(reference[i], codePoint, &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
+        if (TTF_GlyphMetrics32(reference[i], codePoint, &minx, &maxx, &miny, &maxy, &advance) != 0)
+            advance = 0;
         it = advances[i].emplace(codePoint, static_cast<float>(advance)).first;
     }
     return it->second * size / Ref;
@@ -87,9 +91,15 @@ float FontService::TextWidth(FontStyle style, std::string_view utf8, float size)
     return width;
 }
 
-float FontService::LineHeight(FontStyle style, float size) const { return referenceLineSkip[Index(style)] * size / Ref; }
-float FontService::Ascent(FontStyle style, float size) const { return referenceAscent[Index(style)] * size / Ref; }
-float FontService::Descent(FontStyle style, float size) const { return referenceDescent[Index(style)] * size / Ref; }
+float FontService::LineHeight(FontStyle style, float size) const {
+    return referenceLineSkip[Index(style)] * size / Ref;
+}
+float FontService::Ascent(FontStyle style, float size) const {
+    return referenceAscent[Index(style)] * size / Ref;
+}
+float FontService::Descent(FontStyle style, float size) const {
+    return referenceDescent[Index(style)] * size / Ref;
+}
 
 bool FontService::HasGlyph(FontStyle style, char32_t codePoint) const {
     const int i = Index(style);
@@ -134,7 +144,8 @@ bool FontService::Rasterize(FontStyle style, char32_t codePoint, int pixelSize, 
     // baseline is at the font's ascent below the top. Crop to the pixels with ink.
     int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
     auto alpha = [&](int x, int y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
         return static_cast<std::uint8_t>(row[x] >> 24);
     };
     for (int y = 0; y < argb->h; ++y)
@@ -152,7 +163,8 @@ bool FontService::Rasterize(FontStyle style, char32_t codePoint, int pixelSize, 
         out.top = TTF_FontAscent(font) - y0;
         out.coverage.resize(static_cast<std::size_t>(out.width) * out.height);
         for (int y = 0; y < out.height; ++y)
-            for (int x = 0; x < out.width; ++x) out.coverage[static_cast<std::size_t>(y) * out.width + x] = alpha(x0 + x, y0 + y);
+            for (int x = 0; x < out.width; ++x)
+                out.coverage[static_cast<std::size_t>(y) * out.width + x] = alpha(x0 + x, y0 + y);
     }
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);

@@ -18,7 +18,7 @@ struct _TTF_Font;
 namespace ps {
 
 class FontService {
-public:
+  public:
     static constexpr int ReferenceSize = 64;
 
     FontService() = default;
@@ -45,7 +45,7 @@ public:
     bool Rasterize(FontStyle style, char32_t codePoint, int pixelSize, GlyphBitmap& out);
     bool HasGlyph(FontStyle style, char32_t codePoint) const;
 
-private:
+  private:
     static int Index(FontStyle style) { return style == FontStyle::Bold ? 1 : 0; }
     _TTF_Font* Sized(FontStyle style, int pixelSize);
     void CloseAll();
@@ -66,7 +66,7 @@ private:
     float referenceAscent[2] = {0, 0};
     float referenceDescent[2] = {0, 0};
     mutable std::unordered_map<char32_t, float> advances[2]; // at ReferenceSize
-    std::list<SizedEntry> sized; // most recently used first
+    std::list<SizedEntry> sized;                             // most recently used first
     bool ttfStarted = false;
 };
 

@@ -7,10 +7,10 @@
 namespace ps {
 
 struct GlyphBitmap {
-    int width = 0;  // 0 for blank glyphs (space)
+    int width = 0; // 0 for blank glyphs (space)
     int height = 0;
-    int left = 0;   // from the pen position to the bitmap's left edge
-    int top = 0;    // from the baseline up to the bitmap's top edge
+    int left = 0; // from the pen position to the bitmap's left edge
+    int top = 0;  // from the baseline up to the bitmap's top edge
     std::vector<std::uint8_t> coverage;
 };
 

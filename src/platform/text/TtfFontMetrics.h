@@ -10,13 +10,13 @@ namespace ps {
 class FontService;
 
 class TtfFontMetrics : public FontMetrics {
-public:
+  public:
     explicit TtfFontMetrics(std::shared_ptr<FontService> fonts) : fonts(std::move(fonts)) {}
 
     float TextWidth(std::string_view utf8, float fontSize) const override;
     float LineHeight(float fontSize) const override;
 
-private:
+  private:
     std::shared_ptr<FontService> fonts;
 };
 

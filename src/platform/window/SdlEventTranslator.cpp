@@ -15,7 +15,9 @@ void SdlEventTranslator::SetSizes(int windowWidth, int windowHeight, int drawabl
     drawableHeight = static_cast<float>(std::max(drawableH, 1));
 }
 
-Vec2 SdlEventTranslator::FromWindow(float x, float y) const { return {x * ratioX, y * ratioY}; }
+Vec2 SdlEventTranslator::FromWindow(float x, float y) const {
+    return {x * ratioX, y * ratioY};
+}
 
 int SdlEventTranslator::FingerPointer(std::int64_t fingerId) const {
     for (const Finger& f : fingers)
@@ -32,12 +34,15 @@ bool SdlEventTranslator::FingerHolds(int pointer) const {
 int SdlEventTranslator::FreePointer() const {
     for (int candidate = 0;; ++candidate) {
         bool used = candidate == 0 && mouseDown;
-        for (const Finger& f : fingers) used = used || f.pointer == candidate;
+        for (const Finger& f : fingers)
+            used = used || f.pointer == candidate;
         if (!used) return candidate;
     }
 }
 
-int SdlEventTranslator::PressedCount() const { return static_cast<int>(fingers.size()) + (mouseDown ? 1 : 0); }
+int SdlEventTranslator::PressedCount() const {
+    return static_cast<int>(fingers.size()) + (mouseDown ? 1 : 0);
+}
 
 void SdlEventTranslator::Add(std::vector<InputEvent>& out, InputEvent event) {
     if (event.type == InputEvent::Type::PointerMove && !out.empty() &&
@@ -55,7 +60,7 @@ bool SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
         const Vec2 p = FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        if (down == mouseDown) return false; // a press we never saw the start of
+        if (down == mouseDown) return false;      // a press we never saw the start of
         if (down && FingerHolds(0)) return false; // pointer 0 is a finger now
         mouseDown = down;
         Add(out, down ? InputEvent::PointerDown(p, 0) : InputEvent::PointerUp(p, 0));
@@ -64,20 +69,23 @@ bool SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
     case SDL_MOUSEMOTION: {
         if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
         if (FingerHolds(0)) return false; // pointer 0 is a finger now
-        Add(out, InputEvent::PointerMove(FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0));
+        Add(out, InputEvent::PointerMove(
+                     FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0));
         return true;
     }
     case SDL_FINGERDOWN: {
         if (FingerPointer(e.tfinger.fingerId) >= 0) return false;
         const int pointer = FreePointer();
         fingers.push_back({e.tfinger.fingerId, pointer});
-        Add(out, InputEvent::PointerDown({e.tfinger.x * drawableWidth, e.tfinger.y * drawableHeight}, pointer));
+        Add(out,
+            InputEvent::PointerDown({e.tfinger.x * drawableWidth, e.tfinger.y * drawableHeight}, pointer));
         return true;
     }
     case SDL_FINGERMOTION: {
         const int pointer = FingerPointer(e.tfinger.fingerId);
         if (pointer < 0) return false;
-        Add(out, InputEvent::PointerMove({e.tfinger.x * drawableWidth, e.tfinger.y * drawableHeight}, pointer));
+        Add(out,
+            InputEvent::PointerMove({e.tfinger.x * drawableWidth, e.tfinger.y * drawableHeight}, pointer));
         return true;
     }
     case SDL_FINGERUP: {
@@ -93,7 +101,8 @@ bool SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
         if (key == KeyCode::None) return false;
         if (e.key.repeat) {
             const bool repeats = key == KeyCode::Backspace || key == KeyCode::LeftArrow ||
-                                 key == KeyCode::RightArrow || key == KeyCode::UpArrow || key == KeyCode::DownArrow;
+                                 key == KeyCode::RightArrow || key == KeyCode::UpArrow ||
+                                 key == KeyCode::DownArrow;
             if (!repeats) return false;
         }
         Add(out, e.type == SDL_KEYDOWN ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));
@@ -102,7 +111,8 @@ bool SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
     case SDL_TEXTINPUT:
         Add(out, InputEvent::TextInput(e.text.text));
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 

@@ -16,7 +16,7 @@ union SDL_Event;
 namespace ps {
 
 class SdlEventTranslator {
-public:
+  public:
     // The size of the window in window units and of its drawable in pixels.
     void SetSizes(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
 
@@ -26,7 +26,7 @@ public:
     // Pointers pressed now (for releasing them when the window loses the mouse).
     int PressedCount() const;
 
-private:
+  private:
     struct Finger {
         std::int64_t id;
         int pointer;

@@ -7,7 +7,7 @@
 namespace ps {
 
 class SdlKeyMap {
-public:
+  public:
     // `sdlKey` is an SDL_Keycode (the key's meaning in the current layout).
     static KeyCode ToKeyCode(std::int32_t sdlKey);
 };

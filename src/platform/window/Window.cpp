@@ -1,5 +1,7 @@
 #include "platform/window/Window.h"
 
+#include <GL/glcorearb.h> // before GlApi.h, which names its types
+
 #include "platform/render/gl/GlApi.h"
 
 #include <SDL.h>
@@ -13,7 +15,8 @@ void SetContextAttributes(int samples, bool es) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     if (!es) SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -26,7 +29,9 @@ void SetContextAttributes(int samples, bool es) {
 
 } // namespace
 
-Window::~Window() { Close(); }
+Window::~Window() {
+    Close();
+}
 
 bool Window::Open(const WindowSettings& settings, std::string& error) {
     Close();
@@ -53,12 +58,14 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
         window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   settings.width, settings.height, flags);
         if (!window) {
-            error = fmt::format("cannot open a {}x{} window: {}", settings.width, settings.height, SDL_GetError());
+            error = fmt::format("cannot open a {}x{} window: {}", settings.width, settings.height,
+                                SDL_GetError());
             continue;
         }
         context = SDL_GL_CreateContext(window);
         if (!context) {
-            error = fmt::format("no OpenGL {} context: {}", settings.openGlEs ? "ES 3.0" : "3.3 core", SDL_GetError());
+            error = fmt::format("no OpenGL {} context: {}", settings.openGlEs ? "ES 3.0" : "3.3 core",
+                                SDL_GetError());
             SDL_DestroyWindow(window);
             window = nullptr;
         }
@@ -90,7 +97,8 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
         return s ? reinterpret_cast<const char*>(s) : "?";
     };
     const std::string version = text(GL_VERSION); // ES drivers put "OpenGL ES" in front themselves
-    description = fmt::format("{}{} on {}", version.rfind("OpenGL", 0) == 0 ? "" : "OpenGL ", version, text(GL_RENDERER));
+    description = fmt::format("{}{} on {}", version.rfind("OpenGL", 0) == 0 ? "" : "OpenGL ", version,
+                              text(GL_RENDERER));
     SDL_StopTextInput(); // until a text field is focused
     return true;
 }
@@ -140,7 +148,8 @@ float Window::PixelRatioY() const {
 
 float Window::Dpi() const {
     float ddpi = 0;
-    if (window && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+    if (window && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) == 0 &&
+        ddpi > 0)
         return ddpi * PixelRatioX();
     return 96.0f * PixelRatioX();
 }
@@ -150,8 +159,10 @@ void Window::SwapBuffers() {
 }
 
 void Window::SetTextInputActive(bool active) {
-    if (active) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    if (active)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 } // namespace ps

@@ -11,7 +11,7 @@ struct SDL_Window;
 namespace ps {
 
 class Window {
-public:
+  public:
     Window() = default;
     ~Window();
     Window(const Window&) = delete;
@@ -45,7 +45,7 @@ public:
 
     SDL_Window* Handle() const { return window; }
 
-private:
+  private:
     SDL_Window* window = nullptr;
     void* context = nullptr; // SDL_GLContext
     bool vsync = false;

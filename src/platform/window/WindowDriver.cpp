@@ -46,14 +46,16 @@ bool WindowDriver::Attach(std::string& error) {
         Log::Warning("text will not be drawn: {}", fontError);
     }
     renderer = &engine.GetSystem<GlRenderer>();
-    const auto dialect = window.IsOpenGlEs() ? ShaderSource::Dialect::Es300 : ShaderSource::Dialect::Desktop330;
+    const auto dialect =
+        window.IsOpenGlEs() ? ShaderSource::Dialect::Es300 : ShaderSource::Dialect::Desktop330;
     if (!renderer->Initialize(fonts, error, dialect)) return false;
     engine.GetSystem<InputSystem>();
     if (!focusListener)
-        focusListener = ui.onFocusChanged.AddListener([this](InputField* field) { window.SetTextInputActive(field != nullptr); });
+        focusListener = ui.onFocusChanged.AddListener(
+            [this](InputField* field) { window.SetTextInputActive(field != nullptr); });
     Log::Info("window {}x{} (drawable {}x{}), {}, vsync {}, {}x multisampling", window.WindowWidth(),
-              window.WindowHeight(), drawableWidth, drawableHeight, window.Description(), window.VsyncEnabled() ? "on" : "off",
-              window.Multisamples());
+              window.WindowHeight(), drawableWidth, drawableHeight, window.Description(),
+              window.VsyncEnabled() ? "on" : "off", window.Multisamples());
     attached = true;
     return true;
 }
@@ -75,15 +77,20 @@ bool WindowDriver::PumpEvents() {
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) open = false;
-        else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
-        else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
-        else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) screenshotKey = true;
+        if (e.type == SDL_QUIT)
+            open = false;
+        else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)
+            open = false;
+        else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            SyncScreenSize();
+        else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat)
+            screenshotKey = true;
         translator.Translate(e, events);
     }
     if (!events.empty()) {
         InputSystem& input = engine.GetSystem<InputSystem>();
-        for (auto& event : events) input.Queue(std::move(event));
+        for (auto& event : events)
+            input.Queue(std::move(event));
     }
     return open;
 }
@@ -92,8 +99,8 @@ std::string WindowDriver::ScreenshotName(std::chrono::system_clock::time_point w
     const std::time_t t = std::chrono::system_clock::to_time_t(when);
     std::tm local{};
     localtime_r(&t, &local);
-    return fmt::format("screenshot-{:04}{:02}{:02}-{:02}{:02}{:02}.png", local.tm_year + 1900, local.tm_mon + 1,
-                       local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return fmt::format("screenshot-{:04}{:02}{:02}-{:02}{:02}{:02}.png", local.tm_year + 1900,
+                       local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 std::filesystem::path WindowDriver::ScreenshotPath(const std::filesystem::path& folder,
@@ -101,7 +108,8 @@ std::filesystem::path WindowDriver::ScreenshotPath(const std::filesystem::path& 
     const std::string name = ScreenshotName(when);
     std::filesystem::path path = folder / name;
     const std::string stem = name.substr(0, name.size() - 4);
-    for (int n = 2; std::filesystem::exists(path); ++n) path = folder / fmt::format("{}-{}.png", stem, n);
+    for (int n = 2; std::filesystem::exists(path); ++n)
+        path = folder / fmt::format("{}-{}.png", stem, n);
     return path;
 }
 
@@ -121,7 +129,8 @@ WindowDriver::Result WindowDriver::Run(const Options& options, const std::functi
     Result result;
     if (!attached) return result;
     std::uint64_t lastFrame = options.frames.value_or(std::numeric_limits<std::uint64_t>::max());
-    if (options.screenshot.Requested()) lastFrame = std::min(lastFrame, std::max<std::uint64_t>(options.screenshot.frames, 1));
+    if (options.screenshot.Requested())
+        lastFrame = std::min(lastFrame, std::max<std::uint64_t>(options.screenshot.frames, 1));
 
     auto previous = Clock::now();
     auto next = previous;
@@ -163,8 +172,10 @@ WindowDriver::Result WindowDriver::Run(const Options& options, const std::functi
             // hurrying to catch up.
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
             const auto after = Clock::now();
-            if (next < after) next = after;
-            else std::this_thread::sleep_until(next);
+            if (next < after)
+                next = after;
+            else
+                std::this_thread::sleep_until(next);
         }
     }
     result.gameSeconds = engine.GetTime().time;

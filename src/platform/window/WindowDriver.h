@@ -27,13 +27,13 @@ class GlRenderer;
 class Window;
 
 class WindowDriver {
-public:
+  public:
     struct Options {
         std::optional<std::uint64_t> frames;
         std::optional<double> seconds; // of unscaled game clock
         ScreenshotOptions screenshot;
-        std::filesystem::path screenshotFolder;  // for F12; empty: F12 does nothing
-        std::optional<float> fixedFrameLength;   // every frame this long, unpaced (tests, captures)
+        std::filesystem::path screenshotFolder; // for F12; empty: F12 does nothing
+        std::optional<float> fixedFrameLength;  // every frame this long, unpaced (tests, captures)
     };
     struct Result {
         std::uint64_t frames = 0;
@@ -75,7 +75,7 @@ public:
     static std::filesystem::path ScreenshotPath(const std::filesystem::path& folder,
                                                 std::chrono::system_clock::time_point when);
 
-private:
+  private:
     bool Capture(const std::filesystem::path& path, Result& result);
 
     Engine& engine;

@@ -7,12 +7,12 @@ namespace ps {
 
 struct WindowSettings {
     std::string title = "Pair Siege";
-    int width = 540;  // window units (points on a high-density screen)
+    int width = 540; // window units (points on a high-density screen)
     int height = 960;
     bool resizable = true;
-    bool vsync = true;      // falls back to unpaced swaps when the driver refuses
-    int multisamples = 4;   // 0 or 1: none; falls back to none when unavailable
-    bool hidden = false;    // tests and benchmarks draw without showing anything
+    bool vsync = true;    // falls back to unpaced swaps when the driver refuses
+    int multisamples = 4; // 0 or 1: none; falls back to none when unavailable
+    bool hidden = false;  // tests and benchmarks draw without showing anything
     // An OpenGL ES 3.0 context instead of desktop 3.3 core: what the phone build gets, so the
     // shared shader subset can be checked on the desktop.
     bool openGlEs = false;

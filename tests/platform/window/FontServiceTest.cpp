@@ -1,5 +1,5 @@
-#include "platform/text/FontFinder.h"
 #include "platform/text/FontService.h"
+#include "platform/text/FontFinder.h"
 #include "platform/text/TtfFontMetrics.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +18,10 @@ struct FontServiceTest : ::testing::Test {
 };
 
 TEST_F(FontServiceTest, FontconfigFindsBothDejaVuFaces) {
-    EXPECT_NE(fonts->File(FontStyle::Regular).find("DejaVuSans.ttf"), std::string::npos) << fonts->File(FontStyle::Regular);
-    EXPECT_NE(fonts->File(FontStyle::Bold).find("DejaVuSans-Bold.ttf"), std::string::npos) << fonts->File(FontStyle::Bold);
+    EXPECT_NE(fonts->File(FontStyle::Regular).find("DejaVuSans.ttf"), std::string::npos)
+        << fonts->File(FontStyle::Regular);
+    EXPECT_NE(fonts->File(FontStyle::Bold).find("DejaVuSans-Bold.ttf"), std::string::npos)
+        << fonts->File(FontStyle::Bold);
     EXPECT_TRUE(FontFinder::Find("No Such Family Anywhere").empty());
 }
 
@@ -28,8 +30,10 @@ TEST_F(FontServiceTest, MeasurementsScaleWithTheSizeAndFollowTheLetters) {
     const float w40 = fonts->TextWidth(FontStyle::Regular, "Pair Siege", 40);
     EXPECT_GT(w20, 0);
     EXPECT_FLOAT_EQ(w40, 2 * w20);
-    EXPECT_GT(fonts->TextWidth(FontStyle::Regular, "WWWW", 30), 2 * fonts->TextWidth(FontStyle::Regular, "iiii", 30));
-    EXPECT_GT(fonts->TextWidth(FontStyle::Bold, "Siege", 30), fonts->TextWidth(FontStyle::Regular, "Siege", 30));
+    EXPECT_GT(fonts->TextWidth(FontStyle::Regular, "WWWW", 30),
+              2 * fonts->TextWidth(FontStyle::Regular, "iiii", 30));
+    EXPECT_GT(fonts->TextWidth(FontStyle::Bold, "Siege", 30),
+              fonts->TextWidth(FontStyle::Regular, "Siege", 30));
     // Kerned pairs close up: "AV" is narrower than its letters apart.
     EXPECT_LT(fonts->TextWidth(FontStyle::Regular, "AV", 64),
               fonts->Advance(FontStyle::Regular, U'A', 64) + fonts->Advance(FontStyle::Regular, U'V', 64));
@@ -55,7 +59,8 @@ TEST_F(FontServiceTest, GlyphBitmapsSitOnTheBaseline) {
     EXPECT_NEAR(a.top, 29, 2);
     EXPECT_EQ(a.coverage.size(), static_cast<std::size_t>(a.width * a.height));
     std::uint8_t most = 0;
-    for (auto c : a.coverage) most = std::max(most, c);
+    for (auto c : a.coverage)
+        most = std::max(most, c);
     EXPECT_EQ(most, 255);
     // A descender reaches below it.
     EXPECT_LT(g.top - g.height, -4);

@@ -14,19 +14,27 @@ namespace {
 
 using Pixel = PngImage::Pixel;
 
-bool Reddish(Pixel p) { return p.r > 120 && p.r > p.g + 60 && p.r > p.b + 60; }
+bool Reddish(Pixel p) {
+    return p.r > 120 && p.r > p.g + 60 && p.r > p.b + 60;
+}
 bool Near(Pixel p, Color c, int tolerance = 6) {
-    auto close = [&](int v, float f) { return std::abs(v - static_cast<int>(f * 255.0f + 0.5f)) <= tolerance; };
+    auto close = [&](int v, float f) {
+        return std::abs(v - static_cast<int>(f * 255.0f + 0.5f)) <= tolerance;
+    };
     return close(p.r, c.r) && close(p.g, c.g) && close(p.b, c.b);
 }
-int Brightness(Pixel p) { return p.r + p.g + p.b; }
+int Brightness(Pixel p) {
+    return p.r + p.g + p.b;
+}
 ::testing::AssertionResult Is(Pixel p, Color c, const char* what) {
     if (Near(p, c)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << what << ": pixel " << int(p.r) << "," << int(p.g) << "," << int(p.b)
-                                         << " expected " << c.r * 255 << "," << c.g * 255 << "," << c.b * 255;
+    return ::testing::AssertionFailure()
+           << what << ": pixel " << int(p.r) << "," << int(p.g) << "," << int(p.b) << " expected "
+           << c.r * 255 << "," << c.g * 255 << "," << c.b * 255;
 }
 Pixel At(const PngImage& image, Vec2 p) {
-    return image.At(std::clamp(static_cast<int>(p.x), 0, image.width - 1), std::clamp(static_cast<int>(p.y), 0, image.height - 1));
+    return image.At(std::clamp(static_cast<int>(p.x), 0, image.width - 1),
+                    std::clamp(static_cast<int>(p.y), 0, image.height - 1));
 }
 MaterialRef Unlit(const char* name, Color c) {
     auto m = Material::Create(name, c);
@@ -80,7 +88,8 @@ TEST(GlRendererTest, DrawsTheBoxOnTheSkyWithTheUiOnTopIntoAScreenshot) {
                 whiteOutside += isWhite;
             }
         }
-    EXPECT_GT(white, total / 100) << "text pixels in " << r.X() << "," << r.Y() << " " << r.Width() << "x" << r.Height();
+    EXPECT_GT(white, total / 100) << "text pixels in " << r.X() << "," << r.Y() << " " << r.Width() << "x"
+                                  << r.Height();
     EXPECT_LT(white, total / 2);
     EXPECT_EQ(whiteOutside, 0);
 }
@@ -93,10 +102,12 @@ TEST(GlRendererTest, BoxesSharingAMeshAreOneDrawCallWhateverTheirColours) {
     world.Renderer().Settings().blobShadows = false;
     const Color colours[3] = {Color::Hex(0xE03030), Color::Hex(0x30C040), Color::Hex(0x3050E0)};
     MaterialRef materials[3];
-    for (int i = 0; i < 3; ++i) materials[i] = Unlit("Tile", colours[i]);
+    for (int i = 0; i < 3; ++i)
+        materials[i] = Unlit("Tile", colours[i]);
     std::vector<MeshRenderer*> tiles;
     for (int i = 0; i < 30; ++i)
-        tiles.push_back(&world.MakeBox("Tile", {(i % 5 - 2) * 1.2f, 0, (i / 5 - 2.5f) * 1.2f}, {1, 0.2f, 1}, materials[i % 3]));
+        tiles.push_back(&world.MakeBox("Tile", {(i % 5 - 2) * 1.2f, 0, (i / 5 - 2.5f) * 1.2f}, {1, 0.2f, 1},
+                                       materials[i % 3]));
 
     const PngImage picture = world.Frames(2);
     const RenderStats stats = world.Renderer().Stats();
@@ -109,7 +120,8 @@ TEST(GlRendererTest, BoxesSharingAMeshAreOneDrawCallWhateverTheirColours) {
     }
 
     // The same boxes each with a mesh of its own cannot share a batch: the count is real.
-    for (int i = 0; i < 30; ++i) tiles[i]->SetMesh(MeshFactory::Box({1, 0.2f + 0.001f * i, 1}));
+    for (int i = 0; i < 30; ++i)
+        tiles[i]->SetMesh(MeshFactory::Box({1, 0.2f + 0.001f * i, 1}));
     world.Frames(1);
     EXPECT_GE(world.Renderer().Stats().drawCalls, 31);
 }
@@ -163,7 +175,8 @@ TEST(GlRendererTest, LightComesFromItsDirectionAndShadowsDarkenTheGroundBelow) {
     ground->AddComponent<MeshRenderer>(MeshFactory::Plane(20, 1), Material::Create("Ground", Color::White()));
     SceneObject* ball = world.engine.GetScene().CreateObject("Ball");
     ball->GetTransform().SetPosition({3, 1.2f, 0});
-    ball->AddComponent<MeshRenderer>(MeshFactory::Sphere(1.0f, 32, 24), Material::Create("Ball", Color::White()));
+    ball->AddComponent<MeshRenderer>(MeshFactory::Sphere(1.0f, 32, 24),
+                                     Material::Create("Ball", Color::White()));
     // A box floating just above the ground, off to the side: its shadow lies beneath it, on the
     // ground visible around it.
     world.MakeBox("Crate", {-3, 0.3f, 0}, {1, 0.4f, 1}, Material::Create("Crate", Color::White()));
@@ -171,7 +184,8 @@ TEST(GlRendererTest, LightComesFromItsDirectionAndShadowsDarkenTheGroundBelow) {
     const PngImage picture = world.Frames(1);
     const Vec3 centre = camera.WorldToScreenPoint({3, 1.2f, 0});
     const float radius = camera.WorldToScreenPoint({4, 1.2f, 0}).x - centre.x;
-    const Pixel lit = At(picture, {centre.x + radius * 0.6f, centre.y}), dark = At(picture, {centre.x - radius * 0.6f, centre.y});
+    const Pixel lit = At(picture, {centre.x + radius * 0.6f, centre.y}),
+                dark = At(picture, {centre.x - radius * 0.6f, centre.y});
     EXPECT_GT(Brightness(lit), Brightness(dark) + 90) << "the side towards the light is brighter";
 
     const Vec3 besideCrate = camera.WorldToScreenPoint({-3, 0, 0.6f});
@@ -263,25 +277,41 @@ TEST(GlRendererTest, UiImagesFillRoundAndClipAsTheySay) {
         };
     };
     const UiCase cases[] = {
-        {"horizontal from the left", filled(Image::FillMethod::Horizontal, Image::FillOrigin::Left, 0.5f), {0.25f, 0.5f}, {0.75f, 0.5f}},
-        {"horizontal from the right", filled(Image::FillMethod::Horizontal, Image::FillOrigin::Right, 0.5f), {0.75f, 0.5f}, {0.25f, 0.5f}},
-        {"vertical from the bottom", filled(Image::FillMethod::Vertical, Image::FillOrigin::Bottom, 0.3f), {0.5f, 0.85f}, {0.5f, 0.4f}},
-        {"vertical from the top", filled(Image::FillMethod::Vertical, Image::FillOrigin::Top, 0.3f), {0.5f, 0.15f}, {0.5f, 0.6f}},
-        {"radial a quarter from the top, clockwise", filled(Image::FillMethod::Radial360, Image::FillOrigin::Top, 0.25f),
-         {0.75f, 0.25f}, {0.25f, 0.25f}},
+        {"horizontal from the left",
+         filled(Image::FillMethod::Horizontal, Image::FillOrigin::Left, 0.5f),
+         {0.25f, 0.5f},
+         {0.75f, 0.5f}},
+        {"horizontal from the right",
+         filled(Image::FillMethod::Horizontal, Image::FillOrigin::Right, 0.5f),
+         {0.75f, 0.5f},
+         {0.25f, 0.5f}},
+        {"vertical from the bottom",
+         filled(Image::FillMethod::Vertical, Image::FillOrigin::Bottom, 0.3f),
+         {0.5f, 0.85f},
+         {0.5f, 0.4f}},
+        {"vertical from the top",
+         filled(Image::FillMethod::Vertical, Image::FillOrigin::Top, 0.3f),
+         {0.5f, 0.15f},
+         {0.5f, 0.6f}},
+        {"radial a quarter from the top, clockwise",
+         filled(Image::FillMethod::Radial360, Image::FillOrigin::Top, 0.25f),
+         {0.75f, 0.25f},
+         {0.25f, 0.25f}},
         {"radial a quarter from the top, anticlockwise",
          [&](Image& i) {
              filled(Image::FillMethod::Radial360, Image::FillOrigin::Top, 0.25f)(i);
              i.fillClockwise = false;
          },
-         {0.25f, 0.25f}, {0.75f, 0.25f}},
+         {0.25f, 0.25f},
+         {0.75f, 0.25f}},
         {"rounded corners", [](Image& i) { i.sprite = "RoundedRect:60"; }, {0.5f, 0.5f}, {0.02f, 0.02f}},
         {"circle", [](Image& i) { i.sprite = "Circle"; }, {0.95f, 0.5f}, {0.06f, 0.94f}},
     };
     std::vector<Image*> images;
     int index = 0;
     for (const UiCase& c : cases) {
-        const Vec2 position{static_cast<float>(60 + (index % 3) * 340), static_cast<float>(-60 - (index / 3) * 340)};
+        const Vec2 position{static_cast<float>(60 + (index % 3) * 340),
+                            static_cast<float>(-60 - (index / 3) * 340)};
         Image& image = world.MakeImage(c.what, {0, 1}, {0, 1}, {280, 280}, colour, position);
         c.set(image);
         images.push_back(&image);

@@ -64,18 +64,21 @@ struct GlTestWorld {
         if (!canvas) canvas = engine.GetScene().CreateObject("Canvas")->AddComponent<Canvas>();
         return *canvas;
     }
-    RectTransform& Element(const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 position = {0, 0}) {
+    RectTransform& Element(const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 size,
+                           Vec2 position = {0, 0}) {
         SceneObject* o = engine.GetScene().CreateObject(name, &MakeCanvas().GetTransform());
         RectTransform& rt = RectTransform::Of(*o);
         rt.Place(anchor, pivot, size, position);
         return rt;
     }
-    Image& MakeImage(const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 size, Color color, Vec2 position = {0, 0}) {
+    Image& MakeImage(const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 size, Color color,
+                     Vec2 position = {0, 0}) {
         Image* image = Element(name, anchor, pivot, size, position).GameObject().AddComponent<Image>();
         image->color = color;
         return *image;
     }
-    Text& MakeText(const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 size, std::string text, float fontSize) {
+    Text& MakeText(const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 size, std::string text,
+                   float fontSize) {
         Text* t = Element(name, anchor, pivot, size).GameObject().AddComponent<Text>();
         t->text = std::move(text);
         t->fontSize = fontSize;
@@ -94,7 +97,7 @@ struct GlTestWorld {
     }
 };
 
-#define PS_OPEN_WINDOW_OR_SKIP(world, ...)                                                                     \
+#define PS_OPEN_WINDOW_OR_SKIP(world, ...)                                                                   \
     if (!(world).Open(__VA_ARGS__)) GTEST_SKIP() << "no display to open a window on: " << (world).error
 
 } // namespace ps::test

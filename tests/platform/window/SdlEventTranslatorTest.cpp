@@ -50,7 +50,8 @@ struct TranslatorTest : ::testing::Test {
     void SetUp() override { translator.SetSizes(540, 960, 1080, 1920); }
     std::vector<InputEvent> Feed(std::initializer_list<SDL_Event> events) {
         out.clear();
-        for (const SDL_Event& e : events) translator.Translate(e, out);
+        for (const SDL_Event& e : events)
+            translator.Translate(e, out);
         return out;
     }
 };
@@ -65,7 +66,8 @@ TEST_F(TranslatorTest, TheMouseIsPointerZeroInDrawablePixels) {
     EXPECT_EQ(events[1].position, Vec2(220, 120));
     EXPECT_EQ(events[2].type, Type::PointerUp);
     EXPECT_EQ(events[2].position, Vec2(240, 140));
-    for (const auto& e : events) EXPECT_EQ(e.pointerId, 0);
+    for (const auto& e : events)
+        EXPECT_EQ(e.pointerId, 0);
 }
 
 TEST_F(TranslatorTest, OtherButtonsAndTouchMadeMiceAreNotPresses) {
@@ -94,7 +96,8 @@ TEST_F(TranslatorTest, FingersTakeTheLowestFreePointerNumbers) {
 
 TEST_F(TranslatorTest, TheMouseStaysOffPointerZeroWhileAFingerHoldsIt) {
     auto events = Feed({Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f), Mouse(SDL_MOUSEBUTTONDOWN, 1, 1),
-                        Mouse(SDL_MOUSEMOTION, 2, 2), Finger(SDL_FINGERUP, 5, 0.5f, 0.5f), Mouse(SDL_MOUSEMOTION, 3, 3)});
+                        Mouse(SDL_MOUSEMOTION, 2, 2), Finger(SDL_FINGERUP, 5, 0.5f, 0.5f),
+                        Mouse(SDL_MOUSEMOTION, 3, 3)});
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].type, Type::PointerDown);
     EXPECT_EQ(events[1].type, Type::PointerUp);
@@ -103,8 +106,9 @@ TEST_F(TranslatorTest, TheMouseStaysOffPointerZeroWhileAFingerHoldsIt) {
 }
 
 TEST_F(TranslatorTest, RunsOfMovesOfOnePointerKeepOnlyTheLast) {
-    auto events = Feed({Mouse(SDL_MOUSEMOTION, 1, 1), Mouse(SDL_MOUSEMOTION, 2, 2), Mouse(SDL_MOUSEMOTION, 3, 3),
-                        Mouse(SDL_MOUSEBUTTONDOWN, 3, 3), Mouse(SDL_MOUSEMOTION, 4, 4), Mouse(SDL_MOUSEMOTION, 5, 5)});
+    auto events =
+        Feed({Mouse(SDL_MOUSEMOTION, 1, 1), Mouse(SDL_MOUSEMOTION, 2, 2), Mouse(SDL_MOUSEMOTION, 3, 3),
+              Mouse(SDL_MOUSEBUTTONDOWN, 3, 3), Mouse(SDL_MOUSEMOTION, 4, 4), Mouse(SDL_MOUSEMOTION, 5, 5)});
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].position, Vec2(6, 6));
     EXPECT_EQ(events[1].type, Type::PointerDown);

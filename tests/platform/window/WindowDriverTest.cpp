@@ -39,7 +39,8 @@ struct WindowDriverTest : ::testing::Test {
     std::filesystem::path folder;
 
     void SetUp() override {
-        folder = std::filesystem::path(::testing::TempDir()) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        folder = std::filesystem::path(::testing::TempDir()) /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
@@ -49,7 +50,9 @@ struct WindowDriverTest : ::testing::Test {
         return world.driver->Run(options);
     }
     // A screen point (drawable pixels) in window units, where SDL reports the mouse.
-    Vec2 ToWindow(Vec2 pixels) { return {pixels.x / world.window.PixelRatioX(), pixels.y / world.window.PixelRatioY()}; }
+    Vec2 ToWindow(Vec2 pixels) {
+        return {pixels.x / world.window.PixelRatioX(), pixels.y / world.window.PixelRatioY()};
+    }
 };
 
 TEST_F(WindowDriverTest, TheScreenIsTheDrawableAndFollowsResizes) {
@@ -146,7 +149,8 @@ TEST_F(WindowDriverTest, F12WritesAScreenshotIntoTheFolder) {
     const auto picture = PngFile::Read(path);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, world.window.DrawableWidth());
-    EXPECT_GT(picture->At(picture->width / 2, picture->height / 2).b, 100) << "the frame as drawn, not a blank";
+    EXPECT_GT(picture->At(picture->width / 2, picture->height / 2).b, 100)
+        << "the frame as drawn, not a blank";
 }
 
 TEST_F(WindowDriverTest, AScriptedScreenshotEndsTheRunAtItsFrame) {

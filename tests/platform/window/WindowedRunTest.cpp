@@ -28,8 +28,8 @@ TEST(WindowedRunTest, TheCommandOpensTheWindowAndWritesTheScriptedScreenshot) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const auto shot = folder / "shot.png";
-    ChildProcess child({"--data-dir", (folder / "data").string(), "--seed", "7", "--frames", "3", "--screenshot",
-                        shot.string()});
+    ChildProcess child({"--data-dir", (folder / "data").string(), "--seed", "7", "--frames", "3",
+                        "--screenshot", shot.string()});
     ASSERT_EQ(child.Finish(), 0) << child.Err();
     EXPECT_NE(child.Err().find("screenshot written"), std::string::npos) << child.Err();
     EXPECT_NE(child.Err().find("run ended after 3 frames"), std::string::npos) << child.Err();

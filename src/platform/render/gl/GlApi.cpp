@@ -1,3 +1,5 @@
+#include <GL/glcorearb.h> // first: GlApi.h names its types
+
 #include "platform/render/gl/GlApi.h"
 
 #include <SDL.h>
@@ -16,7 +18,7 @@ bool Load(const char** missing) {
     // The entry points do not depend on the context on the desktop (GLX, EGL); loading again is
     // harmless and picks up a new driver after a context was recreated.
 #define PS_GL_LOAD(type, name)                                                                               \
-    name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));                                       \
+    name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));                                        \
     if (!name) {                                                                                             \
         if (missing) *missing = "gl" #name;                                                                  \
         loaded = false;                                                                                      \
@@ -28,6 +30,8 @@ bool Load(const char** missing) {
     return true;
 }
 
-bool Loaded() { return loaded; }
+bool Loaded() {
+    return loaded;
+}
 
 } // namespace ps::gl

@@ -1,76 +1,79 @@
 #pragma once
 // The OpenGL entry points the renderer uses, loaded through SDL_GL_GetProcAddress once a context
-// exists. Internal to src/platform/render/gl: only its .cpp files include this header, so no GL
-// declaration leaks into the rest of the code. The list keeps to what OpenGL 3.3 core and
-// OpenGL ES 3.0 share, so the same calls run on the phone back end.
-#include <GL/glcorearb.h>
+// exists. The list keeps to what OpenGL 3.3 core and OpenGL ES 3.0 share, so the same calls run
+// on the phone back end.
+//
+// GL headers stay in .cpp files: a source that uses this list includes <GL/glcorearb.h> first.
+#ifndef GL_VERSION_3_3
+#error "include <GL/glcorearb.h> before platform/render/gl/GlApi.h"
+#endif
 
 namespace ps::gl {
 
 #define PS_GL_FUNCTIONS(X)                                                                                   \
-    X(PFNGLGETSTRINGPROC, GetString)                                                                        \
-    X(PFNGLGETINTEGERVPROC, GetIntegerv)                                                                    \
-    X(PFNGLGETERRORPROC, GetError)                                                                          \
-    X(PFNGLVIEWPORTPROC, Viewport)                                                                          \
-    X(PFNGLSCISSORPROC, Scissor)                                                                            \
-    X(PFNGLCLEARPROC, Clear)                                                                                \
-    X(PFNGLCLEARCOLORPROC, ClearColor)                                                                      \
-    X(PFNGLENABLEPROC, Enable)                                                                              \
-    X(PFNGLDISABLEPROC, Disable)                                                                            \
-    X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate)                                                        \
-    X(PFNGLDEPTHMASKPROC, DepthMask)                                                                        \
-    X(PFNGLDEPTHFUNCPROC, DepthFunc)                                                                        \
-    X(PFNGLCULLFACEPROC, CullFace)                                                                          \
-    X(PFNGLFRONTFACEPROC, FrontFace)                                                                        \
-    X(PFNGLPIXELSTOREIPROC, PixelStorei)                                                                    \
-    X(PFNGLREADPIXELSPROC, ReadPixels)                                                                      \
-    X(PFNGLREADBUFFERPROC, ReadBuffer)                                                                      \
-    X(PFNGLFINISHPROC, Finish)                                                                              \
-    X(PFNGLCREATESHADERPROC, CreateShader)                                                                  \
-    X(PFNGLSHADERSOURCEPROC, ShaderSource)                                                                  \
-    X(PFNGLCOMPILESHADERPROC, CompileShader)                                                                \
-    X(PFNGLGETSHADERIVPROC, GetShaderiv)                                                                    \
-    X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                                                          \
-    X(PFNGLDELETESHADERPROC, DeleteShader)                                                                  \
-    X(PFNGLCREATEPROGRAMPROC, CreateProgram)                                                                \
-    X(PFNGLATTACHSHADERPROC, AttachShader)                                                                  \
-    X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation)                                                      \
-    X(PFNGLLINKPROGRAMPROC, LinkProgram)                                                                    \
-    X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                                                                  \
-    X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                                                        \
-    X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                                                                \
-    X(PFNGLUSEPROGRAMPROC, UseProgram)                                                                      \
-    X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                                                      \
-    X(PFNGLUNIFORM1IPROC, Uniform1i)                                                                        \
-    X(PFNGLUNIFORM1FPROC, Uniform1f)                                                                        \
-    X(PFNGLUNIFORM2FPROC, Uniform2f)                                                                        \
-    X(PFNGLUNIFORM3FPROC, Uniform3f)                                                                        \
-    X(PFNGLUNIFORM4FPROC, Uniform4f)                                                                        \
-    X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)                                                          \
-    X(PFNGLGENBUFFERSPROC, GenBuffers)                                                                      \
-    X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                                                                \
-    X(PFNGLBINDBUFFERPROC, BindBuffer)                                                                      \
-    X(PFNGLBUFFERDATAPROC, BufferData)                                                                      \
-    X(PFNGLBUFFERSUBDATAPROC, BufferSubData)                                                                \
-    X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                                                            \
-    X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)                                                      \
-    X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                                                            \
-    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                                            \
-    X(PFNGLDISABLEVERTEXATTRIBARRAYPROC, DisableVertexAttribArray)                                          \
-    X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                                                    \
-    X(PFNGLVERTEXATTRIB4FPROC, VertexAttrib4f)                                                              \
-    X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)                                                    \
-    X(PFNGLDRAWARRAYSPROC, DrawArrays)                                                                      \
-    X(PFNGLDRAWARRAYSINSTANCEDPROC, DrawArraysInstanced)                                                    \
-    X(PFNGLDRAWELEMENTSPROC, DrawElements)                                                                  \
-    X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)                                                \
-    X(PFNGLGENTEXTURESPROC, GenTextures)                                                                    \
-    X(PFNGLDELETETEXTURESPROC, DeleteTextures)                                                              \
-    X(PFNGLBINDTEXTUREPROC, BindTexture)                                                                    \
-    X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                                                                \
-    X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                                                      \
-    X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                                                                \
-    X(PFNGLTEXPARAMETERIPROC, TexParameteri)                                                                \
+    X(PFNGLGETSTRINGPROC, GetString)                                                                         \
+    X(PFNGLGETINTEGERVPROC, GetIntegerv)                                                                     \
+    X(PFNGLGETERRORPROC, GetError)                                                                           \
+    X(PFNGLVIEWPORTPROC, Viewport)                                                                           \
+    X(PFNGLSCISSORPROC, Scissor)                                                                             \
+    X(PFNGLCLEARPROC, Clear)                                                                                 \
+    X(PFNGLCLEARCOLORPROC, ClearColor)                                                                       \
+    X(PFNGLENABLEPROC, Enable)                                                                               \
+    X(PFNGLDISABLEPROC, Disable)                                                                             \
+    X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate)                                                         \
+    X(PFNGLDEPTHMASKPROC, DepthMask)                                                                         \
+    X(PFNGLDEPTHFUNCPROC, DepthFunc)                                                                         \
+    X(PFNGLCULLFACEPROC, CullFace)                                                                           \
+    X(PFNGLFRONTFACEPROC, FrontFace)                                                                         \
+    X(PFNGLPIXELSTOREIPROC, PixelStorei)                                                                     \
+    X(PFNGLREADPIXELSPROC, ReadPixels)                                                                       \
+    X(PFNGLREADBUFFERPROC, ReadBuffer)                                                                       \
+    X(PFNGLFINISHPROC, Finish)                                                                               \
+    X(PFNGLCREATESHADERPROC, CreateShader)                                                                   \
+    X(PFNGLSHADERSOURCEPROC, ShaderSource)                                                                   \
+    X(PFNGLCOMPILESHADERPROC, CompileShader)                                                                 \
+    X(PFNGLGETSHADERIVPROC, GetShaderiv)                                                                     \
+    X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                                                           \
+    X(PFNGLDELETESHADERPROC, DeleteShader)                                                                   \
+    X(PFNGLCREATEPROGRAMPROC, CreateProgram)                                                                 \
+    X(PFNGLATTACHSHADERPROC, AttachShader)                                                                   \
+    X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation)                                                       \
+    X(PFNGLLINKPROGRAMPROC, LinkProgram)                                                                     \
+    X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                                                                   \
+    X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                                                         \
+    X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                                                                 \
+    X(PFNGLUSEPROGRAMPROC, UseProgram)                                                                       \
+    X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                                                       \
+    X(PFNGLUNIFORM1IPROC, Uniform1i)                                                                         \
+    X(PFNGLUNIFORM1FPROC, Uniform1f)                                                                         \
+    X(PFNGLUNIFORM2FPROC, Uniform2f)                                                                         \
+    X(PFNGLUNIFORM3FPROC, Uniform3f)                                                                         \
+    X(PFNGLUNIFORM4FPROC, Uniform4f)                                                                         \
+    X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)                                                           \
+    X(PFNGLGENBUFFERSPROC, GenBuffers)                                                                       \
+    X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                                                                 \
+    X(PFNGLBINDBUFFERPROC, BindBuffer)                                                                       \
+    X(PFNGLBUFFERDATAPROC, BufferData)                                                                       \
+    X(PFNGLBUFFERSUBDATAPROC, BufferSubData)                                                                 \
+    X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                                                             \
+    X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)                                                       \
+    X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                                                             \
+    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                                             \
+    X(PFNGLDISABLEVERTEXATTRIBARRAYPROC, DisableVertexAttribArray)                                           \
+    X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                                                     \
+    X(PFNGLVERTEXATTRIB4FPROC, VertexAttrib4f)                                                               \
+    X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)                                                     \
+    X(PFNGLDRAWARRAYSPROC, DrawArrays)                                                                       \
+    X(PFNGLDRAWARRAYSINSTANCEDPROC, DrawArraysInstanced)                                                     \
+    X(PFNGLDRAWELEMENTSPROC, DrawElements)                                                                   \
+    X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)                                                 \
+    X(PFNGLGENTEXTURESPROC, GenTextures)                                                                     \
+    X(PFNGLDELETETEXTURESPROC, DeleteTextures)                                                               \
+    X(PFNGLBINDTEXTUREPROC, BindTexture)                                                                     \
+    X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                                                                 \
+    X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                                                       \
+    X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                                                                 \
+    X(PFNGLTEXPARAMETERIPROC, TexParameteri)                                                                 \
     X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)
 
 #define PS_GL_DECLARE(type, name) extern type name;

@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlMeshCache.h"
 
+#include <GL/glcorearb.h> // before GlApi.h, which names its types
+
 #include "platform/core/Log.h"
 #include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlShaders.h"
@@ -16,11 +18,15 @@ struct Vertex {
     float uv[2];
 };
 
-bool Usable(const Mesh& mesh) { return mesh.VertexCount() > 0 && !mesh.indices.empty() && mesh.IsValid(); }
+bool Usable(const Mesh& mesh) {
+    return mesh.VertexCount() > 0 && !mesh.indices.empty() && mesh.IsValid();
+}
 
 } // namespace
 
-GlMeshCache::~GlMeshCache() { Clear(); }
+GlMeshCache::~GlMeshCache() {
+    Clear();
+}
 
 void GlMeshCache::Release(Entry& e) {
     if (!gl::Loaded()) return;
@@ -31,7 +37,8 @@ void GlMeshCache::Release(Entry& e) {
 }
 
 void GlMeshCache::Clear() {
-    for (auto& [mesh, e] : entries) Release(e);
+    for (auto& [mesh, e] : entries)
+        Release(e);
     entries.clear();
     rejected.clear();
 }
@@ -87,20 +94,23 @@ const GlMeshCache::Entry* GlMeshCache::Get(const MeshRef& mesh) {
     Entry e;
     e.owner = mesh;
     e.triangleCount = mesh->TriangleCount();
-    for (int i = 0; i < mesh->SubMeshCount(); ++i) e.subMeshes.push_back(mesh->GetSubMesh(i));
+    for (int i = 0; i < mesh->SubMeshCount(); ++i)
+        e.subMeshes.push_back(mesh->GetSubMesh(i));
     gl::GenVertexArrays(1, &e.vertexArray);
     gl::GenBuffers(1, &e.vertexBuffer);
     gl::GenBuffers(1, &e.indexBuffer);
     gl::BindVertexArray(e.vertexArray);
     gl::BindBuffer(GL_ARRAY_BUFFER, e.vertexBuffer);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                   GL_STATIC_DRAW);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                   vertices.data(), GL_STATIC_DRAW);
     gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.indexBuffer);
-    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
                    mesh->indices.data(), GL_STATIC_DRAW);
     auto attribute = [](GLuint index, int count, std::size_t offset) {
         gl::EnableVertexAttribArray(index);
-        gl::VertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+        gl::VertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                reinterpret_cast<const void*>(offset));
     };
     attribute(GlShaders::Position, 3, offsetof(Vertex, position));
     attribute(GlShaders::Normal, 3, offsetof(Vertex, normal));

@@ -11,7 +11,7 @@
 namespace ps {
 
 class GlMeshCache {
-public:
+  public:
     struct Entry {
         unsigned vertexArray = 0;
         unsigned vertexBuffer = 0;
@@ -36,7 +36,7 @@ public:
     // Uploads since the start, for checks that a mesh is sent once.
     std::uint64_t UploadCount() const { return uploads; }
 
-private:
+  private:
     void Release(Entry& entry);
 
     std::unordered_map<const Mesh*, Entry> entries;

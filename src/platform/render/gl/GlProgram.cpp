@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlProgram.h"
 
+#include <GL/glcorearb.h> // before GlApi.h, which names its types
+
 #include "platform/render/gl/GlApi.h"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -30,7 +32,9 @@ GLuint Compile(GLenum type, const std::string& source, std::string& log) {
 
 } // namespace
 
-GlProgram::~GlProgram() { Destroy(); }
+GlProgram::~GlProgram() {
+    Destroy();
+}
 
 void GlProgram::Destroy() {
     if (program && gl::Loaded()) gl::DeleteProgram(program);
@@ -42,13 +46,14 @@ bool GlProgram::Build(std::string_view name, std::string_view vertexBody, std::s
                       ShaderSource::Dialect dialect, std::string& error) {
     Destroy();
     std::string log;
-    const GLuint vs = Compile(GL_VERTEX_SHADER, ShaderSource::Prepare(vertexBody, ShaderSource::Stage::Vertex, dialect), log);
+    const GLuint vs = Compile(GL_VERTEX_SHADER,
+                              ShaderSource::Prepare(vertexBody, ShaderSource::Stage::Vertex, dialect), log);
     if (!vs) {
         error = std::string(name) + " vertex shader: " + log;
         return false;
     }
-    const GLuint fs =
-        Compile(GL_FRAGMENT_SHADER, ShaderSource::Prepare(fragmentBody, ShaderSource::Stage::Fragment, dialect), log);
+    const GLuint fs = Compile(
+        GL_FRAGMENT_SHADER, ShaderSource::Prepare(fragmentBody, ShaderSource::Stage::Fragment, dialect), log);
     if (!fs) {
         gl::DeleteShader(vs);
         error = std::string(name) + " fragment shader: " + log;
@@ -75,20 +80,35 @@ bool GlProgram::Build(std::string_view name, std::string_view vertexBody, std::s
     return true;
 }
 
-void GlProgram::Use() const { gl::UseProgram(program); }
+void GlProgram::Use() const {
+    gl::UseProgram(program);
+}
 
 int GlProgram::Location(const char* uniform) {
     auto it = locations.find(uniform);
-    if (it == locations.end()) it = locations.emplace(uniform, gl::GetUniformLocation(program, uniform)).first;
+    if (it == locations.end())
+        it = locations.emplace(uniform, gl::GetUniformLocation(program, uniform)).first;
     return it->second;
 }
 
-void GlProgram::Set(const char* uniform, int value) { gl::Uniform1i(Location(uniform), value); }
-void GlProgram::Set(const char* uniform, float value) { gl::Uniform1f(Location(uniform), value); }
-void GlProgram::Set(const char* uniform, const Vec2& v) { gl::Uniform2f(Location(uniform), v.x, v.y); }
-void GlProgram::Set(const char* uniform, const Vec3& v) { gl::Uniform3f(Location(uniform), v.x, v.y, v.z); }
-void GlProgram::Set(const char* uniform, const Vec4& v) { gl::Uniform4f(Location(uniform), v.x, v.y, v.z, v.w); }
-void GlProgram::Set(const char* uniform, const Color& c) { gl::Uniform4f(Location(uniform), c.r, c.g, c.b, c.a); }
+void GlProgram::Set(const char* uniform, int value) {
+    gl::Uniform1i(Location(uniform), value);
+}
+void GlProgram::Set(const char* uniform, float value) {
+    gl::Uniform1f(Location(uniform), value);
+}
+void GlProgram::Set(const char* uniform, const Vec2& v) {
+    gl::Uniform2f(Location(uniform), v.x, v.y);
+}
+void GlProgram::Set(const char* uniform, const Vec3& v) {
+    gl::Uniform3f(Location(uniform), v.x, v.y, v.z);
+}
+void GlProgram::Set(const char* uniform, const Vec4& v) {
+    gl::Uniform4f(Location(uniform), v.x, v.y, v.z, v.w);
+}
+void GlProgram::Set(const char* uniform, const Color& c) {
+    gl::Uniform4f(Location(uniform), c.r, c.g, c.b, c.a);
+}
 void GlProgram::Set(const char* uniform, const Mat4& m) {
     gl::UniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(m));
 }

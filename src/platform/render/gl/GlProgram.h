@@ -10,7 +10,7 @@
 namespace ps {
 
 class GlProgram {
-public:
+  public:
     GlProgram() = default;
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
@@ -32,7 +32,7 @@ public:
     void Set(const char* uniform, const Color& value);
     void Set(const char* uniform, const Mat4& value);
 
-private:
+  private:
     unsigned program = 0;
     // Keyed by the literal's address: uniforms are named by string literals, so the frame loop
     // looks them up without building strings.

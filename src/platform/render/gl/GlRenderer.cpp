@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlRenderer.h"
 
+#include <GL/glcorearb.h> // before GlApi.h, which names its types
+
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -28,7 +30,9 @@ constexpr std::uint64_t CollectEveryFrames = 600;
 
 GlRenderer::GlRenderer(Engine& engine) : engine(&engine) {}
 
-GlRenderer::~GlRenderer() { Shutdown(); }
+GlRenderer::~GlRenderer() {
+    Shutdown();
+}
 
 bool GlRenderer::Initialize(std::shared_ptr<FontService> fontService, std::string& error,
                             ShaderSource::Dialect dialect) {
@@ -43,7 +47,8 @@ bool GlRenderer::Initialize(std::shared_ptr<FontService> fontService, std::strin
     scenePass = std::make_unique<GlScenePass>();
     spritePass = std::make_unique<GlSpritePass>();
     uiPass = std::make_unique<GlUiPass>();
-    if (!scenePass->Create(dialect, error) || !spritePass->Create(dialect, error) || !uiPass->Create(dialect, error)) {
+    if (!scenePass->Create(dialect, error) || !spritePass->Create(dialect, error) ||
+        !uiPass->Create(dialect, error)) {
         Shutdown();
         return false;
     }
@@ -95,17 +100,20 @@ void GlRenderer::Collect() {
         for (const auto& c : object->Components()) {
             Component* component = c.get();
             if (component->IsDestroying()) continue;
-            if (auto* m = dynamic_cast<MeshRenderer*>(component)) meshRenderers.push_back(m);
-            else if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(component)) skinnedRenderers.push_back(s);
-            else if (auto* p = dynamic_cast<ParticleSystem*>(component)) particleSystems.push_back(p);
-            else if (auto* t = dynamic_cast<TextMesh3D*>(component)) texts.push_back(t);
+            if (auto* m = dynamic_cast<MeshRenderer*>(component))
+                meshRenderers.push_back(m);
+            else if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(component))
+                skinnedRenderers.push_back(s);
+            else if (auto* p = dynamic_cast<ParticleSystem*>(component))
+                particleSystems.push_back(p);
+            else if (auto* t = dynamic_cast<TextMesh3D*>(component))
+                texts.push_back(t);
         }
     }
 }
 
 void GlRenderer::DrawFrame() {
     if (!ready) return;
-    const std::uint64_t uploads = meshes->UploadCount();
     stats = RenderStats{};
     const RenderState& screen = engine->GetSystem<RenderState>();
     const int width = std::max(screen.width, 1);
@@ -116,7 +124,7 @@ void GlRenderer::DrawFrame() {
     gl::Viewport(0, 0, width, height);
     gl::Disable(GL_SCISSOR_TEST);
     gl::DepthMask(GL_TRUE);
-    std::vector<Camera*> cameras = Camera::AllCameras();
+    Camera::AllCameras(cameras);
     if (cameras.empty()) {
         gl::ClearColor(0, 0, 0, 1);
         gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -143,7 +151,6 @@ void GlRenderer::DrawFrame() {
         uiPass->Draw(ui->DrawList(), width, height, *textures, atlas.get(), stats);
 
     stats.meshUploads = meshes->UploadCount();
-    (void)uploads;
     stats.frames = engine->GetTime().frameCount;
     if (++framesSinceCollect >= CollectEveryFrames) {
         framesSinceCollect = 0;
@@ -167,7 +174,8 @@ std::optional<PngImage> GlRenderer::ReadPixels() const {
     image.rgba.resize(raw.size());
     for (int y = 0; y < image.height; ++y)
         std::memcpy(&image.rgba[stride * y], &raw[stride * (image.height - 1 - y)], stride);
-    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4)
+        image.rgba[i] = 255;
     return image;
 }
 

@@ -22,6 +22,7 @@
 
 namespace ps {
 
+class Camera;
 class Engine;
 class FontService;
 class GlMeshCache;
@@ -36,7 +37,7 @@ class SkinnedMeshRenderer;
 class TextMesh3D;
 
 class GlRenderer : public EngineSystem {
-public:
+  public:
     explicit GlRenderer(Engine& engine);
     ~GlRenderer() override;
 
@@ -68,7 +69,7 @@ public:
     // ReadPixels written as a PNG file.
     bool CaptureToPng(const std::filesystem::path& path, std::string* error = nullptr) const;
 
-private:
+  private:
     void Collect();
 
     Engine* engine;
@@ -86,6 +87,7 @@ private:
     std::vector<SkinnedMeshRenderer*> skinnedRenderers;
     std::vector<ParticleSystem*> particleSystems;
     std::vector<TextMesh3D*> texts;
+    std::vector<Camera*> cameras;
     std::uint64_t framesSinceCollect = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlScenePass.h"
 
+#include <GL/glcorearb.h> // before GlApi.h, which names its types
+
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -17,16 +19,23 @@
 namespace ps {
 namespace {
 
-Vec3 ToVec3(const Color& c) { return {c.r, c.g, c.b}; }
+Vec3 ToVec3(const Color& c) {
+    return {c.r, c.g, c.b};
+}
 
 } // namespace
 
-GlScenePass::~GlScenePass() { Destroy(); }
+GlScenePass::~GlScenePass() {
+    Destroy();
+}
 
 bool GlScenePass::Create(ShaderSource::Dialect dialect, std::string& error) {
-    if (!meshProgram.Build("mesh", GlShaders::MeshVertex(), GlShaders::MeshFragment(), dialect, error)) return false;
-    if (!skyProgram.Build("sky", GlShaders::SkyVertex(), GlShaders::SkyFragment(), dialect, error)) return false;
-    if (!shadowProgram.Build("shadow", GlShaders::ShadowVertex(), GlShaders::ShadowFragment(), dialect, error))
+    if (!meshProgram.Build("mesh", GlShaders::MeshVertex(), GlShaders::MeshFragment(), dialect, error))
+        return false;
+    if (!skyProgram.Build("sky", GlShaders::SkyVertex(), GlShaders::SkyFragment(), dialect, error))
+        return false;
+    if (!shadowProgram.Build("shadow", GlShaders::ShadowVertex(), GlShaders::ShadowFragment(), dialect,
+                             error))
         return false;
     gl::GenVertexArrays(1, &emptyArray);
     gl::GenBuffers(1, &instanceBuffer);
@@ -137,7 +146,8 @@ void GlScenePass::AddShadow(const Renderer& renderer, const RenderSettings& sett
 void GlScenePass::Draw(std::vector<Item>& items, RenderStats& stats) {
     if (items.empty()) return;
     staging.clear();
-    for (const Item& i : items) staging.push_back(i.instance);
+    for (const Item& i : items)
+        staging.push_back(i.instance);
     Upload(instanceBuffer, instanceCapacity, staging.data(), staging.size() * sizeof(Instance));
 
     unsigned boundTexture = ~0u;
@@ -155,8 +165,9 @@ void GlScenePass::Draw(std::vector<Item>& items, RenderStats& stats) {
         for (int column = 0; column < 4; ++column) {
             const GLuint index = GlShaders::Model0 + column;
             gl::EnableVertexAttribArray(index);
-            gl::VertexAttribPointer(index, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                                    reinterpret_cast<const void*>(base + offsetof(Instance, model) + column * sizeof(Vec4)));
+            gl::VertexAttribPointer(
+                index, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                reinterpret_cast<const void*>(base + offsetof(Instance, model) + column * sizeof(Vec4)));
             gl::VertexAttribDivisor(index, 1);
         }
         gl::EnableVertexAttribArray(GlShaders::InstanceColor);
@@ -176,9 +187,9 @@ void GlScenePass::Draw(std::vector<Item>& items, RenderStats& stats) {
             boundTexture = texture;
         }
         const auto count = static_cast<GLsizei>(end - start);
-        gl::DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                                  reinterpret_cast<const void*>(std::size_t(sub.indexStart) * sizeof(std::uint32_t)),
-                                  count);
+        gl::DrawElementsInstanced(
+            GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(std::size_t(sub.indexStart) * sizeof(std::uint32_t)), count);
         ++stats.drawCalls;
         stats.triangles += static_cast<int>(sub.indexCount / 3) * count;
         stats.meshInstances += count;
@@ -196,9 +207,10 @@ void GlScenePass::DrawShadows(RenderStats& stats) {
     stats.shadows += static_cast<int>(shadows.size());
 }
 
-void GlScenePass::DrawMeshes(const std::vector<MeshRenderer*>& meshes, const std::vector<SkinnedMeshRenderer*>& skinned,
-                             const Camera& camera, const RenderSettings& settings, GlMeshCache& cache,
-                             GlTextureStore& textures, RenderStats& stats) {
+void GlScenePass::DrawMeshes(const std::vector<MeshRenderer*>& meshes,
+                             const std::vector<SkinnedMeshRenderer*>& skinned, const Camera& camera,
+                             const RenderSettings& settings, GlMeshCache& cache, GlTextureStore& textures,
+                             RenderStats& stats) {
     opaque.clear();
     transparent.clear();
     shadows.clear();
@@ -238,7 +250,8 @@ void GlScenePass::DrawMeshes(const std::vector<MeshRenderer*>& meshes, const std
         return a.texture < b.texture;
     });
     // Farthest first; the stable sort keeps equal depths in scene order.
-    std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
 
     const Vec3 light = glm::normalize(settings.lightDirection);
     meshProgram.Use();

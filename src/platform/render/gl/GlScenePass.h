@@ -5,8 +5,8 @@
 // colour and emission travel with each instance, so thirty tiles of three colours that share
 // one box mesh are a single draw call. See-through pieces are drawn after them, back to front.
 #include "platform/core/MathTypes.h"
-#include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlMeshCache.h"
+#include "platform/render/gl/GlProgram.h"
 
 #include <vector>
 
@@ -20,7 +20,7 @@ struct RenderSettings;
 struct RenderStats;
 
 class GlScenePass {
-public:
+  public:
     GlScenePass() = default;
     ~GlScenePass();
     GlScenePass(const GlScenePass&) = delete;
@@ -30,11 +30,12 @@ public:
     void Destroy();
 
     void DrawSky(const Camera& camera, const RenderSettings& settings, RenderStats& stats);
-    void DrawMeshes(const std::vector<MeshRenderer*>& meshes, const std::vector<SkinnedMeshRenderer*>& skinned,
-                    const Camera& camera, const RenderSettings& settings, GlMeshCache& cache,
-                    GlTextureStore& textures, RenderStats& stats);
+    void DrawMeshes(const std::vector<MeshRenderer*>& meshes,
+                    const std::vector<SkinnedMeshRenderer*>& skinned, const Camera& camera,
+                    const RenderSettings& settings, GlMeshCache& cache, GlTextureStore& textures,
+                    RenderStats& stats);
 
-private:
+  private:
     struct Instance {
         Mat4 model;
         Color color;

@@ -6,10 +6,20 @@
 namespace ps {
 
 class GlShaders {
-public:
+  public:
     // Lit meshes, one instance per object: model matrix, colour, emission (w = unlit).
-    enum MeshInput { Position = 0, Normal = 1, VertexColor = 2, Uv = 3, Model0 = 4, Model1, Model2, Model3,
-                     InstanceColor = 8, InstanceEmission = 9 };
+    enum MeshInput {
+        Position = 0,
+        Normal = 1,
+        VertexColor = 2,
+        Uv = 3,
+        Model0 = 4,
+        Model1,
+        Model2,
+        Model3,
+        InstanceColor = 8,
+        InstanceEmission = 9
+    };
     static std::string_view MeshVertex();
     static std::string_view MeshFragment();
 

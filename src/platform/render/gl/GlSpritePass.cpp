@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlSpritePass.h"
 
+#include <GL/glcorearb.h> // before GlApi.h, which names its types
+
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -16,10 +18,13 @@
 
 namespace ps {
 
-GlSpritePass::~GlSpritePass() { Destroy(); }
+GlSpritePass::~GlSpritePass() {
+    Destroy();
+}
 
 bool GlSpritePass::Create(ShaderSource::Dialect dialect, std::string& error) {
-    if (!program.Build("sprite", GlShaders::SpriteVertex(), GlShaders::SpriteFragment(), dialect, error)) return false;
+    if (!program.Build("sprite", GlShaders::SpriteVertex(), GlShaders::SpriteFragment(), dialect, error))
+        return false;
     gl::GenVertexArrays(1, &vertexArray);
     gl::GenBuffers(1, &vertexBuffer);
     gl::GenBuffers(1, &indexBuffer);
@@ -27,7 +32,8 @@ bool GlSpritePass::Create(ShaderSource::Dialect dialect, std::string& error) {
     gl::BindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     auto attribute = [](GLuint index, int count, std::size_t offset) {
         gl::EnableVertexAttribArray(index);
-        gl::VertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+        gl::VertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                reinterpret_cast<const void*>(offset));
     };
     attribute(GlShaders::SpritePosition, 3, offsetof(Vertex, position));
     attribute(GlShaders::SpriteUv, 2, offsetof(Vertex, uv));
@@ -82,9 +88,11 @@ void GlSpritePass::AddText(const TextMesh3D& text, const Camera& camera, GlyphAt
     const float k = text.characterSize / lineHeight; // font pixels -> world units
     const auto lines = text.Lines();
     float blockWidth = 0;
-    for (auto line : lines) blockWidth = std::max(blockWidth, fonts->TextWidth(style, line, size) * k);
+    for (auto line : lines)
+        blockWidth = std::max(blockWidth, fonts->TextWidth(style, line, size) * k);
     const float advance = text.characterSize * text.lineSpacing;
-    const float blockHeight = text.characterSize + advance * static_cast<float>(lines.size() > 0 ? lines.size() - 1 : 0);
+    const float blockHeight =
+        text.characterSize + advance * static_cast<float>(lines.size() > 0 ? lines.size() - 1 : 0);
     const Vec2 origin = text.BlockOrigin({blockWidth, blockHeight});
     const Mat4 world = text.WorldMatrix(&camera);
     const float ascent = fonts->Ascent(style, size) * k;
@@ -96,16 +104,20 @@ void GlSpritePass::AddText(const TextMesh3D& text, const Camera& camera, GlyphAt
             const float x = origin.x + text.LineOffsetX(width, blockWidth) + shift.x;
             const float baseline = origin.y - advance * static_cast<float>(i) - ascent + shift.y;
             for (const auto& q : run) {
-                auto at = [&](float gx, float gy) { return Vec3(world * Vec4(x + gx * k, baseline + gy * k, 0, 1)); };
-                Quad(glyphs, at(q.x0, q.y0), at(q.x0, q.y1), at(q.x1, q.y1), at(q.x1, q.y0), q.glyph->u0, q.glyph->v0,
-                     q.glyph->u1, q.glyph->v1, color);
+                auto at = [&](float gx, float gy) {
+                    return Vec3(world * Vec4(x + gx * k, baseline + gy * k, 0, 1));
+                };
+                Quad(glyphs, at(q.x0, q.y0), at(q.x0, q.y1), at(q.x1, q.y1), at(q.x1, q.y0), q.glyph->u0,
+                     q.glyph->v0, q.glyph->u1, q.glyph->v1, color);
             }
         }
     };
     if (text.outlineColor.a > 0 && text.outlineWidth > 0) {
         const float w = text.outlineWidth * text.characterSize;
-        static const Vec2 directions[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
-        for (const Vec2& d : directions) emit(text.outlineColor, d * w);
+        static const Vec2 directions[8] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
+                                           {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+        for (const Vec2& d : directions)
+            emit(text.outlineColor, d * w);
     }
     emit(text.color, {0, 0});
 }
@@ -123,22 +135,25 @@ void GlSpritePass::Draw(const std::vector<ParticleSystem*>& particles, const std
         if (!system->IsActiveAndEnabled() || !camera.SeesLayer(system->GameObject().Layer())) continue;
         const Material* material = system->settings.material.get();
         const Color tint = material ? material->color : Color::White();
-        const bool glow = material && (material->emission.r > 0 || material->emission.g > 0 || material->emission.b > 0);
+        const bool glow =
+            material && (material->emission.r > 0 || material->emission.g > 0 || material->emission.b > 0);
         auto& out = glow ? glowing : blended;
         for (const auto& p : system->Particles()) {
             const Vec3 c = system->WorldPosition(p);
             const float h = p.size * 0.5f;
             const Vec3 r = right * h, u = up * h;
             Color color{p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a};
-            if (glow) color = {color.r + material->emission.r * color.a, color.g + material->emission.g * color.a,
-                               color.b + material->emission.b * color.a, color.a};
+            if (glow)
+                color = {color.r + material->emission.r * color.a, color.g + material->emission.g * color.a,
+                         color.b + material->emission.b * color.a, color.a};
             Quad(out, c - r - u, c - r + u, c + r + u, c + r - u, 0, 0, 1, 1, color);
             ++stats.particles;
         }
     }
     if (atlas)
         for (TextMesh3D* text : texts)
-            if (text->IsActiveAndEnabled() && camera.SeesLayer(text->GameObject().Layer())) AddText(*text, camera, *atlas);
+            if (text->IsActiveAndEnabled() && camera.SeesLayer(text->GameObject().Layer()))
+                AddText(*text, camera, *atlas);
 
     const std::size_t quads = (blended.size() + glowing.size() + glyphs.size()) / 4;
     if (quads == 0) return;
@@ -169,8 +184,10 @@ void GlSpritePass::Draw(const std::vector<ParticleSystem*>& particles, const std
         if (count == 0) return;
         program.Set("uGlyphs", glyph ? 1.0f : 0.0f);
         program.Set("uAdditive", additive ? 1.0f : 0.0f);
-        if (additive) gl::BlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-        else gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (additive)
+            gl::BlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT,
                          reinterpret_cast<const void*>(firstQuad * 6 * sizeof(std::uint32_t)));
         ++stats.drawCalls;

@@ -20,7 +20,7 @@ class GlyphAtlas;
 struct RenderStats;
 
 class GlSpritePass {
-public:
+  public:
     GlSpritePass() = default;
     ~GlSpritePass();
     GlSpritePass(const GlSpritePass&) = delete;
@@ -32,14 +32,14 @@ public:
     void Draw(const std::vector<ParticleSystem*>& particles, const std::vector<TextMesh3D*>& texts,
               const Camera& camera, GlyphAtlas* atlas, RenderStats& stats);
 
-private:
+  private:
     struct Vertex {
         float position[3];
         float uv[2];
         float color[4];
     };
-    void Quad(std::vector<Vertex>& out, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d,
-              float u0, float v0, float u1, float v1, const Color& color);
+    void Quad(std::vector<Vertex>& out, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, float u0,
+              float v0, float u1, float v1, const Color& color);
     void AddText(const TextMesh3D& text, const Camera& camera, GlyphAtlas& atlas);
     void EnsureIndices(std::size_t quads);
 

@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlTextureStore.h"
 
+#include <GL/glcorearb.h> // before GlApi.h, which names its types
+
 #include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/PngFile.h"
 
@@ -20,7 +22,9 @@ unsigned Upload(unsigned id, int width, int height, const void* rgba) {
 
 } // namespace
 
-GlTextureStore::~GlTextureStore() { Clear(); }
+GlTextureStore::~GlTextureStore() {
+    Clear();
+}
 
 bool GlTextureStore::Set(const std::string& name, const PngImage& image) {
     if (image.width <= 0 || image.height <= 0 ||
@@ -48,7 +52,8 @@ unsigned GlTextureStore::White() {
 
 void GlTextureStore::Clear() {
     if (gl::Loaded()) {
-        for (auto& [name, t] : textures) gl::DeleteTextures(1, &t.id);
+        for (auto& [name, t] : textures)
+            gl::DeleteTextures(1, &t.id);
         if (white) gl::DeleteTextures(1, &white);
     }
     textures.clear();

@@ -10,7 +10,7 @@ namespace ps {
 struct PngImage;
 
 class GlTextureStore {
-public:
+  public:
     struct Texture {
         unsigned id = 0;
         int width = 0;
@@ -30,7 +30,7 @@ public:
     unsigned White();
     void Clear();
 
-private:
+  private:
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

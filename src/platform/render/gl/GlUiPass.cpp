@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlUiPass.h"
 
+#include <GL/glcorearb.h> // before GlApi.h, which names its types
+
 #include "platform/core/Log.h"
 #include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlShaders.h"
@@ -25,7 +27,9 @@ enum Kind { Shape = 0, Glyph = 1, Sprite = 2, Ellipse = 3 };
 
 bool IsBold(std::string_view font) {
     for (std::size_t i = 0; i + 4 <= font.size(); ++i) {
-        auto lower = [&](std::size_t k) { return static_cast<char>(std::tolower(static_cast<unsigned char>(font[i + k]))); };
+        auto lower = [&](std::size_t k) {
+            return static_cast<char>(std::tolower(static_cast<unsigned char>(font[i + k])));
+        };
         if (lower(0) == 'b' && lower(1) == 'o' && lower(2) == 'l' && lower(3) == 'd') return true;
     }
     return false;
@@ -33,7 +37,9 @@ bool IsBold(std::string_view font) {
 
 } // namespace
 
-GlUiPass::~GlUiPass() { Destroy(); }
+GlUiPass::~GlUiPass() {
+    Destroy();
+}
 
 bool GlUiPass::BuiltInShape(std::string_view sprite, float& radius, bool& ellipse) {
     ellipse = false;
@@ -67,7 +73,8 @@ bool GlUiPass::Create(ShaderSource::Dialect dialect, std::string& error) {
     gl::BindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     auto attribute = [](GLuint index, int count, std::size_t offset) {
         gl::EnableVertexAttribArray(index);
-        gl::VertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+        gl::VertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                reinterpret_cast<const void*>(offset));
     };
     attribute(GlShaders::UiPosition, 2, offsetof(Vertex, position));
     attribute(GlShaders::UiLocal, 2, offsetof(Vertex, local));
@@ -154,15 +161,20 @@ void GlUiPass::AddImage(const Image& image, const UIDrawItem& item, GlTextureSto
         // An ellipse or rectangle cut by angle: angles are measured in pixels, so wide images
         // sweep evenly on screen.
     }
-    const Vec2 corners[4] = {shown.min, {shown.min.x, shown.Max().y}, shown.Max(), {shown.Max().x, shown.min.y}};
+    const Vec2 corners[4] = {
+        shown.min, {shown.min.x, shown.Max().y}, shown.Max(), {shown.Max().x, shown.min.y}};
     const Vec2 centre = draw.Center();
     for (const Vec2& c : corners) {
         const Vec2 screen = rt.LocalToScreen(c);
         const Vec2 local = (c - centre) * scale;
         const float u = (c.x - draw.min.x) / draw.size.x;
         const float v = 1.0f - (c.y - draw.min.y) / draw.size.y; // pictures' rows run from the top
-        vertices.push_back({{screen.x, screen.y}, {local.x, local.y}, {u, v}, {color.r, color.g, color.b, color.a},
-                            {half.x, half.y, radiusPixels, kind}, {fill.x, fill.y, fill.z, fill.w}});
+        vertices.push_back({{screen.x, screen.y},
+                            {local.x, local.y},
+                            {u, v},
+                            {color.r, color.g, color.b, color.a},
+                            {half.x, half.y, radiusPixels, kind},
+                            {fill.x, fill.y, fill.z, fill.w}});
     }
     Push(texture, item);
 }
@@ -189,8 +201,12 @@ void GlUiPass::AddText(const Text& text, const UIDrawItem& item, GlyphAtlas& atl
             const auto& g = *q.glyph;
             const float shape[4] = {0, 0, 0, Glyph};
             auto vertex = [&](float px, float py, float u, float v) {
-                vertices.push_back({{px, py}, {0, 0}, {u, v}, {color.r, color.g, color.b, color.a},
-                                    {shape[0], shape[1], shape[2], shape[3]}, {none.x, none.y, none.z, none.w}});
+                vertices.push_back({{px, py},
+                                    {0, 0},
+                                    {u, v},
+                                    {color.r, color.g, color.b, color.a},
+                                    {shape[0], shape[1], shape[2], shape[3]},
+                                    {none.x, none.y, none.z, none.w}});
             };
             vertex(left, bottom, g.u0, g.v1);
             vertex(left, top, g.u0, g.v0);
@@ -202,8 +218,8 @@ void GlUiPass::AddText(const Text& text, const UIDrawItem& item, GlyphAtlas& atl
     }
 }
 
-void GlUiPass::Draw(const std::vector<UIDrawItem>& items, int screenWidth, int screenHeight, GlTextureStore& textures,
-                    GlyphAtlas* atlas, RenderStats& stats) {
+void GlUiPass::Draw(const std::vector<UIDrawItem>& items, int screenWidth, int screenHeight,
+                    GlTextureStore& textures, GlyphAtlas* atlas, RenderStats& stats) {
     vertices.clear();
     batches.clear();
     glyphCount = 0;

@@ -28,7 +28,7 @@ class Text;
 struct RenderStats;
 
 class GlUiPass {
-public:
+  public:
     GlUiPass() = default;
     ~GlUiPass();
     GlUiPass(const GlUiPass&) = delete;
@@ -37,14 +37,14 @@ public:
     bool Create(ShaderSource::Dialect dialect, std::string& error);
     void Destroy();
 
-    void Draw(const std::vector<UIDrawItem>& items, int screenWidth, int screenHeight, GlTextureStore& textures,
-              GlyphAtlas* atlas, RenderStats& stats);
+    void Draw(const std::vector<UIDrawItem>& items, int screenWidth, int screenHeight,
+              GlTextureStore& textures, GlyphAtlas* atlas, RenderStats& stats);
 
     // The corner radius (canvas units) and shape kind a sprite name stands for; false when the
     // name is not one of the built-in shapes.
     static bool BuiltInShape(std::string_view sprite, float& radius, bool& ellipse);
 
-private:
+  private:
     struct Vertex {
         float position[2];
         float local[2];

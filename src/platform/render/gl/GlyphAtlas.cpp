@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlyphAtlas.h"
 
+#include <GL/glcorearb.h> // before GlApi.h, which names its types
+
 #include "platform/render/gl/GlApi.h"
 #include "platform/text/FontService.h"
 
@@ -18,7 +20,9 @@ std::uint64_t Key(FontStyle style, char32_t codePoint, int pixelSize) {
 
 GlyphAtlas::GlyphAtlas(std::shared_ptr<FontService> fonts, int size) : fonts(std::move(fonts)), size(size) {}
 
-GlyphAtlas::~GlyphAtlas() { Destroy(); }
+GlyphAtlas::~GlyphAtlas() {
+    Destroy();
+}
 
 bool GlyphAtlas::Create() {
     Destroy();
@@ -93,8 +97,15 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(FontStyle style, char32_t codePoint, in
         gl::TexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
                           bitmap.coverage.data());
         const float s = static_cast<float>(size);
-        g = {x / s, y / s, (x + bitmap.width) / s, (y + bitmap.height) / s, bitmap.width, bitmap.height,
-             bitmap.left, bitmap.top, true};
+        g = {x / s,
+             y / s,
+             (x + bitmap.width) / s,
+             (y + bitmap.height) / s,
+             bitmap.width,
+             bitmap.height,
+             bitmap.left,
+             bitmap.top,
+             true};
     }
     return glyphs.emplace(key, g).first->second;
 }

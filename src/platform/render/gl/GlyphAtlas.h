@@ -15,7 +15,7 @@ namespace ps {
 class FontService;
 
 class GlyphAtlas {
-public:
+  public:
     struct Glyph {
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
         int width = 0, height = 0; // pixels at the rasterised size
@@ -42,7 +42,7 @@ public:
     int Wipes() const { return wipes; }
     FontService* Fonts() const { return fonts.get(); }
 
-private:
+  private:
     void Wipe();
     bool Place(int width, int height, int& x, int& y);
 

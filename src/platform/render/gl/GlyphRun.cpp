@@ -8,9 +8,12 @@
 
 namespace ps {
 
-int GlyphRun::RasterSize(float fontSize) { return std::clamp(static_cast<int>(std::lround(fontSize)), 4, 256); }
+int GlyphRun::RasterSize(float fontSize) {
+    return std::clamp(static_cast<int>(std::lround(fontSize)), 4, 256);
+}
 
-float GlyphRun::Build(GlyphAtlas& atlas, FontStyle style, std::string_view utf8, float fontSize, std::vector<Quad>& out) {
+float GlyphRun::Build(GlyphAtlas& atlas, FontStyle style, std::string_view utf8, float fontSize,
+                      std::vector<Quad>& out) {
     FontService* fonts = atlas.Fonts();
     if (!fonts || !fonts->IsOpen() || fontSize <= 0) return 0;
     const int raster = RasterSize(fontSize);
@@ -25,7 +28,8 @@ float GlyphRun::Build(GlyphAtlas& atlas, FontStyle style, std::string_view utf8,
         if (g.drawable) {
             const float x0 = pen + static_cast<float>(g.left) * k;
             const float y0 = static_cast<float>(g.top) * k;
-            out.push_back({&g, x0, y0 - static_cast<float>(g.height) * k, x0 + static_cast<float>(g.width) * k, y0});
+            out.push_back(
+                {&g, x0, y0 - static_cast<float>(g.height) * k, x0 + static_cast<float>(g.width) * k, y0});
         }
         pen += fonts->Advance(style, c, fontSize);
     }

@@ -10,7 +10,7 @@
 namespace ps {
 
 class GlyphRun {
-public:
+  public:
     struct Quad {
         const GlyphAtlas::Glyph* glyph;
         // Corners in units of the font size, x from the line's start, y up from the baseline.

@@ -18,7 +18,8 @@ const std::array<std::uint32_t, 256>& CrcTable() {
         std::array<std::uint32_t, 256> t{};
         for (std::uint32_t n = 0; n < 256; ++n) {
             std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
             t[n] = c;
         }
         return t;
@@ -61,12 +62,22 @@ bool Unfilter(int filter, std::uint8_t* row, const std::uint8_t* prior, std::siz
         const int b = prior[i];
         const int c = i >= static_cast<std::size_t>(bpp) ? prior[i - bpp] : 0;
         switch (filter) {
-        case 0: break;
-        case 1: row[i] = static_cast<std::uint8_t>(row[i] + a); break;
-        case 2: row[i] = static_cast<std::uint8_t>(row[i] + b); break;
-        case 3: row[i] = static_cast<std::uint8_t>(row[i] + (a + b) / 2); break;
-        case 4: row[i] = static_cast<std::uint8_t>(row[i] + paeth(a, b, c)); break;
-        default: return false;
+        case 0:
+            break;
+        case 1:
+            row[i] = static_cast<std::uint8_t>(row[i] + a);
+            break;
+        case 2:
+            row[i] = static_cast<std::uint8_t>(row[i] + b);
+            break;
+        case 3:
+            row[i] = static_cast<std::uint8_t>(row[i] + (a + b) / 2);
+            break;
+        case 4:
+            row[i] = static_cast<std::uint8_t>(row[i] + paeth(a, b, c));
+            break;
+        default:
+            return false;
         }
     }
     return true;
@@ -82,7 +93,8 @@ PngImage::Pixel PngImage::At(int x, int y) const {
 std::uint32_t PngFile::Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc) {
     const auto& table = CrcTable();
     crc ^= 0xffffffffu;
-    for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xff] ^ (crc >> 8);
+    for (std::size_t i = 0; i < size; ++i)
+        crc = table[(crc ^ data[i]) & 0xff] ^ (crc >> 8);
     return crc ^ 0xffffffffu;
 }
 
@@ -140,7 +152,8 @@ bool PngFile::Write(const std::filesystem::path& path, const PngImage& image, st
         image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
         return Fail(error, "the picture's size does not match its pixels");
     const auto bytes = Encode(image);
-    if (!AtomicFile::WriteText(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
+    if (!AtomicFile::WriteText(path,
+                               std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
         return Fail(error, "the file cannot be written");
     return true;
 }
@@ -225,7 +238,8 @@ std::optional<PngImage> PngFile::Decode(const std::vector<std::uint8_t>& bytes, 
         }
         for (int x = 0; x < image.width; ++x) {
             std::uint8_t* dst = &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
-            for (int c = 0; c < channels; ++c) dst[c] = row[x * channels + c];
+            for (int c = 0; c < channels; ++c)
+                dst[c] = row[x * channels + c];
             if (channels == 3) dst[3] = 255;
         }
         std::memcpy(prior.data(), row, stride);

@@ -23,13 +23,14 @@ struct PngImage {
 };
 
 class PngFile {
-public:
+  public:
     // The bytes of a PNG file for `image` (rgba.size() must be width * height * 4).
     static std::vector<std::uint8_t> Encode(const PngImage& image);
     // Written atomically (a temporary file renamed over the target). False with a reason.
     static bool Write(const std::filesystem::path& path, const PngImage& image, std::string* error = nullptr);
 
-    static std::optional<PngImage> Decode(const std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
+    static std::optional<PngImage> Decode(const std::vector<std::uint8_t>& bytes,
+                                          std::string* error = nullptr);
     static std::optional<PngImage> Read(const std::filesystem::path& path, std::string* error = nullptr);
 
     static std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0);

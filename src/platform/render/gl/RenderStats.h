@@ -7,10 +7,10 @@ namespace ps {
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
-    int meshInstances = 0;   // mesh pieces drawn (a batch draws many)
+    int meshInstances = 0; // mesh pieces drawn (a batch draws many)
     int shadows = 0;
     int particles = 0;
-    int glyphs = 0;          // UI and 3D text
+    int glyphs = 0; // UI and 3D text
     int uiElements = 0;
     int cameras = 0;
     std::uint64_t meshUploads = 0; // since the renderer started

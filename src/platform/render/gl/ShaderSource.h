@@ -9,7 +9,7 @@
 namespace ps {
 
 class ShaderSource {
-public:
+  public:
     enum class Dialect { Desktop330, Es300 };
     enum class Stage { Vertex, Fragment };
 
