@@ -102,6 +102,7 @@ void BoardManager::InitBoard() {
     countReturn = 0;
     // Marks of a previous board name tiles that are gone.
     TileTuto.clear();
+    revealOrder.clear();
 
     for (int i = 0; i < W; ++i) {
         for (int j = 0; j < H; ++j) {
@@ -296,8 +297,12 @@ void BoardManager::RemoveTile(Tile* tile) {
 void BoardManager::EndBoard() { ReturnOnePerOne(); }
 
 void BoardManager::ReturnOnePerOne() {
-    while (returnIndex < static_cast<int>(listTilesAvailable.size())) {
-        Tile* t = listTilesAvailable[returnIndex];
+    // The reveal walks the tiles in play as they were when it began: the pair that decided the
+    // match leaves the list while the reveal is already under way, and a walk by position over the
+    // shrinking list would skip the tiles that move down into passed positions.
+    if (returnIndex == 0 && revealOrder.empty()) revealOrder = listTilesAvailable;
+    while (returnIndex < static_cast<int>(revealOrder.size())) {
+        Tile* t = revealOrder[returnIndex];
         ++returnIndex;
         if (t->state == Tile::StateTile::Hide) {
             // One more turn brings the face up; the state stays Hide.

@@ -124,6 +124,7 @@ class BoardManager : public Component {
 
     Player* awaitedTarget = nullptr;
     Player* awaitedThrower = nullptr;
+    std::vector<Tile*> revealOrder; // the end-of-match reveal's tiles, fixed when it begins
 };
 
 } // namespace ps
