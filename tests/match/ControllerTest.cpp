@@ -1,103 +1,32 @@
 #include "match/Controller.h"
 
-#include "match/BoardManager.h"
-#include "match/GameManager.h"
-#include "match/Player.h"
-#include "match/Tile.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
-#include "platform/input/HeadlessInput.h"
 #include "platform/input/InputSystem.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Layers.h"
-#include "platform/physics/LayerMask.h"
-#include "platform/render/Camera.h"
-#include "platform/render/ScreenSpace.h"
-#include "platform/store/PreferenceStore.h"
+#include "support/SmallBoardScene.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
 
 namespace ps {
 namespace {
 
-// A camera above a row of tiles on the tile layer, the real match controller, board and sides,
-// and the touch controller as the play area's handler. Presses go through HeadlessInput, the
-// input system and the camera ray, as a finger's do.
 class ControllerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        PreferenceStore::SetCurrent(store.get());
-        PreferenceStore::Current().SetInt("KEY_IsTutorial", 1); // no tutorial unless a test says so
-        tileLayer = Layers::Define("Tile");
-        Scene& scene = engine.GetScene();
-
-        SceneObject* cameraObject = scene.CreateObject("Main Camera");
-        cameraObject->tag = "MainCamera";
-        cameraObject->GetTransform().SetPosition({0, 10, -4});
-        cameraObject->GetTransform().LookAt({0, 0, 0});
-        cameraObject->AddComponent<Camera>();
-
-        board = scene.CreateObject("Board")->AddComponent<BoardManager>();
-        board->PreviewStart = false;
-        human = scene.CreateObject("Player")->AddComponent<Player>();
-        computer = scene.CreateObject("Opponent")->AddComponent<Player>();
-        computer->typePlayer = TypePlayer::Opponent_IA;
-
-        SceneObject* gmObject = scene.CreateObject("GameManager");
-        gmObject->SetActive(false);
-        gm = gmObject->AddComponent<GameManager>();
-        gm->layerTile = LayerMask::GetMask({"Tile"});
-        gm->player = human;
-        gm->opponents = computer;
-        gmObject->SetActive(true);
-
         for (int i = 0; i < 4; ++i)
-            tiles.push_back(AddTile(i, typeTiles::Fire));
-        controller = scene.CreateObject("Controller")->AddComponent<Controller>();
-        Step(1); // starts: the match controller sets the sides up, the controller registers
-        gm->CurrentGameState = GameState::IN_GAME;
-        gm->currentPlayer = human;
+            tiles.push_back(world.AddTile(-1.5f + static_cast<float>(i), 0, typeTiles::Fire));
+        world.OpenHumanTurn();
     }
-    void TearDown() override { PreferenceStore::SetCurrent(nullptr); }
+    void PressTile(Tile* tile) { world.PressTile(tile); }
+    void Press(const Vec3& point) { world.Press(point); }
 
-    Tile* AddTile(int column, typeTiles kind) {
-        SceneObject* object = engine.GetScene().CreateObject("Tile" + std::to_string(column));
-        object->SetLayer(tileLayer);
-        object->GetTransform().SetPosition({-1.5f + static_cast<float>(column), 0, 0});
-        object->AddComponent<BoxCollider>(Vec3{0.9f, 0.2f, 0.9f});
-        auto* tile = object->AddComponent<Tile>();
-        tile->model = engine.GetScene().CreateObject("Model", &object->GetTransform());
-        tile->type = kind;
-        tile->speedTurn = 0.2f;
-        board->listTiles.push_back(tile);
-        board->listTilesAvailable.push_back(tile);
-        tile->InitTile({static_cast<float>(column), 0}); // no preview: hidden in place at once
-        return tile;
-    }
-    void Step(int frames) {
-        for (int f = 0; f < frames; ++f)
-            engine.Step(1.0f / 60);
-    }
-    Vec2 ScreenPointOf(const Vec3& world) {
-        const Vec3 p = ScreenSpace::WorldToScreen(world);
-        return {p.x, p.y};
-    }
-    void Press(const Vec3& world) {
-        engine.GetSystem<HeadlessInput>().Tap(ScreenPointOf(world));
-        Step(3);
-    }
-    void PressTile(Tile* tile) { Press(tile->GetTransform().Position()); }
-
-    std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
-    Engine engine{5};
-    int tileLayer = -1;
-    GameManager* gm = nullptr;
-    BoardManager* board = nullptr;
-    Player* human = nullptr;
-    Player* computer = nullptr;
-    Controller* controller = nullptr;
+    test::SmallBoardScene world;
+    Engine& engine = world.engine;
+    GameManager* gm = world.gm;
+    BoardManager* board = world.board;
+    Player* human = world.human;
+    Player* computer = world.computer;
+    Controller* controller = world.controller;
+    int tileLayer = world.tileLayer;
     std::vector<Tile*> tiles;
 };
 
