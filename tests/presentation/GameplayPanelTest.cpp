@@ -5,6 +5,7 @@
 #include "match/Player.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "presentation/PlayerUI.h"
 #include "screens/UserConfig.h"
 #include "support/ScreenWorld.h"
 
@@ -121,6 +122,34 @@ TEST_F(GameplayPanelTest, InitPutsEverythingAtItsStart) {
     EXPECT_FLOAT_EQ(X(panel.parentTutoWarning), WarningRest);
 }
 
+TEST_F(GameplayPanelTest, EachGivenSideGetsItsOwnBadge) {
+    PlayerUI* badges[2];
+    for (int i = 0; i < 2; ++i) {
+        badges[i] = Child(i == 0 ? "PlayerBadge" : "OpponentBadge")->AddComponent<PlayerUI>();
+        badges[i]->namePlayer = AddText("Name", &badges[i]->GameObject());
+        badges[i]->rankedPlayer = AddText("Points", &badges[i]->GameObject());
+    }
+    panel.playerUI = badges[0];
+    panel.opponentUI = badges[1];
+    Player* human = game->player;
+    human->namePlayer = "Ana";
+    human->currentScore = 75;
+    Player* computer = human->GameObject().AddComponent<Player>();
+    computer->namePlayer = "Brick";
+    computer->currentScore = 420;
+
+    // The session start registers the opponent only.
+    world.controller->InitPlayersUI(nullptr, computer);
+    EXPECT_EQ(badges[1]->namePlayer->text, "Brick");
+    EXPECT_EQ(badges[1]->rankedPlayer->text, "420");
+    EXPECT_EQ(badges[0]->namePlayer->text, "");
+
+    world.controller->InitPlayersUI(human, nullptr);
+    EXPECT_EQ(badges[0]->namePlayer->text, "Ana");
+    EXPECT_EQ(badges[0]->rankedPlayer->text, "75");
+    EXPECT_EQ(badges[1]->namePlayer->text, "Brick");
+}
+
 TEST_F(GameplayPanelTest, TurnBannerSlidesInStaysAndSlidesOut) {
     panel.DisplayTurn(true, true);
     EXPECT_FLOAT_EQ(X(panel.parentTurnPlayer), -3000);
@@ -188,7 +217,9 @@ TEST_F(GameplayPanelTest, RoundBannerNamesTheRoundAndItsDamageThenStartsTheBoard
         panel.DisplayManche(true, r.number, r.number);
         EXPECT_EQ(panel.textInfoManche->text, r.title);
         EXPECT_EQ(panel.parentMultiplicateur->ActiveSelf(), r.damageLine);
-        if (r.damageLine) EXPECT_EQ(panel.textInfoMancheMultiplicateur->text, r.damage);
+        if (r.damageLine) {
+            EXPECT_EQ(panel.textInfoMancheMultiplicateur->text, r.damage);
+        }
         EXPECT_FLOAT_EQ(X(panel.parentInfoManche), -3000);
 
         world.Seconds(0.35f);
@@ -203,7 +234,9 @@ TEST_F(GameplayPanelTest, RoundBannerNamesTheRoundAndItsDamageThenStartsTheBoard
 
         world.Seconds(0.25f);
         EXPECT_NEAR(X(panel.transMultiplicateur), r.badge ? 0 : 100, 0.01f);
-        if (r.badge) EXPECT_EQ(panel.multiplicateur->text, r.badge);
+        if (r.badge) {
+            EXPECT_EQ(panel.multiplicateur->text, r.badge);
+        }
         world.Seconds(1);
         EXPECT_EQ(world.engine.Calls().PendingCount(), pendingBefore + 1);
         board->CancelInvoke("HideOnePerOne");
@@ -243,7 +276,9 @@ TEST_F(GameplayPanelTest, AFiveSecondMoveCountsDownPulsesWarnsAndEndsTheMove) {
         if (frame == 174) alphaAt2_9 = panel.waringImage->color.a;
         if (frame == 192) alphaAt3_2 = panel.waringImage->color.a;
         if (frame == 150) fillAt2_5 = panel.imageTimer->FillAmount();
-        if (frame < 300) EXPECT_EQ(game->CurrentCountMove(), 0) << frame;
+        if (frame < 300) {
+            EXPECT_EQ(game->CurrentCountMove(), 0) << frame;
+        }
     }
     ASSERT_EQ(pulses.size(), 5u);
     const char* shown[] = {"5", "4", "3", "2", "1"};
