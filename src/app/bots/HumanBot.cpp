@@ -95,6 +95,9 @@ void HumanBot::OnDraw() {
 void HumanBot::Observe() {
     BoardManager* board = BoardManager::instance;
     if (!board) return;
+    // Tiles of past rounds are gone: forget them now and then.
+    if (seen.size() > 4 * board->listTiles.size() + 16)
+        std::erase_if(seen, [](const Seen& s) { return !s.tile; });
     for (Tile* tile : board->listTilesAvailable) {
         if (!tile || tile->state != Tile::StateTile::Visible || !tile->FaceUp() || Knows(*tile)) continue;
         seen.push_back({Ref<Tile>(tile), tile->type});

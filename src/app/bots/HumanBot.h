@@ -36,8 +36,8 @@ class HumanBot : public EngineSystem {
         // quick human; the tier policy uses the computer side's thinking times instead.
         Vec2 reactionTime{0.3f, 0.9f};
         // Buttons pressed, when tappable and no match is being played, in this order of
-        // preference (the title screen's play, a result screen's next game, ...).
-        std::vector<std::string> menuButtons;
+        // preference: a win's gold collected, the result screen's next game, the title's play.
+        std::vector<std::string> menuButtons{"CollectButton", "ContinueButton", "PlayButton"};
     };
 
     // "random", "perfect" or "tier:NAME" (NAME a typeIA enumerator: Beginner, Meduim, Strong,
