@@ -3,7 +3,7 @@
 // name longer than maxCharacter (UTF-16 units, like the phone's text fields) is refused and the
 // previous one comes back; anything else, the empty name included, is kept and stored.
 //
-// EditName listens to the name field's end of editing from the badge's creation on, so the
+// EditName listens to the name field's end of editing from the badge's first frame on, so the
 // scene needs no wiring of its own.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -27,7 +27,7 @@ class InfoPlayerUI : public Component {
   public:
     std::int32_t maxCharacter = 0; // content
 
-    void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     void Init(Player* player);

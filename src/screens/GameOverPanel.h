@@ -2,6 +2,7 @@
 // The game-over screen (GAME_OVER): the loss of ranked points pops in as a tilted "-N" label,
 // then the points count down with a tick and a punch of the number while the continue button
 // grows. A loss of 0 shows no label and no count: only the continue button, after 0.15 s.
+#include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
 #include "screens/UIPanel.h"
@@ -34,8 +35,16 @@ class GameOverPanel : public UIPanel {
     void RankUp();
 
   private:
+    // The first preparation reads the natural sizes: every scale below is a multiple of them.
+    void ReadNaturalScales();
+    void Punch();
+
     Tween countTween;
     Tween buttonTween;
+    bool scalesKnown = false;
+    Vec3 rankScale{1, 1, 1};
+    Vec3 loseRankScale{1, 1, 1};
+    Vec3 continueScale{1, 1, 1};
 };
 
 } // namespace ps

@@ -55,10 +55,18 @@ class SuccessPanel : public UIPanel {
     bool Collected() const { return collected; }
 
   private:
+    // The first preparation reads the natural sizes: every scale below is a multiple of them.
+    void ReadNaturalScales();
     void ScaleButtons(float to);
+    void Punch();
 
     Tween countTween;
     bool collected = false;
+    bool scalesKnown = false;
+    Vec3 rankScale{1, 1, 1};
+    Vec3 winRankScale{1, 1, 1};
+    Vec3 collectScale{1, 1, 1};
+    Vec3 doubleScale{1, 1, 1};
 };
 
 } // namespace ps

@@ -1,0 +1,101 @@
+#include "screens/GameOverPanel.h"
+
+#include "match/Player.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Trace.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Text.h"
+#include "screens/VibrationManager.h"
+
+#include <string>
+
+namespace ps {
+
+GameOverPanel::GameOverPanel() {
+    PS_INVOCABLE(DisplayLose);
+    PS_INVOCABLE(RankUp);
+}
+
+void GameOverPanel::ReadNaturalScales() {
+    if (scalesKnown) return;
+    scalesKnown = true;
+    if (Text* t = textRank.Get()) rankScale = t->GetTransform().LocalScale();
+    if (Text* t = textLoseRank.Get()) loseRankScale = t->GetTransform().LocalScale();
+    if (SceneObject* b = continueButton.Get()) continueScale = b->GetTransform().LocalScale();
+}
+
+void GameOverPanel::InitGameOver(Player* player, int rankLoose) {
+    ReadNaturalScales();
+    CancelInvoke();
+    countTween.Kill();
+    tweenScale.Kill();
+    buttonTween.Kill();
+
+    currentRank = player ? player->currentScore : 0;
+    if (Text* t = textRank.Get()) {
+        t->text = std::to_string(currentRank);
+        t->GetTransform().SetLocalScale(rankScale);
+    }
+    currentRankToGo = currentRank - rankLoose;
+    if (Trace::Enabled())
+        Trace::Record("ranked_points", {{"from", currentRank}, {"to", currentRankToGo}, {"change", -rankLoose}});
+
+    SceneObject* button = continueButton.Get();
+    if (button) button->GetTransform().SetLocalScale({0, 0, 0});
+
+    if (rankLoose == 0) {
+        if (Text* t = textLoseRank.Get()) t->GameObject().SetActive(false);
+        if (button)
+            buttonTween = Tweens::Scale(button->GetTransform(), continueScale, 0.25f).SetDelay(DelayButtonNoLoss);
+        return;
+    }
+
+    if (Text* t = textLoseRank.Get()) {
+        Tweens::KillTweensOf(t->GetTransform());
+        t->text = "-" + std::to_string(rankLoose);
+        t->GetTransform().SetLocalEulerAngles({0, 0, Random::Range(-15.0f, 15.0f)});
+        t->GetTransform().SetLocalScale(loseRankScale * 1.4f);
+        t->GameObject().SetActive(false);
+    }
+    Invoke("DisplayLose", DelayDisplayLose);
+}
+
+void GameOverPanel::DisplayLose() {
+    if (Text* t = textLoseRank.Get()) {
+        t->GameObject().SetActive(true);
+        Tweens::Scale(t->GetTransform(), loseRankScale, 0.15f).SetEase(Ease::OutBounce);
+    }
+    Invoke("RankUp", DelayRankUp);
+}
+
+void GameOverPanel::Punch() {
+    Text* t = textRank.Get();
+    if (!t) return;
+    tweenScale.Kill();
+    tweenScale = Tweens::Scale(t->GetTransform(), rankScale * 1.1f, 0.05f).OnComplete([self = Ref<GameOverPanel>(this)] {
+        if (!self) return;
+        if (Text* label = self->textRank.Get())
+            self->tweenScale = Tweens::Scale(label->GetTransform(), self->rankScale, 0.05f);
+    });
+}
+
+void GameOverPanel::RankUp() {
+    const int start = currentRank;
+    countTween.Kill();
+    countTween = Tweens::To([this] { return currentRank; }, [this](int v) { currentRank = v; }, currentRankToGo,
+                            CountDuration)
+                     .SetLink(&GameObject())
+                     .OnUpdate([this, start] {
+                         if (currentRank != start) {
+                             VibrationManager::VibrateMedium();
+                             Punch();
+                         }
+                         if (Text* t = textRank.Get()) t->text = std::to_string(currentRank);
+                     });
+    buttonTween.Kill();
+    if (SceneObject* button = continueButton.Get())
+        buttonTween = Tweens::Scale(button->GetTransform(), continueScale, 0.25f);
+}
+
+} // namespace ps

@@ -1,0 +1,141 @@
+#include "screens/SuccessPanel.h"
+
+#include "match/GameManager.h"
+#include "match/Player.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Trace.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Text.h"
+#include "screens/RewardPanel.h"
+#include "screens/VibrationManager.h"
+#include "shop/CurrencyManager.h"
+
+#include <string>
+
+namespace ps {
+
+SuccessPanel::SuccessPanel() {
+    PS_INVOCABLE(DisplayWin);
+    PS_INVOCABLE(RankUp);
+    PS_INVOCABLE(NextGame);
+    PS_INVOCABLE(Collect);
+}
+
+void SuccessPanel::ReadNaturalScales() {
+    if (scalesKnown) return;
+    scalesKnown = true;
+    if (Text* t = textRank.Get()) rankScale = t->GetTransform().LocalScale();
+    if (Text* t = textWinRank.Get()) winRankScale = t->GetTransform().LocalScale();
+    if (SceneObject* b = CollectButton.Get()) collectScale = b->GetTransform().LocalScale();
+    if (SceneObject* b = CollectButtonDouble.Get()) doubleScale = b->GetTransform().LocalScale();
+}
+
+void SuccessPanel::InitSuccess(Player* player, int rankWin) {
+    // A screen prepared again starts over: nothing of the previous showing may still fire.
+    ReadNaturalScales();
+    CancelInvoke();
+    countTween.Kill();
+    tweenScale.Kill();
+    collected = false;
+
+    CurrencyManager* gold = CurrencyManager::Instance;
+    if (RewardPanel* box = reward.Get()) box->Init(gold ? gold->TMPCurrency : 0);
+
+    currentRank = player ? player->currentScore : 0;
+    currentRankToGo = currentRank + rankWin;
+    if (Text* t = textRank.Get()) {
+        t->text = std::to_string(currentRank);
+        t->GetTransform().SetLocalScale(rankScale);
+    }
+    if (Trace::Enabled())
+        Trace::Record("ranked_points", {{"from", currentRank}, {"to", currentRankToGo}, {"change", rankWin}});
+
+    if (Text* t = textWinRank.Get()) {
+        Tweens::KillTweensOf(t->GetTransform());
+        t->text = "+" + std::to_string(rankWin);
+        t->GetTransform().SetLocalEulerAngles({0, 0, Random::Range(-15.0f, 15.0f)});
+        t->GetTransform().SetLocalScale(winRankScale * 1.4f);
+        t->GameObject().SetActive(false);
+    }
+
+    scaleButton.Kill();
+    scaleButtonRewarded.Kill();
+    if (SceneObject* b = CollectButton.Get()) b->GetTransform().SetLocalScale({0, 0, 0});
+    if (SceneObject* b = CollectButtonDouble.Get()) b->GetTransform().SetLocalScale({0, 0, 0});
+
+    Invoke("DisplayWin", DelayDisplayWin);
+}
+
+void SuccessPanel::DisplayWin() {
+    if (Text* t = textWinRank.Get()) {
+        t->GameObject().SetActive(true);
+        Tweens::Scale(t->GetTransform(), winRankScale, 0.15f).SetEase(Ease::OutBounce);
+    }
+    Invoke("RankUp", DelayRankUp);
+}
+
+void SuccessPanel::Punch() {
+    Text* t = textRank.Get();
+    if (!t) return;
+    tweenScale.Kill();
+    tweenScale = Tweens::Scale(t->GetTransform(), rankScale * 1.1f, 0.05f).OnComplete([self = Ref<SuccessPanel>(this)] {
+        if (!self) return;
+        if (Text* label = self->textRank.Get())
+            self->tweenScale = Tweens::Scale(label->GetTransform(), self->rankScale, 0.05f);
+    });
+}
+
+void SuccessPanel::RankUp() {
+    const int start = currentRank;
+    countTween.Kill();
+    countTween = Tweens::To([this] { return currentRank; }, [this](int v) { currentRank = v; }, currentRankToGo,
+                            CountDuration)
+                     .SetLink(&GameObject())
+                     .OnUpdate([this, start] {
+                         // On every update once the value has left its start, not once per step.
+                         if (currentRank != start) {
+                             VibrationManager::VibrateMedium();
+                             Punch();
+                         }
+                         if (Text* t = textRank.Get()) t->text = std::to_string(currentRank);
+                     });
+    ScaleButtons(1);
+}
+
+void SuccessPanel::ScaleButtons(float to) {
+    scaleButton.Kill();
+    scaleButtonRewarded.Kill();
+    if (SceneObject* b = CollectButton.Get()) scaleButton = Tweens::Scale(b->GetTransform(), collectScale * to, 0.25f);
+    if (SceneObject* b = CollectButtonDouble.Get())
+        scaleButtonRewarded = Tweens::Scale(b->GetTransform(), doubleScale * to, 0.25f);
+}
+
+void SuccessPanel::HideButton() { ScaleButtons(0); }
+
+void SuccessPanel::DisplayButton() { ScaleButtons(1); }
+
+void SuccessPanel::Collect() {
+    // A second tap while the buttons shrink (or the collect that follows a doubling, after the
+    // player already collected) would pay the gold twice.
+    if (collected) return;
+    collected = true;
+    HideButton();
+    if (CurrencyManager* gold = CurrencyManager::Instance) gold->SwitchTMPtoTotalCurrency(CollectDuration);
+    if (RewardPanel* box = reward.Get()) box->GoldToZero(CollectDuration);
+    Invoke("NextGame", DelayNextGame);
+}
+
+void SuccessPanel::DoubleCurrency() {
+    if (collected) return;
+    CurrencyManager* gold = CurrencyManager::Instance;
+    if (gold) gold->MultiplicateTMPCurrency(2);
+    if (RewardPanel* box = reward.Get()) box->Init(gold ? gold->TMPCurrency : 0);
+    Invoke("Collect", DelayCollectAfterDouble);
+}
+
+void SuccessPanel::NextGame() {
+    if (GameManager* gm = GameManager::Instance) gm->Retry();
+}
+
+} // namespace ps

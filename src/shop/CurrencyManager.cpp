@@ -1,0 +1,109 @@
+#include "shop/CurrencyManager.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Trace.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Text.h"
+#include "screens/VibrationManager.h"
+
+#include <string>
+
+namespace ps {
+
+void CurrencyManager::Awake() {
+    Instance = this;
+    totalCurrency = PlayerPrefs::GetInt(CurrencyAmountKey, 0);
+    previousValueCurrency = totalCurrency;
+    UpdateCurrencyText(totalCurrency);
+    TMPCurrency = 0;
+}
+
+void CurrencyManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void CurrencyManager::UpdateCurrencyText(int currencyAmount) {
+    if (Text* t = currencyText.Get()) t->text = std::to_string(currencyAmount);
+}
+
+void CurrencyManager::UpdateTMPCurrencyText(int currencyAmount) {
+    const std::string shown = "+" + std::to_string(currencyAmount);
+    for (const Ref<Text>& text : TMPCurrencyText)
+        if (Text* t = text.Get()) t->text = shown;
+}
+
+void CurrencyManager::AddCurrency(int currencyToAdd, float timeAdd) {
+    previousValueCurrency = totalCurrency;
+    totalCount.Kill();
+    totalCount = Tweens::Value(static_cast<float>(totalCurrency), static_cast<float>(totalCurrency + currencyToAdd),
+                               timeAdd, [self = Ref<CurrencyManager>(this)](float v) {
+                                   if (!self) return;
+                                   const int n = static_cast<int>(v);
+                                   if (n != self->previousValueCurrency) {
+                                       VibrationManager::VibrateLight();
+                                       self->previousValueCurrency = n;
+                                   }
+                                   self->UpdateCurrencyText(n);
+                               })
+                     .SetLink(&GameObject());
+    // Stored now, not when the count ends: a reload in the middle of it loses nothing.
+    totalCurrency += currencyToAdd;
+    PlayerPrefs::SetInt(CurrencyAmountKey, totalCurrency);
+    TraceGold("add", currencyToAdd);
+}
+
+bool CurrencyManager::RemoveCurrency(int currencyAmountToRemove) {
+    if (totalCurrency < currencyAmountToRemove) return false;
+    totalCurrency -= currencyAmountToRemove;
+    // A count still running would write an older total over this one.
+    totalCount.Kill();
+    previousValueCurrency = totalCurrency;
+    UpdateCurrencyText(totalCurrency);
+    PlayerPrefs::SetInt(CurrencyAmountKey, totalCurrency);
+    TraceGold("spend", -currencyAmountToRemove);
+    return true;
+}
+
+void CurrencyManager::AddTMPCurrency(int toAdd) {
+    TMPCurrency += toAdd;
+    pendingCount.Kill();
+    UpdateTMPCurrencyText(TMPCurrency);
+    TraceGold("pending", toAdd);
+}
+
+void CurrencyManager::CountPending(float from, float to, float duration) {
+    pendingCount.Kill();
+    pendingCount = Tweens::Value(from, to, duration, [self = Ref<CurrencyManager>(this)](float v) {
+                       if (self) self->UpdateTMPCurrencyText(static_cast<int>(v));
+                   }).SetLink(&GameObject());
+}
+
+void CurrencyManager::MultiplicateTMPCurrency(float multi) {
+    const int multiplied = static_cast<int>(static_cast<float>(TMPCurrency) * multi);
+    CountPending(static_cast<float>(TMPCurrency), static_cast<float>(multiplied), MultiplyDuration);
+    const int change = multiplied - TMPCurrency;
+    TMPCurrency = multiplied;
+    TraceGold("double", change);
+}
+
+void CurrencyManager::SwitchTMPtoTotalCurrency(float time) {
+    AddCurrency(TMPCurrency, time);
+    UpdateTMPCurrencyText(TMPCurrency);
+    CountPending(static_cast<float>(TMPCurrency), 0, time);
+}
+
+void CurrencyManager::HideCurrencyDisplayer() {
+    if (SceneObject* o = currencyDisplayerPannel.Get()) o->SetActive(false);
+}
+
+void CurrencyManager::ShowCurrencyDisplayer() {
+    if (SceneObject* o = currencyDisplayerPannel.Get()) o->SetActive(true);
+}
+
+void CurrencyManager::TraceGold(const char* reason, int change) const {
+    if (Trace::Enabled())
+        Trace::Record("gold", {{"reason", reason}, {"change", change}, {"total", totalCurrency}, {"pending", TMPCurrency}});
+}
+
+} // namespace ps
