@@ -343,6 +343,44 @@ TEST(GlRendererTest, UiImagesFillRoundAndClipAsTheySay) {
     EXPECT_LE(world.Renderer().Stats().drawCalls, 3) << "the clip breaks the UI batch once or twice, no more";
 }
 
+TEST(GlRendererTest, PicturesShowOnSpritesAndTexturedMaterials) {
+    GlTestWorld world;
+    PS_OPEN_WINDOW_OR_SKIP(world);
+    world.MakeCamera({0, 0, -5}, Color::Black());
+    world.PlainSky();
+    // Rows from the top: red green / blue white.
+    const PngImage checker{2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}};
+    ASSERT_TRUE(world.Renderer().SetTexture("Checker", checker));
+    const PngImage wide{2, 1, {255, 255, 0, 255, 255, 255, 0, 255}};
+    ASSERT_TRUE(world.Renderer().SetTexture("Wide", wide));
+    ASSERT_TRUE(world.Renderer().SetTexture("Magenta", PngImage{1, 1, {255, 0, 255, 255}}));
+
+    Image& sprite = world.MakeImage("Checker", {0, 1}, {0, 1}, {400, 400}, Color::White(), {40, -40});
+    sprite.sprite = "Checker";
+    Image& kept = world.MakeImage("Wide", {1, 1}, {1, 1}, {400, 400}, Color::White(), {-40, -40});
+    kept.sprite = "Wide";
+    kept.preserveAspect = true;
+    auto textured = Unlit("Textured", Color::White());
+    textured->textureName = "Magenta";
+    world.engine.GetScene().CreateObject("Quad")->AddComponent<MeshRenderer>(MeshFactory::Quad(Vec2(1)),
+                                                                             textured);
+
+    const PngImage picture = world.Frames(1);
+    UISystem& ui = world.engine.GetSystem<UISystem>();
+    const UIRect r = ui.ScreenRectOf(sprite.GameObject());
+    EXPECT_TRUE(Is(At(picture, r.min + r.size * Vec2(0.25f, 0.25f)), Color::Hex(0xFF0000), "top left"));
+    EXPECT_TRUE(Is(At(picture, r.min + r.size * Vec2(0.75f, 0.25f)), Color::Hex(0x00FF00), "top right"));
+    EXPECT_TRUE(Is(At(picture, r.min + r.size * Vec2(0.25f, 0.75f)), Color::Hex(0x0000FF), "bottom left"));
+    EXPECT_TRUE(Is(At(picture, r.min + r.size * Vec2(0.75f, 0.75f)), Color::White(), "bottom right"));
+
+    EXPECT_FLOAT_EQ(kept.spriteAspect, 2.0f) << "the renderer tells the image its picture's proportions";
+    const UIRect k = ui.ScreenRectOf(kept.GameObject());
+    EXPECT_TRUE(Is(At(picture, k.Center()), Color::Hex(0xFFFF00), "letterboxed picture"));
+    EXPECT_LT(Brightness(At(picture, k.min + k.size * Vec2(0.5f, 0.1f))), 20) << "the band above the picture";
+
+    EXPECT_TRUE(Is(picture.At(picture.width / 2, picture.height / 2), Color::Hex(0xFF00FF), "textured quad"));
+}
+
 TEST(GlRendererTest, TheShadersCompileAsOpenGlEs3) {
     GlTestWorld world;
     WindowSettings es;

@@ -93,6 +93,7 @@ struct GlTestWorld {
         driver->Run(options);
         // The picture was swapped to the front; draw it once more to read it back.
         Renderer().DrawFrame();
+        EXPECT_EQ(Renderer().TakeGlError(), 0u) << "a GL call was refused";
         return *Renderer().ReadPixels();
     }
 };

@@ -158,6 +158,17 @@ void GlRenderer::DrawFrame() {
     }
 }
 
+unsigned GlRenderer::TakeGlError() const {
+    if (!ready) return 0;
+    GLenum first = GL_NO_ERROR;
+    for (int i = 0; i < 32; ++i) {
+        const GLenum e = gl::GetError();
+        if (e == GL_NO_ERROR) break;
+        if (first == GL_NO_ERROR) first = e;
+    }
+    return first;
+}
+
 std::optional<PngImage> GlRenderer::ReadPixels() const {
     if (!ready) return std::nullopt;
     const RenderState& screen = engine->GetSystem<RenderState>();

@@ -64,6 +64,10 @@ class GlRenderer : public EngineSystem {
     // A picture for materials' textureName and UI sprites of this name.
     bool SetTexture(const std::string& name, const PngImage& image);
 
+    // The first GL error raised since the last call (0 when none), clearing the driver's flags;
+    // tests call it after drawing to catch calls the driver refused.
+    unsigned TakeGlError() const;
+
     // The back buffer as drawn so far this frame (rows from the top, opaque).
     std::optional<PngImage> ReadPixels() const;
     // ReadPixels written as a PNG file.

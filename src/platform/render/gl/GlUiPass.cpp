@@ -128,15 +128,10 @@ void GlUiPass::Push(unsigned texture, const UIDrawItem& item) {
     batches.push_back({texture, item.clipped, item.clip, vertices.size() / 4 - 1, 1});
 }
 
-void GlUiPass::AddImage(const Image& image, const UIDrawItem& item, GlTextureStore& textures) {
+void GlUiPass::AddImage(Image& image, const UIDrawItem& item, GlTextureStore& textures) {
     const Color color = image.DrawColor(item.groupAlpha);
     if (color.a <= 0) return;
     if (image.IsFilled() && image.FillAmount() <= 0) return;
-    const RectTransform& rt = image.Rect();
-    const UIRect draw = image.DrawRect();
-    const UIRect shown = image.FilledRect();
-    if (draw.size.x <= 0 || draw.size.y <= 0 || shown.size.x <= 0 || shown.size.y <= 0) return;
-
     float kind = Shape;
     float radius = 0;
     unsigned texture = 0;
@@ -147,11 +142,17 @@ void GlUiPass::AddImage(const Image& image, const UIDrawItem& item, GlTextureSto
         } else if (const auto* t = textures.Find(image.sprite)) {
             kind = Sprite;
             texture = t->id;
+            // The picture's proportions, for images that keep them.
+            image.spriteAspect = static_cast<float>(t->width) / static_cast<float>(std::max(t->height, 1));
         } else if (unknownSprites.insert(image.sprite).second) {
             Log::Warning("the UI sprite \"{}\" has no picture; drawn as a plain rectangle", image.sprite);
         }
     }
 
+    const RectTransform& rt = image.Rect();
+    const UIRect draw = image.DrawRect();
+    const UIRect shown = image.FilledRect();
+    if (draw.size.x <= 0 || draw.size.y <= 0 || shown.size.x <= 0 || shown.size.y <= 0) return;
     const Vec2 scale = rt.PixelScale();
     const Vec2 half = draw.size * 0.5f * scale;
     const float radiusPixels = radius * 0.5f * (scale.x + scale.y);
@@ -226,7 +227,7 @@ void GlUiPass::Draw(const std::vector<UIDrawItem>& items, int screenWidth, int s
     for (const UIDrawItem& item : items) {
         if (!item.graphic) continue;
         if (item.clipped && (item.clip.size.x <= 0 || item.clip.size.y <= 0)) continue;
-        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+        if (auto* image = dynamic_cast<Image*>(item.graphic)) {
             AddImage(*image, item, textures);
             ++stats.uiElements;
         } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {

@@ -8,8 +8,8 @@
 //   "RoundedRect"      corners rounded by 24 canvas units
 //   "RoundedRect:<r>"  corners rounded by r canvas units
 //   "Circle"           the ellipse inside the rectangle
-// Any other name is looked up among the pictures given to GlRenderer::SetTexture; an unknown
-// name draws the plain rectangle.
+// Any other name is looked up among the pictures given to GlRenderer::SetTexture (the image's
+// spriteAspect is then set from the picture); an unknown name draws the plain rectangle.
 #include "platform/core/MathTypes.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlyphRun.h"
@@ -61,7 +61,7 @@ class GlUiPass {
         std::size_t quads;
     };
 
-    void AddImage(const Image& image, const UIDrawItem& item, GlTextureStore& textures);
+    void AddImage(Image& image, const UIDrawItem& item, GlTextureStore& textures);
     void AddText(const Text& text, const UIDrawItem& item, GlyphAtlas& atlas);
     void Push(unsigned texture, const UIDrawItem& item);
     void EnsureIndices(std::size_t quads);

@@ -23,7 +23,7 @@ class GlyphAtlas {
         bool drawable = false;     // has ink and a place in the texture
     };
 
-    explicit GlyphAtlas(std::shared_ptr<FontService> fonts, int size = 2048);
+    explicit GlyphAtlas(std::shared_ptr<FontService> fonts, int size = 1024);
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
