@@ -12,17 +12,9 @@ namespace ps {
 
 namespace {
 
-std::string_view SideName(const Player* side) {
-    if (!side) return "none";
-    switch (side->typePlayer) {
-    case TypePlayer::Player:
-        return "Player";
-    case TypePlayer::Opponent_Online:
-        return "Opponent_Online";
-    case TypePlayer::Opponent_IA:
-        return "Opponent_IA";
-    }
-    return "Unknown";
+// Sides are named in the trace as the side's own records name them.
+std::string SideName(const Player* side) {
+    return side ? side->namePlayer : std::string("none");
 }
 
 } // namespace

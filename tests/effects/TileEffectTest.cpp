@@ -183,8 +183,9 @@ TEST_F(TileEffectTest, EachActivationIsTracedWithKindThrowerTargetsAndAmount) {
     std::filesystem::remove(path);
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_EQ(effects[0]["kind"], "Arrow");
-    EXPECT_EQ(effects[0]["thrower"], "Player");
-    EXPECT_EQ(effects[0]["targets"], nlohmann::json::array({"Player", "Opponent_IA"}));
+    EXPECT_EQ(effects[0]["thrower"], world.human->namePlayer);
+    EXPECT_EQ(effects[0]["targets"],
+              nlohmann::json::array({world.human->namePlayer, world.computer->namePlayer}));
     EXPECT_EQ(effects[0]["amount"], -4);
     EXPECT_EQ(effects[0]["manche"], 2);
     EXPECT_EQ(effects[0]["first"], false);
