@@ -1,6 +1,9 @@
 #include "match/BoardManager.h"
 
+#include "effects/Basic_Unit.h"
 #include "effects/Shield.h"
+#include "platform/render/SplinePath.h"
+#include "presentation/Decor_Board.h"
 #include "platform/core/Random.h"
 #include "support/MatchWorld.h"
 
@@ -333,6 +336,39 @@ TEST_F(PredictedBlowTest, WhenTheRoundIsOverThePlayResumesWithTheNextRound) {
     EXPECT_EQ(board().currentManche, 2);
     world.ToFirstTurn();
     EXPECT_EQ(world.gm->currentPlayer, world.human);
+}
+
+TEST_F(PredictedBlowTest, PlayWaitsForEveryUnitOfTheThrowerToStrikeOrDie) {
+    Open({{3, 2}});
+    Scene& scene = world.engine.GetScene();
+    auto* decor = scene.CreateObject("Decor")->AddComponent<Decor_Board>();
+    for (float z : {2.0f, -2.0f}) {
+        auto* path = scene.CreateObject("path")->AddComponent<SplinePath>();
+        path->SetWorldPoints({{-5, 0, z}, {0, 0, z}, {5, 0, z}});
+        (z > 0 ? decor->right_way : decor->left_way) = path;
+    }
+    board().decor = decor;
+    const Prefab unit("unit", [](Scene& s) {
+        SceneObject* o = s.CreateObject("unit");
+        o->AddComponent<Basic_Unit>()->speedCharacter = 2.5f; // four seconds for the ten units of path
+        return o;
+    });
+    world.computer->AddShield(ShieldPrefab());
+    world.human->SpawnUnit(unit, {world.computer}, 5);
+    world.human->SpawnUnit(unit, {world.computer}, 5);
+    FireAtTheComputer(); // two seconds: the units are half way
+    world.human->listUnit[0]->DestroyUnit(); // one dies on its way
+    TestEffect::LandNext();                  // the fire is absorbed
+    EXPECT_EQ(world.computer->countShield, 0);
+    EXPECT_TRUE(board().cantReturn) << "a unit of the thrower still walks";
+    ASSERT_EQ(world.human->listUnit.size(), 1u);
+    world.Seconds(1.5f);
+    EXPECT_TRUE(board().cantReturn);
+    world.Seconds(1.0f);
+    EXPECT_EQ(world.computer->currentLife, 95) << "the last unit struck";
+    EXPECT_TRUE(world.human->listUnit.empty());
+    EXPECT_FALSE(board().cantReturn);
+    EXPECT_EQ(world.human->CurrentCombo(), 2);
 }
 
 TEST_F(PredictedBlowTest, PlayResumesEvenWhenNoLandingIsEverReported) {
