@@ -21,13 +21,26 @@ bool ContentSchema::Register(std::string_view section, Validator validator) {
     return true;
 }
 
-void ContentSchema::Add(std::string_view section, Validator validator) {
+bool ContentSchema::RegisterDocumentCheck(std::string_view section, DocumentCheck check) {
+    Global().AddDocumentCheck(section, std::move(check));
+    return true;
+}
+
+ContentSchema::Entry& ContentSchema::EntryOf(std::string_view section) {
     auto it =
         std::lower_bound(entries.begin(), entries.end(), section,
                          [](const Entry& entry, std::string_view name) { return entry.section < name; });
     if (it == entries.end() || it->section != section)
-        it = entries.insert(it, Entry{std::string(section), {}});
-    it->validators.push_back(std::move(validator));
+        it = entries.insert(it, Entry{std::string(section), {}, {}});
+    return *it;
+}
+
+void ContentSchema::Add(std::string_view section, Validator validator) {
+    EntryOf(section).validators.push_back(std::move(validator));
+}
+
+void ContentSchema::AddDocumentCheck(std::string_view section, DocumentCheck check) {
+    EntryOf(section).documentChecks.push_back(std::move(check));
 }
 
 bool ContentSchema::Knows(std::string_view section) const {
@@ -61,6 +74,13 @@ std::vector<ContentError> ContentSchema::Validate(const ContentDocument& documen
         for (const Validator& validator : entry.validators) {
             try {
                 validator(reader);
+            } catch (const std::exception& e) {
+                reader.Problem("", fmt::format("cannot be checked: {}", e.what()));
+            }
+        }
+        for (const DocumentCheck& check : entry.documentChecks) {
+            try {
+                check(document, reader);
             } catch (const std::exception& e) {
                 reader.Problem("", fmt::format("cannot be checked: {}", e.what()));
             }
