@@ -27,7 +27,9 @@ void EraseFirst(std::vector<Tile*>& list, const Tile* tile) {
     if (auto it = std::find(list.begin(), list.end(), tile); it != list.end()) list.erase(it);
 }
 
-const char* SideName(bool player) { return player ? "player" : "opponent"; }
+const char* SideName(bool player) {
+    return player ? "player" : "opponent";
+}
 
 } // namespace
 
@@ -66,11 +68,13 @@ void BoardManager::InitBoard() {
         return;
     }
     // Rounds past the table's end reuse its last size.
-    const std::size_t entry = std::min<std::size_t>(static_cast<std::size_t>(std::max(currentManche - 1, 0)), sizeBoard.size() - 1);
+    const std::size_t entry =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(currentManche - 1, 0)), sizeBoard.size() - 1);
     currentSizeBoard = sizeBoard[entry];
     const int W = static_cast<int>(currentSizeBoard.x);
     const int H = static_cast<int>(currentSizeBoard.y);
-    if (Trace::Enabled()) Trace::Record("round_start", {{"number", currentManche}, {"columns", W}, {"rows", H}});
+    if (Trace::Enabled())
+        Trace::Record("round_start", {{"number", currentManche}, {"columns", W}, {"rows", H}});
 
     listIndexSprites.clear();
     const int n = static_cast<int>(currentSizeBoard.x * currentSizeBoard.y);
@@ -229,7 +233,8 @@ void BoardManager::CheckScore() {
         awaitedTarget = S;
         awaitedThrower = thrower;
         Invoke("ResumeAfterPredictedBlow", maxWaitPredictedBlow);
-        if (Trace::Enabled()) Trace::Record("predicted_fatal_blow", {{"target", S->namePlayer}, {"amount", F->DMGDeal()}});
+        if (Trace::Enabled())
+            Trace::Record("predicted_fatal_blow", {{"target", S->namePlayer}, {"amount", F->DMGDeal()}});
         return;
     }
     ContinueAfterPair();
@@ -274,7 +279,9 @@ void BoardManager::HidePossibleOneTile() {
     lone->Hide();
 }
 
-bool BoardManager::CheckEnd() const { return listTilesAvailable.size() < 2; }
+bool BoardManager::CheckEnd() const {
+    return listTilesAvailable.size() < 2;
+}
 
 void BoardManager::NextManche() {
     ++currentManche;
@@ -287,14 +294,17 @@ void BoardManager::ChangeColorTiles(bool player) {
 }
 
 void BoardManager::RemoveTile(Tile* tile) {
-    if (auto it = std::find(listTilesAvailable.begin(), listTilesAvailable.end(), tile); it != listTilesAvailable.end())
+    if (auto it = std::find(listTilesAvailable.begin(), listTilesAvailable.end(), tile);
+        it != listTilesAvailable.end())
         listTilesAvailable.erase(it);
     else
         Log::Error("ERROR : don't contain tile {}", tile ? tile->ToString() : std::string("null"));
     EraseFirst(listTilesTurns, tile);
 }
 
-void BoardManager::EndBoard() { ReturnOnePerOne(); }
+void BoardManager::EndBoard() {
+    ReturnOnePerOne();
+}
 
 void BoardManager::ReturnOnePerOne() {
     // The reveal walks the tiles in play as they were when it began: the pair that decided the
@@ -327,7 +337,9 @@ void BoardManager::DisplayPair() {
         if (UIController* ui = UIController::Instance) ui->SetTutorial(1);
 }
 
-bool BoardManager::canReturnTutoTile(Tile* tile) const { return TileTuto.empty() || Contains(TileTuto, tile); }
+bool BoardManager::canReturnTutoTile(Tile* tile) const {
+    return TileTuto.empty() || Contains(TileTuto, tile);
+}
 
 // --- Resuming after a blow predicted fatal ---
 

@@ -41,12 +41,12 @@ class BoardManager : public Component {
 
   public:
     bool PreviewStart = true;
-    Ref<SceneObject> parentTiles;       // content
-    Ref<SceneObject> posSpawn;          // content: centre of the board
+    Ref<SceneObject> parentTiles;        // content
+    Ref<SceneObject> posSpawn;           // content: centre of the board
     std::vector<Vec2> sizeBoardTutorial; // content
     std::vector<Vec2> sizeBoard;         // content: x = columns, y = rows, one entry per round
     Vec2 currentSizeBoard{0, 0};
-    Vec2 spaceTiles{0, 0};               // content
+    Vec2 spaceTiles{0, 0};                 // content
     std::vector<Tile*> listTiles;          // every tile of the round, creation order
     std::vector<Tile*> listTilesAvailable; // the tiles in play
     std::vector<Tile*> listTilesTurns;     // known tiles, in the order they became known

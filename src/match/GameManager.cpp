@@ -29,7 +29,9 @@ void GameManager::Awake() {
     Instance = this;
 }
 
-void GameManager::Start() { InitGame(); }
+void GameManager::Start() {
+    InitGame();
+}
 
 void GameManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -136,7 +138,8 @@ void GameManager::NextMove() {
         // Another move of the same turn: the timer runs again and a computer side chooses again
         // (nothing else would give it the move). It is no combo: no pair was found.
         if (uiC) uiC->StartTimer(currentTimer);
-        if (currentPlayer && currentPlayer->IsComputer() && currentPlayer->currentLife > 0) currentPlayer->ChooseTiles();
+        if (currentPlayer && currentPlayer->IsComputer() && currentPlayer->currentLife > 0)
+            currentPlayer->ChooseTiles();
         return;
     }
     currentCountMove = 0;
@@ -211,11 +214,17 @@ void GameManager::Retry() {
     GetScene().RequestReload();
 }
 
-void GameManager::NextTutorial() { ++indexTutorial; }
+void GameManager::NextTutorial() {
+    ++indexTutorial;
+}
 
-void GameManager::SetTimer() { currentTimer = isTutorial ? TimeTurnTutorial : timeTurn; }
+void GameManager::SetTimer() {
+    currentTimer = isTutorial ? TimeTurnTutorial : timeTurn;
+}
 
-bool GameManager::IsYouTurn() const { return currentPlayer && currentPlayer == player; }
+bool GameManager::IsYouTurn() const {
+    return currentPlayer && currentPlayer == player;
+}
 
 bool GameManager::NoOneDead() const {
     for (const Player* p : orderPlayer)
@@ -223,7 +232,9 @@ bool GameManager::NoOneDead() const {
     return true;
 }
 
-std::vector<Player*> GameManager::GetAllPlayers() const { return orderPlayer; }
+std::vector<Player*> GameManager::GetAllPlayers() const {
+    return orderPlayer;
+}
 
 std::vector<Player*> GameManager::GetOpponent(Player* noOpponent) const {
     std::vector<Player*> out;

@@ -39,7 +39,7 @@ class GameManager : public Component {
 
   public:
     GameState CurrentGameState = GameState::INITIAL_STATE;
-    LayerMask layerTile;        // content
+    LayerMask layerTile;         // content
     Player* player = nullptr;    // content: the human side
     Player* opponents = nullptr; // content: the computer side
 

@@ -47,7 +47,9 @@ TileEffect* CatalogueEffect(typeTiles type) {
 
 } // namespace
 
-Player::Player() { PS_INVOCABLE(TurnTiles); }
+Player::Player() {
+    PS_INVOCABLE(TurnTiles);
+}
 
 bool Player::IsTutorial() const {
     const GameManager* g = gm ? gm : GameManager::Instance;
@@ -110,7 +112,8 @@ void Player::SetTurnToPlay(bool Combo) {
         if (ui) ui->DisplayTurn(true, IsHuman());
         if (b) b->ChangeColorTiles(IsHuman());
     }
-    if (Trace::Enabled()) Trace::Record("turn_start", {{"side", namePlayer}, {"human", IsHuman()}, {"combo", currentCombo}});
+    if (Trace::Enabled())
+        Trace::Record("turn_start", {{"side", namePlayer}, {"human", IsHuman()}, {"combo", currentCombo}});
     // Poison ticks at the start of a new turn only, never on a combo move.
     if (!Combo) ManagePoison();
     if (IsComputer() && currentLife > 0) ChooseTiles();
@@ -148,14 +151,16 @@ void Player::EditLife(std::int32_t amountToAdd, bool passThroughProtection) {
         }
         if (IsHuman())
             if (Camera* cam = Camera::Main())
-                if (CameraShake* shake = cam->GameObject().GetComponent<CameraShake>()) shake->InduceStress(0.5f);
+                if (CameraShake* shake = cam->GameObject().GetComponent<CameraShake>())
+                    shake->InduceStress(0.5f);
     } else if (amountToAdd > 0) {
         if (currentLife == maxLife) return;
         predictionLife += static_cast<float>(amountToAdd);
     }
 
     if (b && b->dmg && posThrowSpell) {
-        if (SceneObject* o = Instantiate(b->dmg, posThrowSpell->GetTransform().Position(), Quat{1, 0, 0, 0}, nullptr))
+        if (SceneObject* o =
+                Instantiate(b->dmg, posThrowSpell->GetTransform().Position(), Quat{1, 0, 0, 0}, nullptr))
             if (DMG_Effect* d = o->GetComponent<DMG_Effect>()) d->PlayEffect(amountToAdd);
     }
 
@@ -163,8 +168,9 @@ void Player::EditLife(std::int32_t amountToAdd, bool passThroughProtection) {
     if (LifePreview* l = lifeUI.Get())
         l->SetLife(maxLife > 0 ? currentLife / maxLife : 0.0f, static_cast<std::int32_t>(currentLife));
     if (Trace::Enabled())
-        Trace::Record("life_change",
-                      {{"side", namePlayer}, {"amount", amountToAdd}, {"life", currentLife}, {"absorbed", false}});
+        Trace::Record(
+            "life_change",
+            {{"side", namePlayer}, {"amount", amountToAdd}, {"life", currentLife}, {"absorbed", false}});
 
     if (currentLife <= 0) Loose();
     if (amountToAdd < 0 && b) b->BlowLanded(this);
@@ -177,7 +183,8 @@ bool Player::GonnaDie(std::int32_t dmg) {
 
 void Player::AddShield(const Prefab& shieldTemplate) {
     if (!currentShield) {
-        if (SceneObject* o = Instantiate(shieldTemplate, GetTransform().Position(), Quat{1, 0, 0, 0}, &GetTransform()))
+        if (SceneObject* o =
+                Instantiate(shieldTemplate, GetTransform().Position(), Quat{1, 0, 0, 0}, &GetTransform()))
             currentShield = o->GetComponent<Shield>();
     }
     ++countShield;
@@ -201,7 +208,8 @@ void Player::RemoveShield() {
     TraceShield();
 }
 
-void Player::SpawnUnit(const Prefab& unitTemplate, const std::vector<Player*>& targets, std::int32_t dmgUnit) {
+void Player::SpawnUnit(const Prefab& unitTemplate, const std::vector<Player*>& targets,
+                       std::int32_t dmgUnit) {
 #ifdef PS_HAS_UNIT
     if (targets.empty()) {
         Log::Error("SpawnUnit: no target for the unit");
@@ -219,7 +227,8 @@ void Player::SpawnUnit(const Prefab& unitTemplate, const std::vector<Player*>& t
     BoardManager* b = boardM ? boardM : BoardManager::instance;
     Decor_Board* decor = b ? b->decor.Get() : nullptr;
     unit->InitUnit(this, target, decor ? decor->GetSpline(spawnRight) : nullptr);
-    if (TilesManager* tm = TilesManager::instance) unit->SetColor(IsHuman() ? tm->matBackPlayer : tm->matBackOpponent);
+    if (TilesManager* tm = TilesManager::instance)
+        unit->SetColor(IsHuman() ? tm->matBackPlayer : tm->matBackOpponent);
     unit->dmgUnit = dmgUnit;
     listUnit.push_back(unit);
     spawnRight = !spawnRight;
@@ -233,7 +242,8 @@ void Player::SpawnUnit(const Prefab& unitTemplate, const std::vector<Player*>& t
 
 void Player::RemoveUnit(Unit* unit) {
 #ifdef PS_HAS_UNIT
-    if (auto it = std::find_if(listUnit.begin(), listUnit.end(), [unit](const Ref<Unit>& u) { return u.Get() == unit; });
+    if (auto it = std::find_if(listUnit.begin(), listUnit.end(),
+                               [unit](const Ref<Unit>& u) { return u.Get() == unit; });
         it != listUnit.end())
         listUnit.erase(it);
 #else
@@ -256,7 +266,8 @@ void Player::KillAllUnits() {
 void Player::PoisonPlayer(std::int32_t dmg, std::int32_t countTurn, const Prefab& poisonTemplate) {
     currentTurnPoison = countTurn;
     dmgPoison = dmg;
-    if (!effectPoison && poisonTemplate) effectPoison = Instantiate(poisonTemplate, GetTransform().Position(), &GetTransform());
+    if (!effectPoison && poisonTemplate)
+        effectPoison = Instantiate(poisonTemplate, GetTransform().Position(), &GetTransform());
     if (EffectPreview* ep = effectPreview.Get())
         if (TileEffect* e = CatalogueEffect(typeTiles::Poison)) ep->EditEffect(e, currentTurnPoison);
     TracePoison();
@@ -310,7 +321,8 @@ void Player::InitScore() {
         return;
     }
     const GameManager* g = gm ? gm : GameManager::Instance;
-    const int humanScore = g && g->player ? g->player->currentScore : PlayerPrefs::GetInt(KEY_PlayerPointRanked, 0);
+    const int humanScore =
+        g && g->player ? g->player->currentScore : PlayerPrefs::GetInt(KEY_PlayerPointRanked, 0);
     currentScore = static_cast<std::int32_t>(Random::Range(-25.0f, 150.0f) + static_cast<float>(humanScore));
     if (currentScore <= 0) currentScore = static_cast<std::int32_t>(Random::Range(10.0f, 100.0f));
 }
@@ -320,7 +332,9 @@ void Player::SetScore(std::int32_t valueToEdit) {
     PlayerPrefs::SetInt(KEY_PlayerPointRanked, currentScore);
 }
 
-std::string Player::GetPseudo() const { return PlayerPrefs::GetString(KEY_PlayerName, "Player"); }
+std::string Player::GetPseudo() const {
+    return PlayerPrefs::GetString(KEY_PlayerName, "Player");
+}
 
 void Player::EditName(const std::string& newName) {
     namePlayer = newName;
@@ -340,7 +354,8 @@ void Player::ChooseTiles() {
 void Player::TurnTiles() {
     VibrationManager::VibrateLight();
     BoardManager* b = boardM ? boardM : BoardManager::instance;
-    if (b && tileToTurn < static_cast<std::int32_t>(choosenTiles.size())) b->Return(choosenTiles[tileToTurn], false);
+    if (b && tileToTurn < static_cast<std::int32_t>(choosenTiles.size()))
+        b->Return(choosenTiles[tileToTurn], false);
     ++tileToTurn;
     if (tileToTurn < static_cast<std::int32_t>(choosenTiles.size()))
         Invoke("TurnTiles", IAManager::ThinkingTime(timeThinkingSecondMove));

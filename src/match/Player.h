@@ -48,11 +48,11 @@ class Player : public Component {
     std::int32_t currentCombo = 1;
 
   public:
-    Ref<SceneObject> modelTower;                 // content
-    Ref<SceneObject> modelTowerFracture;         // content
+    Ref<SceneObject> modelTower;                   // content
+    Ref<SceneObject> modelTowerFracture;           // content
     std::vector<Ref<Rigidbody>> rigdFractureTower; // content
-    Ref<SceneObject> posThrowSpell;              // content
-    Prefab explosionFinal;                       // content
+    Ref<SceneObject> posThrowSpell;                // content
+    Prefab explosionFinal;                         // content
 
   private:
     Ref<PlayerUI> infoUI;

@@ -16,7 +16,8 @@ namespace ps {
 void Tile::InitEffect(const Prefab& effectTemplate, typeTiles _type) {
     SceneObject* m = model.Get();
     Transform& parent = m ? m->GetTransform() : GetTransform();
-    if (SceneObject* o = Instantiate(effectTemplate, GetTransform().Position(), GetTransform().Rotation(), &parent)) {
+    if (SceneObject* o =
+            Instantiate(effectTemplate, GetTransform().Position(), GetTransform().Rotation(), &parent)) {
         effect = o->GetComponent<TileEffect>();
         if (TileEffect* e = effect.Get()) {
             e->Init();
@@ -27,7 +28,8 @@ void Tile::InitEffect(const Prefab& effectTemplate, typeTiles _type) {
                 if (static_cast<int>(mats.size()) < needed) mats.resize(needed);
                 if (indexMat >= 0) mats[indexMat] = e->matEffect;
                 // With the default slots (2 and 2) only the face is painted.
-                if (indexMatBorder >= 0 && indexMatBorder != indexMat) mats[indexMatBorder] = e->matEffectBorder;
+                if (indexMatBorder >= 0 && indexMatBorder != indexMat)
+                    mats[indexMatBorder] = e->matEffectBorder;
                 r->SetMaterials(std::move(mats));
             }
         }
@@ -73,7 +75,8 @@ void Tile::Return(StateTile stateToGO, bool direct, bool player) {
             Ref<SceneObject> modelRef = m;
             tweenLift = Tweens::MoveLocalY(t, 0.5f, half).OnComplete([this, modelRef, half] {
                 VibrationManager::VibrateMedium();
-                if (SceneObject* mm = modelRef.Get()) tweenLift = Tweens::MoveLocalY(mm->GetTransform(), 0, half);
+                if (SceneObject* mm = modelRef.Get())
+                    tweenLift = Tweens::MoveLocalY(mm->GetTransform(), 0, half);
             });
             tweenTurn = Tweens::RotateLocal(t, Vec3{0, 0, currentRotValue}, speedTurn)
                             .OnComplete([this, stateToGO, player] { OnTurnDone(stateToGO, player); });
@@ -98,7 +101,9 @@ bool Tile::FaceUp() const {
     return halfTurns % 2 == 0;
 }
 
-void Tile::Hide() { Return(StateTile::Hide, false, false); }
+void Tile::Hide() {
+    Return(StateTile::Hide, false, false);
+}
 
 void Tile::Vibrate() {
     if (state != StateTile::Visible) return;
@@ -135,9 +140,12 @@ void Tile::DestroyTile(float timeToDestroy) {
     SceneObject* m = model.Get();
     if (!m) return;
     Ref<SceneObject> modelRef = m;
-    Tweens::Scale(m->GetTransform(), 0.0f, 0.25f).SetEase(Ease::InBack).SetDelay(timeToDestroy).OnComplete([modelRef] {
-        if (SceneObject* mm = modelRef.Get()) mm->SetActive(false);
-    });
+    Tweens::Scale(m->GetTransform(), 0.0f, 0.25f)
+        .SetEase(Ease::InBack)
+        .SetDelay(timeToDestroy)
+        .OnComplete([modelRef] {
+            if (SceneObject* mm = modelRef.Get()) mm->SetActive(false);
+        });
 }
 
 void Tile::SetTutorial(bool activate) {
@@ -162,7 +170,8 @@ void Tile::SetTutorial(bool activate) {
 }
 
 std::string Tile::ToString() const {
-    return fmt::format("{} ({}, {})", GameObject().name, static_cast<int>(indexXY.x), static_cast<int>(indexXY.y));
+    return fmt::format("{} ({}, {})", GameObject().name, static_cast<int>(indexXY.x),
+                       static_cast<int>(indexXY.y));
 }
 
 } // namespace ps

@@ -24,10 +24,10 @@ class SceneObject;
 class Tile : public Component {
   public:
     enum class StateTile : std::int32_t {
-        Visible = 0, // face up and at rest
-        Hide = 1,    // logically hidden and at rest
+        Visible = 0,  // face up and at rest
+        Hide = 1,     // logically hidden and at rest
         Validate = 2, // never set
-        Turning = 3, // a turn is running
+        Turning = 3,  // a turn is running
     };
 
   private:
@@ -38,9 +38,9 @@ class Tile : public Component {
     StateTile state = StateTile::Visible;
     Vec2 indexXY{0, 0}; // column, row
     typeTiles type = typeTiles::NoEffect;
-    Vec2 sizeTile{1, 1};          // content: footprint, x across columns, y across rows
-    Ref<SceneObject> model;       // content: the turning child
-    float speedTurn = 0;          // content: seconds of one turn
+    Vec2 sizeTile{1, 1};             // content: footprint, x across columns, y across rows
+    Ref<SceneObject> model;          // content: the turning child
+    float speedTurn = 0;             // content: seconds of one turn
     Ref<MeshRenderer> tilesRenderer; // content
     std::int32_t indexMat = 2;
     std::int32_t indexMatBorder = 2;

@@ -113,7 +113,8 @@ Tile* TilesManager::SpawnTile(typeTiles type, const Vec3& position, SceneObject*
         Log::Error("SpawnTile: {} is not taking part in this match", EnumName(type));
         return nullptr;
     }
-    SceneObject* o = Instantiate(tileBasic, position, Quat{1, 0, 0, 0}, parent ? &parent->GetTransform() : nullptr);
+    SceneObject* o =
+        Instantiate(tileBasic, position, Quat{1, 0, 0, 0}, parent ? &parent->GetTransform() : nullptr);
     if (!o) return nullptr;
     Tile* tile = o->GetComponent<Tile>();
     if (!tile) {

@@ -26,8 +26,8 @@ class TilesManager : public Component {
   public:
     static inline thread_local TilesManager* instance = nullptr;
 
-    Prefab tileBasic;    // content: the object copied for every board tile (carries a Tile)
-    Prefab tileNoEffect; // content: the effect given to NoEffect tiles
+    Prefab tileBasic;                    // content: the object copied for every board tile (carries a Tile)
+    Prefab tileNoEffect;                 // content: the effect given to NoEffect tiles
     std::vector<TileTemplate> listTiles; // content, in catalogue order
 
   private:

@@ -2,9 +2,9 @@
 
 #include "effects/Basic_Unit.h"
 #include "effects/Shield.h"
+#include "platform/core/Random.h"
 #include "platform/render/SplinePath.h"
 #include "presentation/Decor_Board.h"
-#include "platform/core/Random.h"
 #include "support/MatchWorld.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +119,8 @@ TEST_F(BoardManagerTest, AnOddBoardDealsPairsAndOneBlankTileAndEndsWithTheBlankA
             pairs += n / 2;
         }
     EXPECT_EQ(pairs, 4);
-    EXPECT_EQ(count[typeTiles::Fire] >= 2 && count[typeTiles::Shield] >= 2 && count[typeTiles::Bones] >= 2, true)
+    EXPECT_EQ(count[typeTiles::Fire] >= 2 && count[typeTiles::Shield] >= 2 && count[typeTiles::Bones] >= 2,
+              true)
         << "each kind is dealt at least once";
 
     // The human finds the four pairs; each but the last gives another move.
@@ -267,11 +268,36 @@ TEST_F(BoardManagerTest, TheEndRevealTurnsEveryHiddenTileFaceUpInCreationOrder) 
 TEST_F(BoardManagerTest, RemovingATileNotInPlayIsLoggedAndStillForgetsItAsKnown) {
     Open({{3, 2}});
     Tile* a = First(typeTiles::Fire);
-    board().listTilesAvailable.erase(std::find(board().listTilesAvailable.begin(), board().listTilesAvailable.end(), a));
+    board().listTilesAvailable.erase(
+        std::find(board().listTilesAvailable.begin(), board().listTilesAvailable.end(), a));
     board().listTilesTurns.push_back(a);
     board().RemoveTile(a);
     EXPECT_TRUE(world.log.Has(LogLevel::Error, {"ERROR : don't contain tile ", "Tile__Fire"}));
     EXPECT_TRUE(board().listTilesTurns.empty());
+}
+
+TEST(BoardTutorialTest, TwoMarkedPairsLeadTheFirstMovesThenPlayIsFree) {
+    MatchWorld world(threeKinds); // first start: the tutorial
+    world.board->sizeBoardTutorial = {{4, 2}};
+    world.Open();
+    ASSERT_TRUE(world.gm->isTutorial);
+    world.StartSession();
+    BoardManager& board = *world.board;
+    for (int step = 0; step < 2; ++step) {
+        ASSERT_EQ(board.TileTuto.size(), 2u) << step;
+        Tile* a = board.TileTuto[0];
+        Tile* b = board.TileTuto[1];
+        EXPECT_EQ(a->type, b->type);
+        EXPECT_TRUE(board.canReturnTutoTile(a));
+        for (Tile* t : board.listTilesAvailable)
+            if (t != a && t != b) EXPECT_FALSE(board.canReturnTutoTile(t));
+        world.PlayMove(a, b);
+        EXPECT_EQ(world.gm->indexTutorial, step + 1);
+        EXPECT_EQ(world.gm->currentPlayer, world.human);
+    }
+    EXPECT_TRUE(board.TileTuto.empty());
+    for (Tile* t : board.listTilesAvailable)
+        EXPECT_TRUE(board.canReturnTutoTile(t));
 }
 
 // --- A blow predicted fatal ---
@@ -279,7 +305,8 @@ TEST_F(BoardManagerTest, RemovingATileNotInPlayIsLoggedAndStillForgetsItAsKnown)
 class PredictedBlowTest : public BoardManagerTest {
   protected:
     PredictedBlowTest()
-        : BoardManagerTest({{typeTiles::Fire, 1, -500, false}, {typeTiles::Shield, 1, -10}, {typeTiles::Bones, 1, -10}}) {}
+        : BoardManagerTest(
+              {{typeTiles::Fire, 1, -500, false}, {typeTiles::Shield, 1, -10}, {typeTiles::Bones, 1, -10}}) {}
     // The human finds the delayed fire pair.
     void FireAtTheComputer() {
         Tile* a = First(typeTiles::Fire);
@@ -356,7 +383,7 @@ TEST_F(PredictedBlowTest, PlayWaitsForEveryUnitOfTheThrowerToStrikeOrDie) {
     world.computer->AddShield(ShieldPrefab());
     world.human->SpawnUnit(unit, {world.computer}, 5);
     world.human->SpawnUnit(unit, {world.computer}, 5);
-    FireAtTheComputer(); // two seconds: the units are half way
+    FireAtTheComputer();                     // two seconds: the units are half way
     world.human->listUnit[0]->DestroyUnit(); // one dies on its way
     TestEffect::LandNext();                  // the fire is absorbed
     EXPECT_EQ(world.computer->countShield, 0);

@@ -18,14 +18,18 @@ namespace {
 using test::KindSpec;
 using test::MatchWorld;
 
-const std::vector<KindSpec> kinds = {{typeTiles::Fire, 1, -10}, {typeTiles::Heal, 1, 10}, {typeTiles::Bones, 1, -10}};
+const std::vector<KindSpec> kinds = {
+    {typeTiles::Fire, 1, -10}, {typeTiles::Heal, 1, 10}, {typeTiles::Bones, 1, -10}};
 
-double FiveSigma(double p, int n) { return 5.0 * std::sqrt(n * p * (1 - p)); }
+double FiveSigma(double p, int n) {
+    return 5.0 * std::sqrt(n * p * (1 - p));
+}
 
 // The human side ends the match by a direct blow on a computer side left with little life.
 void HumanWins(MatchWorld& w) {
     w.computer->currentLife = 1;
-    Tile* a = w.TilesOf(typeTiles::Bones).empty() ? w.TilesOf(typeTiles::Fire).front() : w.TilesOf(typeTiles::Bones).front();
+    Tile* a = w.TilesOf(typeTiles::Bones).empty() ? w.TilesOf(typeTiles::Fire).front()
+                                                  : w.TilesOf(typeTiles::Bones).front();
     w.PlayMove(a, w.PartnerOf(a));
     ASSERT_EQ(w.gm->CurrentGameState, GameState::WAITING_FINAL_SCREEN);
     w.Seconds(w.gm->delayEndScreen + 0.05f);
@@ -89,7 +93,8 @@ TEST(GameManagerTest, TheHumanStartsUntilTwoWinsThenTheComputerStartsOneMatchInT
         if (c.computerShare == 0)
             EXPECT_EQ(computerStarts, 0) << c.storedStarts;
         else
-            EXPECT_NEAR(computerStarts, seeds * c.computerShare, FiveSigma(c.computerShare, seeds)) << c.storedStarts;
+            EXPECT_NEAR(computerStarts, seeds * c.computerShare, FiveSigma(c.computerShare, seeds))
+                << c.storedStarts;
     }
 }
 
@@ -150,7 +155,8 @@ TEST(GameManagerTest, AWinIsCountedScoredAndTracedWithItsGold) {
             }
         }
         EXPECT_EQ(ends, 1);
-        EXPECT_EQ(states, (std::vector<std::string>{"INITIAL_STATE", "IN_GAME", "WAITING_FINAL_SCREEN", "LEVEL_SUCCESS"}));
+        EXPECT_EQ(states, (std::vector<std::string>{"INITIAL_STATE", "IN_GAME", "WAITING_FINAL_SCREEN",
+                                                    "LEVEL_SUCCESS"}));
     }
     std::filesystem::remove(path);
 }
@@ -187,8 +193,8 @@ TEST(GameManagerTest, EveryKindOfMatchEventIsTraced) {
         if (type == "life_change") EXPECT_TRUE(record.contains("absorbed") && record.contains("life"));
         if (type == "round_start") EXPECT_EQ(record["columns"].get<int>() * record["rows"].get<int>(), 4);
     }
-    for (const char* type : {"round_start", "turn_start", "tile_turned", "pair_found", "pair_missed", "life_change",
-                             "game_state", "match_end"})
+    for (const char* type : {"round_start", "turn_start", "tile_turned", "pair_found", "pair_missed",
+                             "life_change", "game_state", "match_end"})
         EXPECT_GT(types[type], 0) << type;
     std::filesystem::remove(path);
 }
@@ -237,7 +243,8 @@ TEST(GameManagerTest, WithTwoMovesPerTurnASideMissesTwiceBeforeTheTurnPasses) {
     EXPECT_EQ(w.gm->CurrentCountMove(), 0) << "the count starts again at every turn";
     // The computer plays its own moves (no timer runs here): it never stalls between two of them.
     int turned = 0;
-    for (int frame = 0; frame < 60 * 60 && w.gm->currentPlayer == w.computer && !w.gm->AlreadyEnd(); ++frame) {
+    for (int frame = 0; frame < 60 * 60 && w.gm->currentPlayer == w.computer && !w.gm->AlreadyEnd();
+         ++frame) {
         const int before = w.board->CountReturn();
         w.Step();
         turned += w.board->CountReturn() > before ? 1 : 0;

@@ -174,7 +174,8 @@ TEST_F(PlayerTest, ABlowBeyondTheLifeLeftEndsTheMatchWithThisSideTheLoser) {
         const char* counter;
         GameState result;
     };
-    for (Case c : {Case{true, "KEY_LOOSE", GameState::GAME_OVER}, Case{false, "KEY_VICTORY", GameState::LEVEL_SUCCESS}}) {
+    for (Case c : {Case{true, "KEY_LOOSE", GameState::GAME_OVER},
+                   Case{false, "KEY_VICTORY", GameState::LEVEL_SUCCESS}}) {
         MatchWorld w({{typeTiles::Fire, 1}});
         w.AfterTutorial();
         w.Open();

@@ -30,7 +30,9 @@ class TileTest : public ::testing::Test {
     }
     Transform& ModelOf(Tile* t) { return t->model->GetTransform(); }
     // The angle about the model's local Z that its rotation shows, in [0, 360).
-    float ShownAngle(Tile* t) { return std::fmod(math::EulerAngles(ModelOf(t).LocalRotation()).z + 360.0f, 360.0f); }
+    float ShownAngle(Tile* t) {
+        return std::fmod(math::EulerAngles(ModelOf(t).LocalRotation()).z + 360.0f, 360.0f);
+    }
 
     MatchWorld world{{{typeTiles::Fire, 1}, {typeTiles::Shield, 1}}};
 };

@@ -16,9 +16,12 @@ using test::MatchWorld;
 using test::TestEffect;
 
 // Five standard deviations of a binomial count of n trials with chance p.
-double FiveSigma(double p, int n) { return 5.0 * std::sqrt(n * p * (1 - p)); }
+double FiveSigma(double p, int n) {
+    return 5.0 * std::sqrt(n * p * (1 - p));
+}
 
-const std::vector<KindSpec> fireHealShield = {{typeTiles::Fire, 2}, {typeTiles::Heal, 0}, {typeTiles::Shield, 1}};
+const std::vector<KindSpec> fireHealShield = {
+    {typeTiles::Fire, 2}, {typeTiles::Heal, 0}, {typeTiles::Shield, 1}};
 
 TEST(TilesManagerTest, FirstPairsFollowTheCatalogueThenRarityDrawsFollowTheWeights) {
     MatchWorld world(fireHealShield);

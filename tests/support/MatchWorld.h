@@ -106,7 +106,8 @@ class MatchWorld {
 
         tiles = scene.CreateObject("Tiles", &root->GetTransform())->AddComponent<TilesManager>();
         tiles->tileBasic = TilePrefab();
-        tiles->tileNoEffect = EffectPrefab({typeTiles::NoEffect, 0, 0, true, TargetType::Own}, "tileNoEffect");
+        tiles->tileNoEffect =
+            EffectPrefab({typeTiles::NoEffect, 0, 0, true, TargetType::Own}, "tileNoEffect");
         for (const KindSpec& k : kinds)
             tiles->listTiles.push_back({EffectPrefab(k, std::string(EnumName(k.type))), k.weight, {}});
         tiles->matBackPlayer = Material::Create("backPlayer");
