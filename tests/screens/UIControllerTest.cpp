@@ -99,9 +99,12 @@ TEST_F(NavigationTest, HistoryGrowsByScreensOtherThanTheTopAndGoesBackOneAtATime
 
 TEST_F(NavigationTest, GoingBackWithOneScreenLogsAndChangesNothing) {
     ui.ShowPanelInstantly(UIPanelName::SHOP);
-    for (auto back : {&UIController::ShowPreviousPanel, &UIController::ShowPreviousPanelInstantly}) {
+    for (const bool instantly : {false, true}) {
         world.log.lines.clear();
-        (ui.*back)();
+        if (instantly)
+            ui.ShowPreviousPanelInstantly();
+        else
+            ui.ShowPreviousPanel();
         EXPECT_TRUE(world.log.Has(LogLevel::Error, {"Not enough screens in history"}));
         EXPECT_EQ(History(), std::vector{UIPanelName::SHOP});
         EXPECT_TRUE(Active(shop));
