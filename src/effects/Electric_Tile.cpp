@@ -1,0 +1,21 @@
+#include "effects/Electric_Tile.h"
+
+#include "effects/ProjectileFlight.h"
+#include "screens/VibrationManager.h"
+
+namespace ps {
+
+std::int32_t Electric_Tile::DMGDeal() { return targets.empty() ? 0 : TileEffect::DMGDeal(); }
+
+void Electric_Tile::PlayEffectFinal(Player* thrower) {
+    TileEffect::PlayEffectFinal(thrower);
+    // No target ("NO Target" is logged by the first stage): nothing to throw at.
+    if (!thrower || targets.empty()) return;
+    ProjectileFlight::Launch(*thrower, CurrentActivation(), electricBall, travelSpeed, /*facesItsWay=*/false,
+                             [impact = effectparticules](const ProjectileFlight& flight) {
+                                 VibrationManager::VibrateHeavy();
+                                 EditLifeOfTargets(flight.launchedBy, impact);
+                             });
+}
+
+} // namespace ps
