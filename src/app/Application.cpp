@@ -3,15 +3,19 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/HeadlessDriver.h"
+#include "app/MatchCounter.h"
+#include "app/bots/HumanBot.h"
 #include "app/StopSignal.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentSchema.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/DataFolder.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowDriver.h"
 
 #include <cstdio>
+#include <functional>
 #include <iostream>
 
 namespace ps {
@@ -28,15 +32,39 @@ int CheckContent(const std::filesystem::path& path) {
     return 0;
 }
 
+// The human side's bot (when asked for) and the count of finished matches. The returned test
+// tells the drivers when to stop: a signal, or the last match asked for has finished.
+std::function<bool()> SetUpPlay(GameSession& session, const RunOptions& options) {
+    Engine& engine = session.GetEngine();
+    if (!options.humanBot.empty()) {
+        HumanBot::Settings settings;
+        std::string error;
+        HumanBot::ParsePolicy(options.humanBot, settings, error); // the command line checked it
+        engine.GetSystem<HumanBot>().Configure(settings);
+        Log::Info("the human side is played by the bot \"{}\"", options.humanBot);
+    }
+    MatchCounter& counter = engine.GetSystem<MatchCounter>();
+    const std::optional<std::uint64_t> matches = options.matches;
+    return [&counter, matches] {
+        return StopSignal::Requested() || (matches && counter.Finished() >= *matches);
+    };
+}
+
+void ReportMatches(GameSession& session) {
+    if (const MatchCounter* counter = session.GetEngine().FindSystem<MatchCounter>())
+        Log::Info("{} matches finished, {} won by the human side", counter->Finished(), counter->Victories());
+}
+
 int RunHeadless(const RunOptions& options) {
     GameSession session;
     if (!session.Start(options)) return 1;
     StopSignal stopSignal;
+    const std::function<bool()> stop = SetUpPlay(session, options);
     HeadlessDriver driver(session.GetEngine(), session.Settings().targetFrameRate);
     Log::Info("headless run: frames of {:.6f} s", driver.FrameLength());
-    auto result = driver.Run({.frames = options.frames, .seconds = options.seconds},
-                             [] { return StopSignal::Requested(); });
-    if (result.stopRequested) Log::Info("stopped by a signal at frame {}", result.frames);
+    auto result = driver.Run({.frames = options.frames, .seconds = options.seconds}, stop);
+    if (StopSignal::Requested()) Log::Info("stopped by a signal at frame {}", result.frames);
+    ReportMatches(session);
     session.Finish(result.frames, result.gameSeconds);
     return 0;
 }
@@ -59,14 +87,16 @@ int RunWindowed(const RunOptions& options) {
         return 1;
     }
     StopSignal stopSignal;
+    const std::function<bool()> stop = SetUpPlay(session, options);
     WindowDriver::Options run;
     run.frames = options.frames;
     run.seconds = options.seconds;
     if (!options.screenshot.empty()) run.screenshot = {options.screenshot, options.frames.value_or(1)};
     run.screenshotFolder = DataFolder::Current().Root();
-    auto result = driver.Run(run, [] { return StopSignal::Requested(); });
+    auto result = driver.Run(run, stop);
     if (result.windowClosed) Log::Info("window closed at frame {}", result.frames);
-    if (result.stopRequested) Log::Info("stopped by a signal at frame {}", result.frames);
+    if (StopSignal::Requested()) Log::Info("stopped by a signal at frame {}", result.frames);
+    ReportMatches(session);
     session.Finish(result.frames, result.gameSeconds);
     return options.screenshot.empty() || result.screenshotWritten ? 0 : 1;
 }

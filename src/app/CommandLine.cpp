@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/bots/HumanBot.h"
 #include "platform/content/ContentLoader.h"
 
 #include <CLI/CLI.hpp>
@@ -19,6 +20,7 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
     std::uint64_t seed = 0;
     std::uint64_t frames = 0;
     double seconds = 0;
+    std::uint64_t matches = 0;
     std::string logLevel = "info";
 
     app.add_option("--data-dir", options.dataDir,
@@ -41,6 +43,22 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
         app.add_option("--frames", frames, "Stop after N frames")->type_name("N")->check(CLI::PositiveNumber);
     auto* secondsOption = app.add_option("--seconds", seconds, "Stop after S seconds of game time")
                               ->type_name("S")
+                              ->check(CLI::PositiveNumber);
+    app.add_option("--human-bot", options.humanBot,
+                   "Play the human side with a bot that taps the screen: random, perfect (a perfect memory) "
+                   "or tier:NAME (like the computer tier NAME: Beginner, Meduim, Strong, Ostrel, Tutorial)")
+        ->type_name("POLICY")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                HumanBot::Settings settings;
+                std::string error;
+                return HumanBot::ParsePolicy(text, settings, error) ? std::string() : error;
+            },
+            "random|perfect|tier:NAME"));
+    // A match is finished when it reaches its result (won or lost); the next one starts by
+    // itself until the result screens take over that step.
+    auto* matchesOption = app.add_option("--matches", matches, "Stop after N finished matches (won or lost)")
+                              ->type_name("N")
                               ->check(CLI::PositiveNumber);
     app.add_option("--trace", options.trace,
                    "Write one JSON object per line for every event of the run to FILE")
@@ -66,6 +84,7 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
     if (seedOption->count()) options.seed = seed;
     if (framesOption->count()) options.frames = frames;
     if (secondsOption->count()) options.seconds = seconds;
+    if (matchesOption->count()) options.matches = matches;
     ParseLogLevel(logLevel, options.logLevel);
     if (check->parsed()) {
         if (!checkPath.empty()) options.content = checkPath;

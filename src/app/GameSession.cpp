@@ -76,7 +76,8 @@ bool GameSession::Start(const RunOptions& options) {
     Log::Info("seed {} (replay with --seed {}), content {}, data folder {}", seed, seed,
               content.Source().string(), folder->Root().string());
 
-    builder = std::make_unique<SceneBuilder>(content);
+    // Until the result screens exist, a finished match starts the next one by itself.
+    builder = std::make_unique<SceneBuilder>(content, SceneBuilder::Options{.nextGame = true});
     engine->GetScene().SetBuilder([b = builder.get()](Scene& scene) { b->Build(scene); });
     engine->GetScene().Load();
     return true;

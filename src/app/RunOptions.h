@@ -17,6 +17,8 @@ struct RunOptions {
     std::optional<std::uint64_t> frames;
     std::optional<double> seconds; // of the run's clock: frames times the frame length
     std::string trace;             // empty: no trace
+    std::string humanBot;          // empty: nobody plays the human side; else random, perfect or tier:NAME
+    std::optional<std::uint64_t> matches; // stop once this many matches have finished
     std::filesystem::path screenshot; // windowed: a PNG written after --frames frames (default 1), then the end
     LogLevel logLevel = LogLevel::Info;
 };
