@@ -290,7 +290,9 @@ TEST(BoardTutorialTest, TwoMarkedPairsLeadTheFirstMovesThenPlayIsFree) {
         EXPECT_EQ(a->type, b->type);
         EXPECT_TRUE(board.canReturnTutoTile(a));
         for (Tile* t : board.listTilesAvailable)
-            if (t != a && t != b) EXPECT_FALSE(board.canReturnTutoTile(t));
+            if (t != a && t != b) {
+                EXPECT_FALSE(board.canReturnTutoTile(t));
+            }
         world.PlayMove(a, b);
         EXPECT_EQ(world.gm->indexTutorial, step + 1);
         EXPECT_EQ(world.gm->currentPlayer, world.human);

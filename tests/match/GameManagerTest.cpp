@@ -90,11 +90,12 @@ TEST(GameManagerTest, TheHumanStartsUntilTwoWinsThenTheComputerStartsOneMatchInT
             w.gm->InitGame();
             computerStarts += w.gm->currentPlayer == w.computer ? 1 : 0;
         }
-        if (c.computerShare == 0)
+        if (c.computerShare == 0) {
             EXPECT_EQ(computerStarts, 0) << c.storedStarts;
-        else
+        } else {
             EXPECT_NEAR(computerStarts, seeds * c.computerShare, FiveSigma(c.computerShare, seeds))
                 << c.storedStarts;
+        }
     }
 }
 
@@ -190,8 +191,12 @@ TEST(GameManagerTest, EveryKindOfMatchEventIsTraced) {
             EXPECT_TRUE(record.contains("column") && record.contains("row") && record.contains("kind"));
             EXPECT_TRUE(record.contains("side"));
         }
-        if (type == "life_change") EXPECT_TRUE(record.contains("absorbed") && record.contains("life"));
-        if (type == "round_start") EXPECT_EQ(record["columns"].get<int>() * record["rows"].get<int>(), 4);
+        if (type == "life_change") {
+            EXPECT_TRUE(record.contains("absorbed") && record.contains("life"));
+        }
+        if (type == "round_start") {
+            EXPECT_EQ(record["columns"].get<int>() * record["rows"].get<int>(), 4);
+        }
     }
     for (const char* type : {"round_start", "turn_start", "tile_turned", "pair_found", "pair_missed",
                              "life_change", "game_state", "match_end"})

@@ -210,7 +210,9 @@ TEST_F(PlayerTest, TheComputersRankIsDrawnNearTheHumansAndNeverBelowOne) {
             EXPECT_LE(s, c.highest) << c.human;
             if (c.human == 10 && s <= 100 && s >= 10) ++redrawn;
         }
-        if (c.human == 10) EXPECT_GT(redrawn, 0);
+        if (c.human == 10) {
+            EXPECT_GT(redrawn, 0);
+        }
     }
 }
 
