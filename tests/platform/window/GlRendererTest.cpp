@@ -381,6 +381,28 @@ TEST(GlRendererTest, PicturesShowOnSpritesAndTexturedMaterials) {
     EXPECT_TRUE(Is(picture.At(picture.width / 2, picture.height / 2), Color::Hex(0xFF00FF), "textured quad"));
 }
 
+TEST(GlRendererTest, UiTextTurnsWithItsRectangle) {
+    GlTestWorld world;
+    PS_OPEN_WINDOW_OR_SKIP(world);
+    Text& label = world.MakeText("Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {800, 120}, "SIEGE SIEGE", 90);
+    label.alignment = TextAnchor::MiddleCenter;
+    auto inkBox = [&](const PngImage& picture) {
+        int x0 = picture.width, x1 = -1, y0 = picture.height, y1 = -1;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+                if (Brightness(picture.At(x, y)) > 300) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        return Vec2(x1 - x0, y1 - y0);
+    };
+    const Vec2 upright = inkBox(world.Frames(1));
+    EXPECT_GT(upright.x, 3 * upright.y);
+    label.GetTransform().SetLocalRotation(math::Euler(0, 0, 90));
+    const Vec2 turned = inkBox(world.Frames(1));
+    EXPECT_GT(turned.y, 3 * turned.x);
+    EXPECT_NEAR(turned.y, upright.x, 3);
+}
+
 TEST(GlRendererTest, TheShadersCompileAsOpenGlEs3) {
     GlTestWorld world;
     WindowSettings es;

@@ -190,29 +190,34 @@ void GlUiPass::AddText(const Text& text, const UIDrawItem& item, GlyphAtlas& atl
     if (size <= 0.5f) return;
     const FontStyle style = IsBold(text.font) ? FontStyle::Bold : FontStyle::Regular;
     const float ascent = fonts->Ascent(style, size);
+    const RectTransform& rt = text.Rect();
+    // Glyphs are placed in the element's own space (canvas units) and taken to the screen like
+    // its corners, so rotated and squashed texts turn with their rectangle.
+    const float toLocal = layout.fontSize / size; // canvas units per font pixel
     const Vec4 none(0);
     for (const auto& line : layout.lines) {
         run.clear();
         GlyphRun::Build(atlas, style, line.text, size, run);
-        // Whole pixels for the pen start and the baseline keep the glyphs sharp.
-        const float x = std::round(line.screenTopLeft.x);
-        const float baseline = std::round(line.screenTopLeft.y + ascent);
+        // Whole pixels for the pen start and the baseline keep upright glyphs sharp.
+        const Vec2 pen = rt.LocalToScreen(line.localTopLeft + Vec2(0, -ascent * toLocal));
+        const Vec2 snap = Vec2(std::round(pen.x), std::round(pen.y)) - pen;
+        auto corner = [&](float gx, float gy) {
+            return rt.LocalToScreen(line.localTopLeft + Vec2(gx, gy - ascent) * toLocal) + snap;
+        };
         for (const auto& q : run) {
-            const float left = x + q.x0, right = x + q.x1, top = baseline - q.y1, bottom = baseline - q.y0;
             const auto& g = *q.glyph;
-            const float shape[4] = {0, 0, 0, Glyph};
-            auto vertex = [&](float px, float py, float u, float v) {
-                vertices.push_back({{px, py},
+            auto vertex = [&](Vec2 p, float u, float v) {
+                vertices.push_back({{p.x, p.y},
                                     {0, 0},
                                     {u, v},
                                     {color.r, color.g, color.b, color.a},
-                                    {shape[0], shape[1], shape[2], shape[3]},
+                                    {0, 0, 0, static_cast<float>(Glyph)},
                                     {none.x, none.y, none.z, none.w}});
             };
-            vertex(left, bottom, g.u0, g.v1);
-            vertex(left, top, g.u0, g.v0);
-            vertex(right, top, g.u1, g.v0);
-            vertex(right, bottom, g.u1, g.v1);
+            vertex(corner(q.x0, q.y0), g.u0, g.v1);
+            vertex(corner(q.x0, q.y1), g.u0, g.v0);
+            vertex(corner(q.x1, q.y1), g.u1, g.v0);
+            vertex(corner(q.x1, q.y0), g.u1, g.v1);
             Push(0, item);
             ++glyphCount;
         }
