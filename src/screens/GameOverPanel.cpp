@@ -30,6 +30,7 @@ void GameOverPanel::InitGameOver(Player* player, int rankLoose) {
     CancelInvoke();
     countTween.Kill();
     tweenScale.Kill();
+    punchPending = false;
     buttonTween.Kill();
 
     currentRank = player ? player->currentScore : 0;
@@ -69,6 +70,12 @@ void GameOverPanel::DisplayLose() {
     Invoke("RankUp", DelayRankUp);
 }
 
+void GameOverPanel::LateUpdate() {
+    if (!punchPending) return;
+    punchPending = false;
+    Punch();
+}
+
 void GameOverPanel::Punch() {
     Text* t = textRank.Get();
     if (!t) return;
@@ -89,7 +96,7 @@ void GameOverPanel::RankUp() {
                      .OnUpdate([this, start] {
                          if (currentRank != start) {
                              VibrationManager::VibrateMedium();
-                             Punch();
+                             punchPending = true;
                          }
                          if (Text* t = textRank.Get()) t->text = std::to_string(currentRank);
                      });

@@ -34,6 +34,11 @@ class GameOverPanel : public UIPanel {
     void DisplayLose();
     void RankUp();
 
+    // The count asks for a new punch at each update; it is started once the frame's tweens have
+    // run, so it moves before the next update stops it (a punch made inside the count's update
+    // would only start next frame, after that update had stopped it again).
+    void LateUpdate() override;
+
   private:
     // The first preparation reads the natural sizes: every scale below is a multiple of them.
     void ReadNaturalScales();
@@ -42,6 +47,7 @@ class GameOverPanel : public UIPanel {
     Tween countTween;
     Tween buttonTween;
     bool scalesKnown = false;
+    bool punchPending = false;
     Vec3 rankScale{1, 1, 1};
     Vec3 loseRankScale{1, 1, 1};
     Vec3 continueScale{1, 1, 1};

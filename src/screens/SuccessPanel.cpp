@@ -37,6 +37,7 @@ void SuccessPanel::InitSuccess(Player* player, int rankWin) {
     CancelInvoke();
     countTween.Kill();
     tweenScale.Kill();
+    punchPending = false;
     collected = false;
 
     CurrencyManager* gold = CurrencyManager::Instance;
@@ -75,6 +76,12 @@ void SuccessPanel::DisplayWin() {
     Invoke("RankUp", DelayRankUp);
 }
 
+void SuccessPanel::LateUpdate() {
+    if (!punchPending) return;
+    punchPending = false;
+    Punch();
+}
+
 void SuccessPanel::Punch() {
     Text* t = textRank.Get();
     if (!t) return;
@@ -96,7 +103,7 @@ void SuccessPanel::RankUp() {
                          // On every update once the value has left its start, not once per step.
                          if (currentRank != start) {
                              VibrationManager::VibrateMedium();
-                             Punch();
+                             punchPending = true;
                          }
                          if (Text* t = textRank.Get()) t->text = std::to_string(currentRank);
                      });
