@@ -179,6 +179,11 @@ WindowDriver::Result WindowDriver::Run(const Options& options, const std::functi
         }
     }
     result.gameSeconds = engine.GetTime().time;
+    if (renderer && result.frames > 0) {
+        const RenderStats& s = renderer->Stats();
+        Log::Info("last frame drawn: {} draw calls, {} triangles, {} mesh pieces, {} UI elements, {} glyphs",
+                  s.drawCalls, s.triangles, s.meshInstances, s.uiElements, s.glyphs);
+    }
     return result;
 }
 
