@@ -14,6 +14,7 @@
 #include "screens/UIController.h"
 #include "screens/UserConfig.h"
 #include "screens/VibrationManager.h"
+#include "shop/CurrencyManager.h"
 
 namespace ps {
 
@@ -94,7 +95,7 @@ void GameManager::InitGame() {
     if (uiC) uiC->InitMenu(player, opponents);
 
     if (isTutorial) {
-        // CurrencyManager: HideCurrencyDisplayer here once the gold display exists.
+        if (CurrencyManager* gold = CurrencyManager::Instance) gold->HideCurrencyDisplayer();
         if (uiC) uiC->StartTutorial();
     }
 }
@@ -189,15 +190,15 @@ void GameManager::LevelSuccess() {
         PlayerPrefs::SetInt(Key_PlayerStart, PlayerPrefs::GetInt(Key_PlayerStart, 0) + 1);
         if (IAManager* ia = IAManager::instance) ia->IncrementVictory();
     }
-    // CurrencyManager: ShowCurrencyDisplayer here once the gold display exists.
+    if (CurrencyManager* gold = CurrencyManager::Instance) gold->ShowCurrencyDisplayer();
     SetGameState(GameState::LEVEL_SUCCESS);
     // SDKEventManager: report LevelSucceed here once the analytics manager exists.
     if (LevelManager* lm = LevelManager::Instance) lm->LevelUp();
     VibrationManager::VibrateSuccess();
     if (uiC) uiC->ShowPanel(UIPanelName::LEVEL_SUCCESS, true);
-    // Drawn even without a gold service, so a seed gives the same match either way.
+    // Drawn even without a gold manager, so a seed gives the same match either way.
     const std::int32_t gold = static_cast<std::int32_t>(Random::Range(rangeGoldWin.x, rangeGoldWin.y));
-    // CurrencyManager: AddTMPCurrency(gold) here once the gold service exists.
+    if (CurrencyManager* currency = CurrencyManager::Instance) currency->AddTMPCurrency(gold);
     pointRanked = static_cast<std::int32_t>(Random::Range(50.0f, 150.0f));
     if (uiC) uiC->InitSuccessPanel(player, pointRanked);
     if (player) player->SetScore(pointRanked);

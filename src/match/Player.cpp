@@ -2,6 +2,7 @@
 
 #include "effects/Shield.h"
 #include "effects/TileEffect.h"
+#include "effects/Unit.h"
 #include "match/BoardManager.h"
 #include "match/GameManager.h"
 #include "match/IAManager.h"
@@ -19,22 +20,12 @@
 #include "presentation/Decor_Board.h"
 #include "presentation/EffectPreview.h"
 #include "presentation/LifePreview.h"
+#include "presentation/PlayerUI.h"
 #include "screens/NameGenerator.h"
 #include "screens/UIController.h"
 #include "screens/VibrationManager.h"
 
 #include <algorithm>
-
-// The walking units and the side's badge come with the presentation work; until their classes
-// exist a unit pair summons nothing (logged) and the badge stays unregistered.
-#if __has_include("effects/Unit.h")
-#include "effects/Unit.h"
-#define PS_HAS_UNIT 1
-#endif
-#if __has_include("presentation/PlayerUI.h")
-#include "presentation/PlayerUI.h"
-#define PS_HAS_PLAYER_UI 1
-#endif
 
 namespace ps {
 
@@ -90,12 +81,8 @@ void Player::InitPlayer() {
 }
 
 void Player::RegisterUI(PlayerUI* UI) {
-#ifdef PS_HAS_PLAYER_UI
     infoUI = UI;
     if (UI) UI->Init(this);
-#else
-    (void)UI;
-#endif
 }
 
 void Player::SetTurnToPlay(bool Combo) {
@@ -210,7 +197,6 @@ void Player::RemoveShield() {
 
 void Player::SpawnUnit(const Prefab& unitTemplate, const std::vector<Player*>& targets,
                        std::int32_t dmgUnit) {
-#ifdef PS_HAS_UNIT
     if (targets.empty()) {
         Log::Error("SpawnUnit: no target for the unit");
         return;
@@ -232,23 +218,13 @@ void Player::SpawnUnit(const Prefab& unitTemplate, const std::vector<Player*>& t
     unit->dmgUnit = dmgUnit;
     listUnit.push_back(unit);
     spawnRight = !spawnRight;
-#else
-    (void)unitTemplate;
-    (void)targets;
-    (void)dmgUnit;
-    Log::Error("SpawnUnit: units are not part of this build yet");
-#endif
 }
 
 void Player::RemoveUnit(Unit* unit) {
-#ifdef PS_HAS_UNIT
     if (auto it = std::find_if(listUnit.begin(), listUnit.end(),
                                [unit](const Ref<Unit>& u) { return u.Get() == unit; });
         it != listUnit.end())
         listUnit.erase(it);
-#else
-    (void)unit;
-#endif
     // Forget units already gone too, so "still walking" only counts the living.
     std::erase_if(listUnit, [](const Ref<Unit>& u) { return !u; });
     if (BoardManager* b = boardM ? boardM : BoardManager::instance) b->UnitGone(this);
@@ -257,10 +233,8 @@ void Player::RemoveUnit(Unit* unit) {
 void Player::KillAllUnits() {
     const std::vector<Ref<Unit>> units = listUnit;
     listUnit.clear();
-#ifdef PS_HAS_UNIT
     for (const Ref<Unit>& u : units)
         if (Unit* unit = u.Get()) unit->DestroyUnitAlone();
-#endif
 }
 
 void Player::PoisonPlayer(std::int32_t dmg, std::int32_t countTurn, const Prefab& poisonTemplate) {

@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "screens/UserConfig.h"
+#include "shop/CurrencyManager.h"
 #include "support/MatchWorld.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,23 @@ TEST(GameManagerTest, AWinIsCountedScoredAndTracedWithItsGold) {
                                                     "LEVEL_SUCCESS"}));
     }
     std::filesystem::remove(path);
+}
+
+TEST(GameManagerTest, TheTutorialHidesTheGoldAndAWinShowsItAndLeavesItsGoldPending) {
+    MatchWorld w(kinds);
+    SceneObject* display = w.engine.GetScene().CreateObject("GoldDisplay");
+    auto* gold =
+        w.engine.GetScene().CreateObject("Gold", &w.root->GetTransform())->AddComponent<CurrencyManager>();
+    gold->currencyDisplayerPannel = display;
+    w.Open();
+    ASSERT_TRUE(w.gm->isTutorial);
+    EXPECT_FALSE(display->ActiveSelf());
+    w.StartSession();
+    HumanWins(w);
+    EXPECT_TRUE(display->ActiveSelf());
+    EXPECT_GE(gold->TMPCurrency, 20);
+    EXPECT_LE(gold->TMPCurrency, 40);
+    EXPECT_EQ(gold->totalCurrency, 0) << "pending until the success screen collects it";
 }
 
 TEST(GameManagerTest, EveryKindOfMatchEventIsTraced) {
