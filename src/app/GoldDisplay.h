@@ -21,7 +21,8 @@ class GoldDisplay {
 
     GoldDisplay() = delete;
 
-    static CurrencyManager& Build(Scene& scene, Transform& uiParent, SceneObject& host, const Content& content);
+    static CurrencyManager& Build(Scene& scene, Transform& uiParent, SceneObject& host,
+                                  const Content& content);
 };
 
 } // namespace ps

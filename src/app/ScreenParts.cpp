@@ -9,8 +9,8 @@
 
 namespace ps {
 
-SceneObject& ScreenParts::Element(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot,
-                                  Vec2 size, Vec2 position) {
+SceneObject& ScreenParts::Element(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
+                                  Vec2 pivot, Vec2 size, Vec2 position) {
     SceneObject* o = scene.CreateObject(name, &parent);
     RectTransform::Of(*o).Place(anchor, pivot, size, position);
     return *o;
@@ -41,14 +41,13 @@ Text& ScreenParts::Label(Scene& scene, const std::string& name, Transform& paren
     return *label;
 }
 
-Button& ScreenParts::MakeButton(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 size,
-                                Vec2 position, const std::string& caption, const Color& color,
+Button& ScreenParts::MakeButton(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
+                                Vec2 size, Vec2 position, const std::string& caption, const Color& color,
                                 const Color& textColor) {
     Image& back = Rect(scene, name, parent, anchor, {0.5f, 0.5f}, size, position, color);
     Button* button = back.GameObject().AddComponent<Button>();
-    Text& text = Label(scene, name + "Text", back.GetTransform(), {0.5f, 0.5f}, size, {0, 0}, caption, size.y * 0.42f,
-                       textColor);
-    (void)text;
+    Label(scene, name + "Text", back.GetTransform(), {0.5f, 0.5f}, size, {0, 0}, caption, size.y * 0.42f,
+          textColor);
     return *button;
 }
 

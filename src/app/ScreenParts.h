@@ -20,19 +20,19 @@ class ScreenParts {
   public:
     ScreenParts() = delete;
 
-    static SceneObject& Element(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot,
-                                Vec2 size, Vec2 position = {0, 0});
+    static SceneObject& Element(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
+                                Vec2 pivot, Vec2 size, Vec2 position = {0, 0});
     // Fills the parent.
     static SceneObject& Stretched(Scene& scene, const std::string& name, Transform& parent);
-    static Image& Rect(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot, Vec2 size,
-                       Vec2 position, const Color& color);
+    static Image& Rect(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot,
+                       Vec2 size, Vec2 position, const Color& color);
     // Labels take no presses: a press goes on to what lies below.
     static Text& Label(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 size,
                        Vec2 position, const std::string& text, float fontSize, const Color& color,
                        TextAnchor alignment = TextAnchor::MiddleCenter);
     // A button on its coloured rectangle, its caption a child named name + "Text".
-    static Button& MakeButton(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 size,
-                              Vec2 position, const std::string& caption, const Color& color,
+    static Button& MakeButton(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
+                              Vec2 size, Vec2 position, const std::string& caption, const Color& color,
                               const Color& textColor);
 };
 

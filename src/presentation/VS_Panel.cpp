@@ -68,7 +68,9 @@ void VS_Panel::PlayAnimation() {
         self->Invoke("PlayOtherAnimation", self->delayStart);
     };
     if (SceneObject* o = sizeLeft.Get())
-        tweenLeft = Tweens::MoveLocal(o->GetTransform(), {0, 0, 0}, CloseDuration).SetEase(effectEnd).OnComplete(closed);
+        tweenLeft = Tweens::MoveLocal(o->GetTransform(), {0, 0, 0}, CloseDuration)
+                        .SetEase(effectEnd)
+                        .OnComplete(closed);
     else
         closed(); // without the upper half nothing would ever start the match
 }
@@ -89,7 +91,8 @@ void VS_Panel::VSDisplay() {
 void VS_Panel::PlayOtherAnimation() {
     if (SceneObject* emblem = VS_trans.Get()) emblem->SetActive(false);
     if (GameManager* gm = GameManager::Instance) gm->StartSession(0);
-    if (SceneObject* o = sizeRight.Get()) tweenRight = Tweens::MoveLocal(o->GetTransform(), {0, -OpenOffset, 0}, OpenDuration);
+    if (SceneObject* o = sizeRight.Get())
+        tweenRight = Tweens::MoveLocal(o->GetTransform(), {0, -OpenOffset, 0}, OpenDuration);
     auto opened = [self = Ref<VS_Panel>(this)] {
         if (!self) return;
         VibrationManager::VibrateMedium();

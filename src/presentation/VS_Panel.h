@@ -31,8 +31,8 @@ class VS_Panel : public Component {
     Ref<Text> scoreText_Opponent;
     Ease effectEnd = Ease::Linear; // content
     float delayStart = 1.5f;
-    Ref<SceneObject> VS_trans;               // content: the versus emblem
-    Ref<ParticleSystem> poofParticule;      // content
+    Ref<SceneObject> VS_trans;         // content: the versus emblem
+    Ref<ParticleSystem> poofParticule; // content
 
     // Local y of the halves while open (off-screen above and below).
     static constexpr float OpenOffset = 750;

@@ -40,7 +40,8 @@ void GameOverPanel::InitGameOver(Player* player, int rankLoose) {
     }
     currentRankToGo = currentRank - rankLoose;
     if (Trace::Enabled())
-        Trace::Record("ranked_points", {{"from", currentRank}, {"to", currentRankToGo}, {"change", -rankLoose}});
+        Trace::Record("ranked_points",
+                      {{"from", currentRank}, {"to", currentRankToGo}, {"change", -rankLoose}});
 
     SceneObject* button = continueButton.Get();
     if (button) button->GetTransform().SetLocalScale({0, 0, 0});
@@ -48,7 +49,8 @@ void GameOverPanel::InitGameOver(Player* player, int rankLoose) {
     if (rankLoose == 0) {
         if (Text* t = textLoseRank.Get()) t->GameObject().SetActive(false);
         if (button)
-            buttonTween = Tweens::Scale(button->GetTransform(), continueScale, 0.25f).SetDelay(DelayButtonNoLoss);
+            buttonTween =
+                Tweens::Scale(button->GetTransform(), continueScale, 0.25f).SetDelay(DelayButtonNoLoss);
         return;
     }
 
@@ -80,18 +82,19 @@ void GameOverPanel::Punch() {
     Text* t = textRank.Get();
     if (!t) return;
     tweenScale.Kill();
-    tweenScale = Tweens::Scale(t->GetTransform(), rankScale * 1.1f, 0.05f).OnComplete([self = Ref<GameOverPanel>(this)] {
-        if (!self) return;
-        if (Text* label = self->textRank.Get())
-            self->tweenScale = Tweens::Scale(label->GetTransform(), self->rankScale, 0.05f);
-    });
+    tweenScale = Tweens::Scale(t->GetTransform(), rankScale * 1.1f, 0.05f)
+                     .OnComplete([self = Ref<GameOverPanel>(this)] {
+                         if (!self) return;
+                         if (Text* label = self->textRank.Get())
+                             self->tweenScale = Tweens::Scale(label->GetTransform(), self->rankScale, 0.05f);
+                     });
 }
 
 void GameOverPanel::RankUp() {
     const int start = currentRank;
     countTween.Kill();
-    countTween = Tweens::To([this] { return currentRank; }, [this](int v) { currentRank = v; }, currentRankToGo,
-                            CountDuration)
+    countTween = Tweens::To([this] { return currentRank; }, [this](int v) { currentRank = v; },
+                            currentRankToGo, CountDuration)
                      .SetLink(&GameObject())
                      .OnUpdate([this, start] {
                          if (currentRank != start) {

@@ -23,7 +23,9 @@ std::string ShortestNumber(float value) {
 
 } // namespace
 
-LookingForGame::LookingForGame() { PS_INVOCABLE(StartGame); }
+LookingForGame::LookingForGame() {
+    PS_INVOCABLE(StartGame);
+}
 
 void LookingForGame::StartLooking() {
     isLooking = true;
@@ -31,7 +33,8 @@ void LookingForGame::StartLooking() {
     startTimer = static_cast<float>(startTime);
     if (Text* t = textLooking.Get()) t->text = "Waiting for player...";
     timeLookingForPlayerDisplay = timeLookingForPlayer.y;
-    if (Text* t = textEstimateTime.Get()) t->text = "estimate time: " + ShortestNumber(timeLookingForPlayerDisplay) + "s";
+    if (Text* t = textEstimateTime.Get())
+        t->text = "estimate time: " + ShortestNumber(timeLookingForPlayerDisplay) + "s";
     Invoke("StartGame", Random::Range(timeLookingForPlayer.x, timeLookingForPlayer.y));
 }
 

@@ -8,7 +8,9 @@
 
 namespace ps {
 
-void MenuPanel::Start() { DisplayMenu(); }
+void MenuPanel::Start() {
+    DisplayMenu();
+}
 
 void MenuPanel::InitMenu(Player* player, Player* opponent) {
     (void)opponent;

@@ -14,10 +14,10 @@ class SceneObject;
 
 class MenuPanel : public UIPanel {
   public:
-    Ref<SceneObject> menu;           // content: the menu view
-    Ref<LookingForGame> looking;     // content: the matchmaking view; its VSPanel serves both paths
+    Ref<SceneObject> menu;       // content: the menu view
+    Ref<LookingForGame> looking; // content: the matchmaking view; its VSPanel serves both paths
     bool startLooking = false;
-    Ref<InfoPlayerUI> playerInfo;    // content
+    Ref<InfoPlayerUI> playerInfo; // content
     // The play button (its object is named "PlayButton" by the scene, for the bots to tap);
     // the scene binds its click to StartLooking.
     Ref<Button> playButton;

@@ -86,18 +86,19 @@ void SuccessPanel::Punch() {
     Text* t = textRank.Get();
     if (!t) return;
     tweenScale.Kill();
-    tweenScale = Tweens::Scale(t->GetTransform(), rankScale * 1.1f, 0.05f).OnComplete([self = Ref<SuccessPanel>(this)] {
-        if (!self) return;
-        if (Text* label = self->textRank.Get())
-            self->tweenScale = Tweens::Scale(label->GetTransform(), self->rankScale, 0.05f);
-    });
+    tweenScale = Tweens::Scale(t->GetTransform(), rankScale * 1.1f, 0.05f)
+                     .OnComplete([self = Ref<SuccessPanel>(this)] {
+                         if (!self) return;
+                         if (Text* label = self->textRank.Get())
+                             self->tweenScale = Tweens::Scale(label->GetTransform(), self->rankScale, 0.05f);
+                     });
 }
 
 void SuccessPanel::RankUp() {
     const int start = currentRank;
     countTween.Kill();
-    countTween = Tweens::To([this] { return currentRank; }, [this](int v) { currentRank = v; }, currentRankToGo,
-                            CountDuration)
+    countTween = Tweens::To([this] { return currentRank; }, [this](int v) { currentRank = v; },
+                            currentRankToGo, CountDuration)
                      .SetLink(&GameObject())
                      .OnUpdate([this, start] {
                          // On every update once the value has left its start, not once per step.
@@ -113,14 +114,19 @@ void SuccessPanel::RankUp() {
 void SuccessPanel::ScaleButtons(float to) {
     scaleButton.Kill();
     scaleButtonRewarded.Kill();
-    if (SceneObject* b = CollectButton.Get()) scaleButton = Tweens::Scale(b->GetTransform(), collectScale * to, 0.25f);
+    if (SceneObject* b = CollectButton.Get())
+        scaleButton = Tweens::Scale(b->GetTransform(), collectScale * to, 0.25f);
     if (SceneObject* b = CollectButtonDouble.Get())
         scaleButtonRewarded = Tweens::Scale(b->GetTransform(), doubleScale * to, 0.25f);
 }
 
-void SuccessPanel::HideButton() { ScaleButtons(0); }
+void SuccessPanel::HideButton() {
+    ScaleButtons(0);
+}
 
-void SuccessPanel::DisplayButton() { ScaleButtons(1); }
+void SuccessPanel::DisplayButton() {
+    ScaleButtons(1);
+}
 
 void SuccessPanel::Collect() {
     // A second tap while the buttons shrink (or the collect that follows a doubling, after the

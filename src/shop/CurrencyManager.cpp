@@ -36,8 +36,9 @@ void CurrencyManager::UpdateTMPCurrencyText(int currencyAmount) {
 void CurrencyManager::AddCurrency(int currencyToAdd, float timeAdd) {
     previousValueCurrency = totalCurrency;
     totalCount.Kill();
-    totalCount = Tweens::Value(static_cast<float>(totalCurrency), static_cast<float>(totalCurrency + currencyToAdd),
-                               timeAdd, [self = Ref<CurrencyManager>(this)](float v) {
+    totalCount = Tweens::Value(static_cast<float>(totalCurrency),
+                               static_cast<float>(totalCurrency + currencyToAdd), timeAdd,
+                               [self = Ref<CurrencyManager>(this)](float v) {
                                    if (!self) return;
                                    const int n = static_cast<int>(v);
                                    if (n != self->previousValueCurrency) {
@@ -103,7 +104,9 @@ void CurrencyManager::ShowCurrencyDisplayer() {
 
 void CurrencyManager::TraceGold(const char* reason, int change) const {
     if (Trace::Enabled())
-        Trace::Record("gold", {{"reason", reason}, {"change", change}, {"total", totalCurrency}, {"pending", TMPCurrency}});
+        Trace::Record(
+            "gold",
+            {{"reason", reason}, {"change", change}, {"total", totalCurrency}, {"pending", TMPCurrency}});
 }
 
 } // namespace ps

@@ -26,7 +26,7 @@ class CurrencyManager : public Component {
     Ref<SceneObject> currencyDisplayerPannel; // content: the gold display
     Ref<Text> currencyText;                   // content, may be absent
     int totalCurrency = 0;
-    std::vector<Ref<Text>> TMPCurrencyText;   // content, may be empty
+    std::vector<Ref<Text>> TMPCurrencyText; // content, may be empty
     int TMPCurrency = 0;
     int previousValueCurrency = 0;
 

@@ -68,10 +68,10 @@ TEST_P(InfoPlayerUINameTest, KeepsNamesUpToTheLimitInUtf16UnitsAndRefusesLongerO
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, InfoPlayerUINameTest,
-                         ::testing::Values(NameCase{"Zoé4", true},           // exactly 4 (é is one unit)
-                                           NameCase{"Zoé45", false},         // one more
-                                           NameCase{"", true},               // empty is a name too
-                                           NameCase{"ab\xF0\x9F\x98\x80", true},   // an emoji counts two
+                         ::testing::Values(NameCase{"Zoé4", true},               // exactly 4 (é is one unit)
+                                           NameCase{"Zoé45", false},             // one more
+                                           NameCase{"", true},                   // empty is a name too
+                                           NameCase{"ab\xF0\x9F\x98\x80", true}, // an emoji counts two
                                            NameCase{"abc\xF0\x9F\x98\x80", false}));
 
 TEST_F(InfoPlayerUITest, TheSceneFieldStopsTypingAtTheLimit) {

@@ -21,8 +21,12 @@ namespace {
 
 using test::MatchScreensWorld;
 
-float ScaleOf(const Ref<SceneObject>& o) { return o->GetTransform().LocalScale().x; }
-float ScaleOf(const Ref<Text>& t) { return t->GetTransform().LocalScale().x; }
+float ScaleOf(const Ref<SceneObject>& o) {
+    return o->GetTransform().LocalScale().x;
+}
+float ScaleOf(const Ref<Text>& t) {
+    return t->GetTransform().LocalScale().x;
+}
 
 int MediumPulses(const FakeHaptics& haptics) {
     int n = 0;
@@ -85,7 +89,7 @@ TEST_F(ResultScreensTest, SuccessPopsTheGainThenCountsThePointsAndGrowsTheButton
     EXPECT_GT(ScaleOf(s.CollectButton), 0.3f);
     EXPECT_LT(ScaleOf(s.CollectButton), 0.7f);
     EXPECT_GT(ScaleOf(s.textRank), 1.0f); // punched
-    world.Seconds(0.15f); // 1.52 s
+    world.Seconds(0.15f);                 // 1.52 s
     EXPECT_EQ(s.textRank->text, "460");
     EXPECT_FLOAT_EQ(ScaleOf(s.CollectButton), 1);
     EXPECT_FLOAT_EQ(ScaleOf(s.CollectButtonDouble), 1);

@@ -100,7 +100,9 @@ class MatchScreensWorld : public ScreenWorld {
         return true;
     }
 
-    SceneObject* Find(const std::string& name) const { return UiQuery(const_cast<Engine&>(engine)).FindElement(name); }
+    SceneObject* Find(const std::string& name) const {
+        return UiQuery(const_cast<Engine&>(engine)).FindElement(name);
+    }
 };
 
 } // namespace ps::test
