@@ -2,8 +2,9 @@
 // Templates of the kinds of effects.json: each kind's effect (for the catalogue), the objects it
 // throws or summons (balls, arrows, shards, the poison cloud, the units) and their bursts.
 //
-// The scene builder adds CatalogueEntries to the tile catalogue's listTiles, after the entries
-// of tiles.json (a kind already offered there keeps its tiles.json entry).
+// The scene builder adds CatalogueEntries to the tile catalogue's listTiles, after the entries of
+// tiles.json; a kind has its template in one of the two files only (the first entry of a kind is
+// the one the catalogue uses).
 #include "app/EffectsContent.h"
 #include "match/TileTemplate.h"
 #include "platform/core/Prefab.h"

@@ -1,5 +1,6 @@
 #include "app/SceneContent.h"
 
+#include "app/EffectsContent.h"
 #include "platform/content/ContentDocument.h"
 #include "platform/content/ContentReader.h"
 #include "platform/content/ContentSchema.h"
@@ -172,6 +173,8 @@ void SceneContent::RegisterSchema() {
         });
         ContentSchema::Register(ContentDocument::SectionNameOf(ScreensContent::FileName),
                                 [](ContentReader& r) { ScreensContent::Read(r); });
+        // effects.json: the thrown, poison, unit and ice kinds (read by their own templates).
+        EffectsContent::RegisterSchema();
         return true;
     }();
     (void)once;

@@ -5,7 +5,9 @@
 
 namespace ps {
 
-std::int32_t Arrow_Tile::DMGDeal() { return targets.empty() ? 0 : TileEffect::DMGDeal(); }
+std::int32_t Arrow_Tile::DMGDeal() {
+    return targets.empty() ? 0 : TileEffect::DMGDeal();
+}
 
 void Arrow_Tile::PlayEffectFinal(Player* thrower) {
     TileEffect::PlayEffectFinal(thrower);

@@ -28,8 +28,9 @@ Vec3 ProjectileFlight::SpellPoint(const Player& side) {
 }
 
 std::shared_ptr<ProjectileFlight> ProjectileFlight::Launch(Player& thrower, TileEffect::Activation activation,
-                                                           const Prefab& projectileTemplate, float travelSpeed,
-                                                           bool facesItsWay, Landing land) {
+                                                           const Prefab& projectileTemplate,
+                                                           float travelSpeed, bool facesItsWay,
+                                                           Landing land) {
     const std::vector<Player*> targets = activation.LiveTargets();
     if (targets.empty()) return nullptr;
 
@@ -42,12 +43,13 @@ std::shared_ptr<ProjectileFlight> ProjectileFlight::Launch(Player& thrower, Tile
     flight->targetDrawn = end;
     flight->progress = 0;
     if (projectileTemplate)
-        flight->projectile = Instantiate(projectileTemplate, flight->curve.BezierPositionD2(0), Quat{1, 0, 0, 0}, nullptr);
+        flight->projectile =
+            Instantiate(projectileTemplate, flight->curve.BezierPositionD2(0), Quat{1, 0, 0, 0}, nullptr);
     flight->TraceFlight("projectile_launch");
 
     // Not linked to any object: the shot lands even when its tile, or its board, is long gone.
-    flight->tween = Tweens::To([flight] { return flight->progress; }, [flight](float p) { flight->progress = p; }, 1.0f,
-                               travelSpeed)
+    flight->tween = Tweens::To([flight] { return flight->progress; },
+                               [flight](float p) { flight->progress = p; }, 1.0f, travelSpeed)
                         .OnUpdate([flight, facesItsWay] { flight->Move(facesItsWay); })
                         .OnComplete([flight, land = std::move(land)] { flight->Land(land); });
     return flight;

@@ -17,7 +17,9 @@ void Spawn_Tile::PlayEffect(Player* thrower, bool playEffectFinal) {
     if (thrower->listUnit.size() > before) TraceSpawn(thrower);
 }
 
-std::int32_t Spawn_Tile::DMGDeal() { return targets.empty() ? 0 : 2 * valueToEditLife; }
+std::int32_t Spawn_Tile::DMGDeal() {
+    return targets.empty() ? 0 : 2 * valueToEditLife;
+}
 
 void Spawn_Tile::TraceSpawn(Player* thrower) const {
     if (!Trace::Enabled()) return;

@@ -18,17 +18,27 @@ namespace ps {
 
 namespace {
 
-std::string SideName(const Player* side) { return side ? side->namePlayer : std::string(); }
+std::string SideName(const Player* side) {
+    return side ? side->namePlayer : std::string();
+}
 
 } // namespace
 
-Unit::Unit() { PS_INVOCABLE(MoveTo); }
+Unit::Unit() {
+    PS_INVOCABLE(MoveTo);
+}
 
 Unit::~Unit() = default;
 
-Player* Unit::CurrentThrower() const { return currentThrower.Get(); }
-Player* Unit::CurrentTarget() const { return currentTarget.Get(); }
-SplinePath* Unit::CurrentSpline() const { return currentSpline.Get(); }
+Player* Unit::CurrentThrower() const {
+    return currentThrower.Get();
+}
+Player* Unit::CurrentTarget() const {
+    return currentTarget.Get();
+}
+SplinePath* Unit::CurrentSpline() const {
+    return currentSpline.Get();
+}
 
 void Unit::InitUnit(Player* thrower, Player* target, SplinePath* spline) {
     currentThrower = thrower;
@@ -88,7 +98,8 @@ void Unit::PlaceOnPath() {
     const Vec3 forward = forwardMultiplicateur * spline->GetForwardAtFraction(currentRatioProgress);
     Transform& t = GetTransform();
     if (glm::dot(forward, forward) > 0)
-        t.SetPositionAndRotation(spline->GetPositionAtFraction(currentRatioProgress), math::LookRotation(forward));
+        t.SetPositionAndRotation(spline->GetPositionAtFraction(currentRatioProgress),
+                                 math::LookRotation(forward));
     else
         t.SetPosition(spline->GetPositionAtFraction(currentRatioProgress));
 }
@@ -114,9 +125,9 @@ void Unit::Attack() {
     if (Animator* a = anim.Get()) a->SetTrigger("Attack");
     Player* target = currentTarget.Get();
     if (Trace::Enabled())
-        Trace::Record("unit_struck", {{"thrower", SideName(currentThrower.Get())},
-                                      {"target", SideName(target)},
-                                      {"amount", dmgUnit}});
+        Trace::Record(
+            "unit_struck",
+            {{"thrower", SideName(currentThrower.Get())}, {"target", SideName(target)}, {"amount", dmgUnit}});
     // A side that has already lost takes nothing (its own rule); the unit dies all the same.
     if (target) target->EditLife(-dmgUnit, false);
     DestroyUnit();

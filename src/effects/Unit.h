@@ -55,8 +55,8 @@ class Unit : public Component {
     float currentRatioProgress = 0; // currentPos / maxLength
 
   public:
-    std::int32_t dmgUnit = 0;           // life the strike takes (positive), set by the side
-    Ref<ParticleSystem> dieEffect;      // content: a child until the unit dies
+    std::int32_t dmgUnit = 0;             // life the strike takes (positive), set by the side
+    Ref<ParticleSystem> dieEffect;        // content: a child until the unit dies
     Ref<SkinnedMeshRenderer> meshRendere; // content: the body that carries the side's colour
 
     Unit();

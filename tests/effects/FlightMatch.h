@@ -24,10 +24,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
-#include <unistd.h>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <unistd.h>
 
 namespace ps::test {
 
@@ -50,7 +50,9 @@ class FlightMatch {
     }
 
     // Adds a kind to the catalogue (before Open).
-    void Offer(Prefab effect, int weight = 1) { world.tiles->listTiles.push_back({std::move(effect), weight, {}}); }
+    void Offer(Prefab effect, int weight = 1) {
+        world.tiles->listTiles.push_back({std::move(effect), weight, {}});
+    }
     void OfferStandIns() {
         Offer(StandIn(typeTiles::Bones, -10));
         Offer(StandIn(typeTiles::Heal, 0, TargetType::Own));
@@ -114,7 +116,7 @@ class FlightMatch {
     // A trace file of this test process, and its records in order.
     static std::filesystem::path TraceFile(const std::string& what) {
         return std::filesystem::temp_directory_path() /
-            ("pairsiege_" + what + "_" + std::to_string(::getpid()) + ".jsonl");
+               ("pairsiege_" + what + "_" + std::to_string(::getpid()) + ".jsonl");
     }
     static std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
         std::vector<nlohmann::json> records;
@@ -186,7 +188,8 @@ class FlightMatch {
         });
     }
     Prefab Spawn(int amount, TargetType target = TargetType::Opponent, typeTiles type = typeTiles::Unit_1) {
-        return Effect<Spawn_Tile>(type, target, amount, false, [this](Spawn_Tile& e) { e.unitToSpawn = UnitPrefab(); });
+        return Effect<Spawn_Tile>(type, target, amount, false,
+                                  [this](Spawn_Tile& e) { e.unitToSpawn = UnitPrefab(); });
     }
     Prefab StandIn(typeTiles type, int amount, TargetType target = TargetType::Opponent) {
         return Effect<TestEffect>(type, target, amount, true, [](TestEffect&) {});

@@ -1,7 +1,7 @@
 // Poison: the ball lands without taking life; the victim then loses the amount at the start of
 // each of its own next turns, through any shield; a new poison replaces the running one.
-#include "effects/Shield.h"
 #include "FlightMatch.h"
+#include "effects/Shield.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Fire, lightning and arrows: one shot per pair, flying over `travelSpeed` seconds along the
 // arc and landing its round-scaled blow on every target, whatever has happened meanwhile.
+#include "FlightMatch.h"
 #include "effects/Shield.h"
 #include "platform/core/Trace.h"
-#include "FlightMatch.h"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +163,8 @@ TEST(ProjectileTest, NoTargetLogsAndLaunchesNothingAndTheTurnGoesOn) {
     const std::vector<Case> cases = {
         {"fire", typeTiles::Fire, [](FlightMatch& m) { return m.Fire(-500, TargetType::None); }, "fireBall"},
         {"arrow", typeTiles::Arrow, [](FlightMatch& m) { return m.Arrow(-500, TargetType::None); }, "arrow"},
-        {"poison", typeTiles::Poison, [](FlightMatch& m) { return m.Poison(5, 3, TargetType::None); }, "poisonBall"},
+        {"poison", typeTiles::Poison, [](FlightMatch& m) { return m.Poison(5, 3, TargetType::None); },
+         "poisonBall"},
         {"units", typeTiles::Unit_1, [](FlightMatch& m) { return m.Spawn(-500, TargetType::None); }, "unit"},
     };
     for (const Case& c : cases) {

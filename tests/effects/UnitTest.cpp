@@ -1,8 +1,8 @@
 // Units: a pair summons two, one on each side path; each walks by fraction of its path (the human
 // side's forwards, the other side's backwards), strikes its target's tower at the end and dies;
 // two enemy units that touch destroy each other and hurt nobody.
-#include "effects/Shield.h"
 #include "FlightMatch.h"
+#include "effects/Shield.h"
 #include "platform/core/Trace.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,9 @@ std::vector<Unit*> Units(const Player& side) {
     return out;
 }
 
-Vec3 Facing(const Unit& u) { return u.GetTransform().Rotation() * math::Forward(); }
+Vec3 Facing(const Unit& u) {
+    return u.GetTransform().Rotation() * math::Forward();
+}
 
 class UnitTest : public ::testing::Test {
   protected:
@@ -96,7 +98,8 @@ TEST_F(UnitTest, TheHumanSidesUnitsWalkForwardAndTheOtherSidesBackward) {
         lastMine = mine->CurrentRatioProgress();
         lastTheirs = theirs->CurrentRatioProgress();
         EXPECT_NEAR(mine->CurrentPos(), mine->CurrentRatioProgress() * path.Length(), 1e-3f);
-        EXPECT_LT(glm::distance(mine->GetTransform().Position(), path.GetPositionAtFraction(lastMine)), 1e-3f);
+        EXPECT_LT(glm::distance(mine->GetTransform().Position(), path.GetPositionAtFraction(lastMine)),
+                  1e-3f);
         EXPECT_GT(glm::dot(Facing(*mine), path.GetForwardAtFraction(lastMine)), 0.99f);
         EXPECT_GT(glm::dot(Facing(*theirs), -path.GetForwardAtFraction(lastTheirs)), 0.99f);
     }
@@ -206,7 +209,7 @@ TEST_F(UnitTest, SpawnsStrikesAndMutualDestructionAreTraced) {
     OpenWithUnits(-3, 1);
     const std::filesystem::path file = FlightMatch::TraceFile("units");
     ASSERT_TRUE(Trace::Open(file.string()));
-    m.FindNow(typeTiles::Unit_1); // right, then left
+    m.FindNow(typeTiles::Unit_1);                                    // right, then left
     m.world.computer->SpawnUnit(m.UnitPrefab(), {m.world.human}, 3); // meets the right one
     m.world.Seconds(11);
     Trace::Close();
