@@ -140,6 +140,9 @@ void HumanBot::PlayMove() {
         return;
     }
     if (fingers->Busy()) return;
+    // Between a round's last pair and the next board there is no move to make (and the
+    // computer's move choice would ask the board for more tiles than it holds).
+    if (board->listTilesAvailable.size() < 2) return;
     const auto& turned = board->TurnedThisMove();
     if (turned.size() >= 2) { // the board is checking the move
         plan.clear();
