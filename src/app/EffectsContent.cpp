@@ -166,7 +166,8 @@ EffectsContent::Kind ReadKind(ContentReader r) {
 EffectsContent EffectsContent::Read(ContentReader& r) {
     (void)registered;
     EffectsContent c;
-    const std::vector<ContentReader> entries = r.RequiredItems("/kinds", {.min = 1, .max = 64});
+    // Without the file the match offers only the kinds of tiles.json.
+    const std::vector<ContentReader> entries = r.Items("/kinds", {.max = 64});
     for (ContentReader entry : entries) {
         Kind k = ReadKind(entry);
         if (c.Find(k.type) && entry.Has("/type"))
