@@ -29,6 +29,7 @@
 #include "screens/VibrationManager.h"
 
 #include <cmath>
+#include <fmt/format.h>
 
 namespace ps {
 namespace {
@@ -152,8 +153,10 @@ SceneBuilder::SceneBuilder(const ContentDocument& content) : SceneBuilder(conten
 
 SceneBuilder::SceneBuilder(const ContentDocument& content, Options options)
     : content(content), options(options), values(SceneContent::Read(content, errors)) {
-    for (const ContentError& error : errors)
-        Log::Error("{}", error.Line());
+    // A validated content has none; one that was not is built from the fallbacks.
+    if (!errors.empty())
+        Log::Error("{}{}", errors.front().Line(),
+                   errors.size() > 1 ? fmt::format(" (and {} more problems)", errors.size() - 1) : std::string());
 }
 
 void SceneBuilder::Build(Scene& scene) const {

@@ -43,6 +43,15 @@ TEST(CommandLine, ReadsEveryRunOption) {
     EXPECT_EQ(p.options.logLevel, LogLevel::Warning);
 }
 
+TEST(CommandLine, ReadsTheHumanBotAndTheNumberOfMatches) {
+    for (const char* policy : {"random", "perfect", "tier:Beginner", "tier:Meduim", "tier:Ostrel"}) {
+        Parsed p = Parse({"--headless", "--human-bot", policy, "--matches", "3"});
+        ASSERT_EQ(p.command, CommandLine::Command::Run) << policy << ": " << p.err;
+        EXPECT_EQ(p.options.humanBot, policy);
+        EXPECT_EQ(p.options.matches, 3u);
+    }
+}
+
 TEST(CommandLine, LeavesUnsetOptionsUnset) {
     Parsed p = Parse({});
     ASSERT_EQ(p.command, CommandLine::Command::Run);
@@ -51,6 +60,8 @@ TEST(CommandLine, LeavesUnsetOptionsUnset) {
     EXPECT_FALSE(p.options.frames);
     EXPECT_FALSE(p.options.seconds);
     EXPECT_TRUE(p.options.trace.empty());
+    EXPECT_TRUE(p.options.humanBot.empty());
+    EXPECT_FALSE(p.options.matches);
     EXPECT_EQ(p.options.content, ContentLoader::DefaultFolder());
     EXPECT_EQ(p.options.logLevel, LogLevel::Info);
 }
@@ -70,6 +81,8 @@ TEST(CommandLine, RefusesImpossibleValuesWithTheOptionNamed) {
         {{"--seconds", "-1"}, "--seconds"},       {{"--seed", "-3"}, "--seed"},
         {{"--log-level", "loud"}, "--log-level"}, {{"--speed", "2"}, "--speed"},
         {{"check-content", "a", "b"}, "b"},
+        {{"--human-bot", "clever"}, "--human-bot"}, {{"--human-bot", "tier:Medium"}, "unknown tier \"Medium\""},
+        {{"--human-bot", "tier:"}, "--human-bot"},  {{"--matches", "0"}, "--matches"},
     };
     for (const auto& [arguments, named] : cases) {
         Parsed p = Parse(arguments);

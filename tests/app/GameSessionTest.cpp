@@ -1,4 +1,5 @@
 #include "app/GameSession.h"
+#include "platform/content/ContentLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/services/HapticsService.h"
 #include "platform/store/PlayerPrefs.h"
@@ -16,7 +17,8 @@ using test::TempFolder;
 
 TEST(GameSession, TheContentReachesTheEngineTweensAndHapticsAndPreferencesAreKept) {
     TempFolder temp;
-    std::filesystem::create_directory(temp / "content");
+    // The shipped content with game settings of the test's own.
+    std::filesystem::copy(ContentLoader::DefaultFolder(), temp / "content", std::filesystem::copy_options::recursive);
     TempFolder::WriteBytes(temp / "content" / "game.json", R"({
         "defaultEase": "InBack", "targetFrameRate": 30, "fixedDeltaTime": 0.05,
         "haptics": {"light": 10, "medium": 20, "heavy": 30}
@@ -33,11 +35,13 @@ TEST(GameSession, TheContentReachesTheEngineTweensAndHapticsAndPreferencesAreKep
         ASSERT_TRUE(session.Start(options));
         Engine& engine = session.GetEngine();
         EXPECT_EQ(session.Seed(), 5u);
-        EXPECT_EQ(engine.GetTime().targetFrameRate, 30);
+        // The drivers pace frames by the content's rate (the match controller sets the engine's
+        // own target to 60 when its scene starts, as the game's rules say).
+        EXPECT_EQ(session.Settings().targetFrameRate, 30);
         EXPECT_FLOAT_EQ(engine.GetTime().fixedDeltaTime, 0.05f);
         EXPECT_EQ(Tweens::DefaultEase(), Ease::InBack);
         EXPECT_EQ(HapticsService::Current().MediumAmplitude(), 20);
-        ASSERT_NE(engine.GetScene().Find("Game"), nullptr);
+        ASSERT_NE(engine.GetScene().Find("Managers"), nullptr);
         engine.Step(1.0f / 30);
         EXPECT_EQ(VibrationManager::lightAmplitudeAtStart, 10);
         EXPECT_EQ(VibrationManager::heavyAmplitudeAtStart, 30);

@@ -129,6 +129,27 @@ TEST_F(PairsiegeBinary, HeadlessRunWritesATraceOfJsonLinesFromStartToEnd) {
     EXPECT_THAT(TempFolder::ReadBytes(data / "pairsiege.log"), HasSubstr("run ended after 600 frames"));
 }
 
+TEST_F(PairsiegeBinary, ABotPlaysTheHumanSideUntilTheAskedNumberOfMatchesHaveFinished) {
+    const auto trace = temp / "t.jsonl";
+    const Outcome result = Run({"--headless", "--seed", "9", "--human-bot", "perfect", "--matches", "2",
+                                "--frames", "200000", "--trace", trace.string(), "--data-dir",
+                                (temp / "data").string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto records = TraceRecords(trace);
+    int finished = 0;
+    for (const auto& record : records) {
+        const std::string to = record.value("type", "") == "game_state" ? record.value("to", "") : "";
+        finished += to == "LEVEL_SUCCESS" || to == "GAME_OVER" ? 1 : 0;
+    }
+    // Two matches played (the second after a reload) and the run stopped at the second result,
+    // long before its frame limit.
+    EXPECT_EQ(finished, 2);
+    const nlohmann::json* end = Find(records, "run_end");
+    ASSERT_NE(end, nullptr);
+    EXPECT_LT(end->value("frames", 0), 200000);
+    EXPECT_THAT(TempFolder::ReadBytes(temp / "data" / "pairsiege.log"), HasSubstr("2 matches finished"));
+}
+
 TEST_F(PairsiegeBinary, SecondsCountGameTimeInFramesOfTheContentsRate) {
     const auto content = ContentCopy();
     Replace(content / "game.json", "\"targetFrameRate\": 60", "\"targetFrameRate\": 30");

@@ -1,38 +1,274 @@
 #include "app/SceneBuilder.h"
-#include "platform/content/ContentDocument.h"
+#include "effects/Bones_Tile.h"
+#include "effects/Heal_Tile.h"
+#include "effects/Shield_Tile.h"
+#include "match/BoardManager.h"
+#include "match/GameManager.h"
+#include "match/IAManager.h"
+#include "match/LevelManager.h"
+#include "match/Player.h"
+#include "match/Tile.h"
+#include "match/TilesManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "screens/VibrationManager.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/services/FakeHaptics.h"
+#include "platform/services/HapticsService.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/ui/UISystem.h"
+#include "presentation/GameplayPanel.h"
+#include "screens/UIController.h"
+#include "support/WholeMatchRun.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace ps {
 namespace {
 
-int CountNamed(const Scene& scene, std::string_view name) {
-    int count = 0;
-    for (const auto& object : scene.Objects())
-        count += object->name == name && !object->IsDestroying() ? 1 : 0;
-    return count;
-}
+constexpr float Frame = 1.0f / 60;
 
-TEST(SceneBuilder, BuildsTheGameAndItsManagersOnceForEachLoad) {
-    ContentDocument content;
-    SceneBuilder builder(content);
-    Engine engine(1);
-    Scene& scene = engine.GetScene();
-    scene.SetBuilder([&](Scene& s) { builder.Build(s); });
-    scene.Load();
+// The scene of the shipped content, built and through its first frame (a normal match, not
+// yet started).
+struct BuiltScene {
+    std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
+    FakeHaptics haptics;
+    HapticsService::Scope hapticsScope{haptics};
+    SceneBuilder builder{test::WholeMatchRun::ShippedContent(), SceneBuilder::Options{.startSession = false}};
+    Engine engine{7};
+
+    explicit BuiltScene(int level = 1) {
+        PreferenceStore::SetCurrent(store.get());
+        store->SetInt("KEY_IsTutorial", 1);
+        store->SetInt("LM_CurrentLevel", level);
+        engine.GetScene().SetBuilder([this](Scene& scene) { builder.Build(scene); });
+        engine.GetScene().Load();
+        engine.Step(Frame);
+    }
+    ~BuiltScene() {
+        engine.GetScene().Clear();
+        PreferenceStore::SetCurrent(nullptr);
+    }
+
+    int Count(std::string_view name) {
+        int count = 0;
+        for (const auto& o : engine.GetScene().Objects())
+            count += o->name == name && !o->IsDestroying() ? 1 : 0;
+        return count;
+    }
+    SceneObject* Find(std::string_view name) { return engine.GetScene().Find(name); }
+};
+
+TEST(SceneBuilder, BuildsEveryPartOnceForEachLoadAndPublishesTheManagers) {
+    BuiltScene s;
     for (int load = 1; load <= 2; ++load) {
         SCOPED_TRACE(load);
-        EXPECT_EQ(CountNamed(scene, "Game"), 1);
-        EXPECT_EQ(CountNamed(scene, "Managers"), 1);
-        ASSERT_NE(scene.Find("Managers"), nullptr);
-        EXPECT_NE(scene.Find("Managers")->GetComponent<VibrationManager>(), nullptr);
-        scene.RequestReload();
-        engine.Step(1.0f / 60);
+        for (std::string_view name : {"Main Camera", "Board", "PlayerTower", "OpponentTower", "Canvas", "Managers"})
+            EXPECT_EQ(s.Count(name), 1) << name;
+        ASSERT_NE(GameManager::Instance, nullptr);
+        ASSERT_NE(BoardManager::instance, nullptr);
+        ASSERT_NE(TilesManager::instance, nullptr);
+        ASSERT_NE(IAManager::instance, nullptr);
+        ASSERT_NE(LevelManager::Instance, nullptr);
+        ASSERT_NE(UIController::Instance, nullptr);
+        EXPECT_EQ(Camera::Main(), s.Find("Main Camera")->GetComponent<Camera>());
+
+        GameManager& game = *GameManager::Instance;
+        EXPECT_EQ(game.player, s.Find("PlayerTower")->GetComponent<Player>());
+        EXPECT_EQ(game.opponents, s.Find("OpponentTower")->GetComponent<Player>());
+        EXPECT_TRUE(game.player->IsHuman());
+        EXPECT_TRUE(game.opponents->IsComputer());
+        EXPECT_EQ(game.player->maxLife, 100); // set up by the controller from the content
+        EXPECT_TRUE(game.player->lifeUI && game.player->effectPreview);
+        EXPECT_TRUE(game.opponents->lifeUI && game.opponents->effectPreview);
+        EXPECT_TRUE(game.layerTile.Contains(Layers::NameToLayer("Tile")));
+        EXPECT_EQ(TilesManager::instance->CountUniqueTiles() >= 3, true);
+
+        UIController& ui = *UIController::Instance;
+        for (UIPanelName name : {UIPanelName::TITLE_SCREEN, UIPanelName::GAMEPLAY, UIPanelName::LEVEL_SUCCESS,
+                                 UIPanelName::GAME_OVER})
+            EXPECT_NE(ui.GetRegisteredPanel(name), nullptr) << UIPanelNameText(name);
+        auto* gameplay = dynamic_cast<GameplayPanel*>(ui.GetRegisteredPanel(UIPanelName::GAMEPLAY));
+        ASSERT_NE(gameplay, nullptr);
+        EXPECT_TRUE(gameplay->playerUI && gameplay->opponentUI && gameplay->parentTurnPlayer &&
+                    gameplay->parentTurnOpponent && gameplay->parentInfoManche && gameplay->textInfoManche &&
+                    gameplay->textInfoMancheMultiplicateur && gameplay->parentMultiplicateur &&
+                    gameplay->timerObj && gameplay->imageTimer && gameplay->text && gameplay->waringImage &&
+                    gameplay->multiplicateur && gameplay->transMultiplicateur && gameplay->parentTuto &&
+                    gameplay->text1 && gameplay->text2 && gameplay->text3 && gameplay->parentTutoWarning);
+        EXPECT_EQ(ui.CurrentPanel(), ui.GetRegisteredPanel(UIPanelName::TITLE_SCREEN));
+
+        s.engine.GetScene().RequestReload();
+        s.engine.Step(Frame); // the reload, at the end of this frame
+        s.engine.Step(Frame); // the new scene's first frame
     }
-    EXPECT_EQ(scene.LoadCount(), 3);
+    EXPECT_EQ(s.engine.GetScene().LoadCount(), 3);
+}
+
+// Lays out a round of that size as the board does and slides its tiles in.
+void LayOut(BuiltScene& s, Vec2 size) {
+    BoardManager& board = *BoardManager::instance;
+    board.CancelInvoke(); // the previous layout's round goes no further
+    board.sizeBoard = {size};
+    board.currentManche = 1;
+    board.InitBoard();
+    const int tiles = static_cast<int>(size.x * size.y);
+    const int frames = static_cast<int>((0.1f * static_cast<float>(tiles) + 0.6f) / Frame);
+    for (int i = 0; i < frames; ++i)
+        s.engine.Step(Frame);
+}
+
+TEST(SceneBuilder, EveryTileOfEveryBoardIsOnTheScreenAndTheCameraRayThroughItMeetsIt) {
+    BuiltScene s;
+    UIController::Instance->ShowPanelInstantly(UIPanelName::GAMEPLAY);
+    const SceneContent& content = s.builder.Content();
+    std::vector<Vec2> sizes = content.board.sizeBoard;
+    sizes.insert(sizes.end(), content.board.sizeBoardTutorial.begin(), content.board.sizeBoardTutorial.end());
+    Camera& camera = *Camera::Main();
+    UISystem& ui = s.engine.GetSystem<UISystem>();
+    for (Vec2 size : sizes) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + " x " + std::to_string(static_cast<int>(size.y)));
+        LayOut(s, size);
+        BoardManager& board = *BoardManager::instance;
+        ASSERT_EQ(board.listTiles.size(), static_cast<std::size_t>(size.x * size.y));
+        for (Tile* tile : board.listTiles) {
+            const Vec3 centre = tile->model->GetTransform().Position();
+            const Vec3 pixel = camera.WorldToScreenPoint(centre);
+            // On the screen, clear of its edges by a fingertip.
+            EXPECT_GT(pixel.z, 0);
+            EXPECT_GT(pixel.x, 40);
+            EXPECT_LT(pixel.x, Screen::Width() - 40);
+            EXPECT_GT(pixel.y, 40);
+            EXPECT_LT(pixel.y, Screen::Height() - 40);
+            // No part of the gameplay screen takes the press, and the ray meets this very tile.
+            EXPECT_EQ(ui.HitTest({pixel.x, pixel.y}), nullptr);
+            const Ray ray = camera.ScreenPointToRay({pixel.x, pixel.y});
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::Raycast(ray.Origin(), ray.Direction(), hit, Physics::Infinity,
+                                         GameManager::Instance->layerTile));
+            EXPECT_EQ(hit.object->GetComponentInParent<Tile>(), tile);
+        }
+    }
+}
+
+TEST(SceneBuilder, TheTileTemplateIsASlabOfThreeSlotsWithAColliderOnTheTileLayer) {
+    BuiltScene s;
+    const BoardContent::TileLook& look = s.builder.Content().board.tile;
+    TilesManager& tiles = *TilesManager::instance;
+    const typeTiles kind = tiles.KindsTakingPart().front();
+    Tile* tile = tiles.SpawnTile(kind, {0, 1, 0}, nullptr);
+    ASSERT_NE(tile, nullptr);
+    const int tileLayer = Layers::NameToLayer("Tile");
+    SceneObject* model = tile->model.Get();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->GetTransform().Parent(), &tile->GetTransform());
+    EXPECT_EQ(model->Layer(), tileLayer);
+    auto* collider = model->GetComponent<BoxCollider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_EQ(collider->size, Vec3(look.sizeTile.x, look.thickness, look.sizeTile.y));
+    EXPECT_EQ(tile->sizeTile, look.sizeTile);
+    EXPECT_FLOAT_EQ(tile->speedTurn, look.speedTurn);
+    EXPECT_EQ(tile->indexBackMat, look.indexBackMat);
+    EXPECT_TRUE(static_cast<bool>(tile->tutoParticules));
+
+    // Slots: body, back (the side to play's colour), face (the kind's).
+    MeshRenderer* renderer = tile->tilesRenderer.Get();
+    ASSERT_EQ(renderer, model->GetComponent<MeshRenderer>());
+    ASSERT_EQ(renderer->MaterialCount(), 3);
+    const TilesContent& content = s.builder.Content().tiles;
+    for (const TilesContent::Entry& entry : content.listTiles)
+        if (entry.scriptEffect.type == kind) EXPECT_EQ(renderer->GetMaterial(2)->color, entry.scriptEffect.matEffect);
+    tile->SetColor(false);
+    EXPECT_EQ(renderer->GetMaterial(1)->color, content.matBackOpponent);
+    // The face is the slab's top: up when the tile lies face up (turn angle 0).
+    const Mesh& mesh = *renderer->GetMesh();
+    ASSERT_EQ(mesh.SubMeshCount(), 3);
+    for (int slot = 0; slot < 3; ++slot) {
+        const SubMesh run = mesh.GetSubMesh(slot);
+        ASSERT_GT(run.indexCount, 0u);
+        const Vec3 n = mesh.normals[mesh.indices[run.indexStart]];
+        const float expectedY = slot == 2 ? 1.0f : slot == 1 ? -1.0f : 0.0f;
+        EXPECT_NEAR(n.y, expectedY, 1e-5) << "slot " << slot;
+    }
+}
+
+TEST(SceneBuilder, EachKindPlaysTheEffectItsContentNames) {
+    BuiltScene s;
+    TilesManager& tiles = *TilesManager::instance;
+    for (const TilesContent::Entry& entry : s.builder.Content().tiles.listTiles) {
+        const TilesContent::Effect& e = entry.scriptEffect;
+        SCOPED_TRACE(std::string(EnumName(e.type)));
+        if (tiles.IsAvoid(e.type)) continue; // left out of this match by the controller's draw
+        Tile* tile = tiles.SpawnTile(e.type, {0, 1, 0}, nullptr);
+        ASSERT_NE(tile, nullptr);
+        TileEffect* effect = tile->effect.Get();
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->GetTransform().Parent(), &tile->model->GetTransform());
+        EXPECT_EQ(effect->type, e.type);
+        EXPECT_EQ(effect->target, e.target);
+        EXPECT_EQ(effect->amountToEdit, e.amountToEdit);
+        EXPECT_EQ(effect->directDMG, e.directDMG);
+        EXPECT_EQ(effect->spriteEffect, e.spriteEffect);
+        EXPECT_GT(effect->GetTransform().ChildCount(), 0); // the emblem
+        switch (e.effectClass) {
+        case TilesContent::EffectClass::Bones_Tile:
+            ASSERT_NE(dynamic_cast<Bones_Tile*>(effect), nullptr);
+            EXPECT_TRUE(static_cast<bool>(static_cast<Bones_Tile*>(effect)->effectDmg));
+            break;
+        case TilesContent::EffectClass::Heal_Tile:
+            ASSERT_NE(dynamic_cast<Heal_Tile*>(effect), nullptr);
+            EXPECT_TRUE(static_cast<bool>(static_cast<Heal_Tile*>(effect)->healParticules));
+            break;
+        case TilesContent::EffectClass::Shield_Tile:
+            ASSERT_NE(dynamic_cast<Shield_Tile*>(effect), nullptr);
+            EXPECT_TRUE(static_cast<bool>(static_cast<Shield_Tile*>(effect)->shield));
+            break;
+        case TilesContent::EffectClass::NoEffect_Tile: break;
+        }
+    }
+}
+
+TEST(SceneBuilder, EachLevelShowsItsDecorAndLaterLevelsKeepTheLastOne) {
+    const std::vector<std::pair<int, int>> cases = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {9, 3}};
+    for (const auto& [level, shown] : cases) {
+        SCOPED_TRACE(level);
+        BuiltScene s(level);
+        const std::vector<Ref<SceneObject>>& groups = LevelManager::Instance->levelHolder;
+        ASSERT_EQ(groups.size(), 4u);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(groups[i]->ActiveSelf(), i == shown) << "group " << i;
+    }
+}
+
+TEST(SceneBuilder, ATowersStonesWaitWithoutGravityAndTouchNothingUntilTheCollapse) {
+    BuiltScene s;
+    for (Player* side : {GameManager::Instance->player, GameManager::Instance->opponents}) {
+        SCOPED_TRACE(side->GameObject().name);
+        EXPECT_TRUE(side->modelTower->ActiveSelf());
+        EXPECT_FALSE(side->modelTowerFracture->ActiveSelf());
+        EXPECT_GT(side->posThrowSpell->GetTransform().Position().y, 2.5f);
+        ASSERT_GT(side->rigdFractureTower.size(), 10u);
+        // Shown but still held: no stone moves, so none overlaps another.
+        side->modelTowerFracture->SetActive(true);
+        std::vector<Vec3> before;
+        for (const Ref<Rigidbody>& stone : side->rigdFractureTower) {
+            EXPECT_FALSE(stone->useGravity);
+            before.push_back(stone->GetTransform().Position());
+        }
+        for (int i = 0; i < 60; ++i)
+            s.engine.Step(Frame);
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            const Vec3 moved = side->rigdFractureTower[i]->GetTransform().Position() - before[i];
+            EXPECT_LT(glm::length(moved), 1e-3f) << "stone " << i;
+        }
+    }
 }
 
 } // namespace
