@@ -82,7 +82,7 @@ UIPanel* StandInPanel(Scene& scene, std::string name, Transform& parent, UIPanel
 PlayerUI* Badge(Scene& scene, std::string name, Transform& parent, Vec2 anchor, Vec2 position,
                 const ScreensContent::Gameplay& g, const Color& sideColor, std::string shownName) {
     SceneObject* o = Element(scene, std::move(name), parent, anchor, anchor, {460, 120}, position);
-    Paint(*o, g.bannerColor);
+    Paint(*o, g.bannerColor, "RoundedRect");
     SceneObject* stripe = Element(scene, "Stripe", o->GetTransform(), Left, Left, {14, 120});
     Paint(*stripe, sideColor);
     SceneObject* nameObject = Element(scene, "Name", o->GetTransform(), TopLeft, TopLeft, {420, 66}, {30, -6});
@@ -96,7 +96,7 @@ PlayerUI* Badge(Scene& scene, std::string name, Transform& parent, Vec2 anchor, 
 LifePreview* LifeBar(Scene& scene, std::string name, Transform& parent, Vec2 anchor, Vec2 position,
                      const ScreensContent::Gameplay& g, const Color& sideColor) {
     SceneObject* o = Element(scene, std::move(name), parent, anchor, anchor, {460, 48}, position);
-    Paint(*o, g.lifeBackColor);
+    Paint(*o, g.lifeBackColor, "RoundedRect");
     SceneObject* fillObject = Stretched(scene, "Fill", o->GetTransform());
     RectTransform::Of(*fillObject).Stretch(4);
     Image* fill = Paint(*fillObject, sideColor);
@@ -118,7 +118,7 @@ Prefab EffectBadge(const ScreensContent::Gameplay& g) {
         SceneObject* root = scene.CreateObject("EffectBadge");
         root->SetActive(false);
         RectTransform::Of(*root).Place(Left, Left, {100, 64});
-        Paint(*root, back);
+        Paint(*root, back, "RoundedRect");
         SceneObject* icon = Element(scene, "Icon", root->GetTransform(), Left, Left, {56, 56}, {4, 0});
         SceneObject* count = Element(scene, "Count", root->GetTransform(), Left, Left, {44, 56}, {58, 0});
         auto* element = root->AddComponent<EffectElement>();
@@ -196,14 +196,16 @@ GameplayPanel* BuildGameplay(Scene& scene, Transform& parent, const SceneContent
     SceneObject* halo = Element(scene, "Warning", timer->GetTransform(), Centre, Centre, {210, 210});
     Color warning = g.warningColor;
     warning.a = 0;
-    panel->waringImage = Paint(*halo, warning, "circle");
+    panel->waringImage = Paint(*halo, warning, "Circle");
     SceneObject* ring = Element(scene, "Ring", timer->GetTransform(), Centre, Centre, {170, 170});
-    Image* fill = Paint(*ring, g.timerColor, "ring");
+    Image* fill = Paint(*ring, g.timerColor, "Circle");
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Radial360;
     fill->fillOrigin = Image::FillOrigin::Top;
     fill->fillClockwise = true;
     panel->imageTimer = fill;
+    // A disc over the middle of the draining pie makes it a ring.
+    Paint(*Element(scene, "Hole", timer->GetTransform(), Centre, Centre, {124, 124}), g.bannerColor, "Circle");
     SceneObject* count = Element(scene, "Count", timer->GetTransform(), Centre, Centre, {150, 110});
     panel->text = Label(*count, "", 72, g.textColor);
     panel->timerObj = timer;
@@ -211,19 +213,19 @@ GameplayPanel* BuildGameplay(Scene& scene, Transform& parent, const SceneContent
 
     // Parked 100 units to the right, the badge is off the screen's edge.
     SceneObject* badge = Element(scene, "MultiplierBadge", root, TopRight, TopRight, {90, 70}, {-10, -250});
-    Paint(*badge, g.warningColor);
+    Paint(*badge, g.warningColor, "RoundedRect");
     panel->transMultiplicateur = badge;
     panel->multiplicateur = Label(*Stretched(scene, "Words", badge->GetTransform()), "", 44, g.textColor);
 
     // 900 wide and centred, the tutorial panels are out of sight 1000 units to the left.
     SceneObject* tuto = Element(scene, "TutoPanel", root, Bottom, Bottom, {900, 190}, {0, 330});
-    Paint(*tuto, g.bannerColor);
+    Paint(*tuto, g.bannerColor, "RoundedRect");
     panel->parentTuto = tuto;
     panel->text1 = Hint(scene, "Hint1", tuto->GetTransform(), g.text1, g);
     panel->text2 = Hint(scene, "Hint2", tuto->GetTransform(), g.text2, g);
     panel->text3 = Hint(scene, "Hint3", tuto->GetTransform(), g.text3, g);
     SceneObject* tutoWarning = Element(scene, "TutoWarning", root, Bottom, Bottom, {900, 120}, {0, 540});
-    Paint(*tutoWarning, g.warningColor);
+    Paint(*tutoWarning, g.warningColor, "RoundedRect");
     Label(*Stretched(scene, "Words", tutoWarning->GetTransform()), g.tutoWarningText, 44, g.textColor);
     panel->parentTutoWarning = tutoWarning;
     return panel;

@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace ps {
@@ -112,6 +114,33 @@ TEST(SceneBuilder, BuildsEveryPartOnceForEachLoadAndPublishesTheManagers) {
     EXPECT_EQ(s.engine.GetScene().LoadCount(), 3);
 }
 
+// Whether the segment from a to b passes through the box.
+bool SegmentMeets(const Vec3& a, const Vec3& b, const Bounds& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float d = b[axis] - a[axis];
+        if (std::abs(d) < 1e-6f) {
+            if (a[axis] < box.min[axis] || a[axis] > box.max[axis]) return false;
+            continue;
+        }
+        float t0 = (box.min[axis] - a[axis]) / d, t1 = (box.max[axis] - a[axis]) / d;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+// The boxes around every part of both intact towers.
+std::vector<Bounds> TowerBoxes() {
+    std::vector<Bounds> boxes;
+    for (Player* side : {GameManager::Instance->player, GameManager::Instance->opponents})
+        for (MeshRenderer* part : side->modelTower->GetComponentsInChildren<MeshRenderer>())
+            boxes.push_back(part->WorldBounds());
+    return boxes;
+}
+
 // Lays out a round of that size as the board does and slides its tiles in.
 void LayOut(BuiltScene& s, Vec2 size) {
     BoardManager& board = *BoardManager::instance;
@@ -133,6 +162,13 @@ TEST(SceneBuilder, EveryTileOfEveryBoardIsOnTheScreenAndTheCameraRayThroughItMee
     sizes.insert(sizes.end(), content.board.sizeBoardTutorial.begin(), content.board.sizeBoardTutorial.end());
     Camera& camera = *Camera::Main();
     UISystem& ui = s.engine.GetSystem<UISystem>();
+    const std::vector<Bounds> towers = TowerBoxes();
+    // Both towers show whole, between the badges.
+    for (Player* side : {GameManager::Instance->player, GameManager::Instance->opponents}) {
+        const Vec3 top = camera.WorldToScreenPoint(side->posThrowSpell->GetTransform().Position());
+        EXPECT_GT(top.y, Screen::Height() * 0.12f) << side->GameObject().name;
+        EXPECT_LT(top.y, Screen::Height() * 0.9f) << side->GameObject().name;
+    }
     for (Vec2 size : sizes) {
         SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + " x " + std::to_string(static_cast<int>(size.y)));
         LayOut(s, size);
@@ -141,12 +177,17 @@ TEST(SceneBuilder, EveryTileOfEveryBoardIsOnTheScreenAndTheCameraRayThroughItMee
         for (Tile* tile : board.listTiles) {
             const Vec3 centre = tile->model->GetTransform().Position();
             const Vec3 pixel = camera.WorldToScreenPoint(centre);
-            // On the screen, clear of its edges by a fingertip.
+            // On the screen, clear of its edges by a fingertip and of the sides' badges at the
+            // top and the bottom, and in full view: no tower stands between it and the camera.
             EXPECT_GT(pixel.z, 0);
             EXPECT_GT(pixel.x, 40);
             EXPECT_LT(pixel.x, Screen::Width() - 40);
-            EXPECT_GT(pixel.y, 40);
-            EXPECT_LT(pixel.y, Screen::Height() - 40);
+            EXPECT_GT(pixel.y, Screen::Height() * 0.15f);
+            EXPECT_LT(pixel.y, Screen::Height() * 0.85f);
+            const Vec3 face = centre + Vec3(0, content.board.tile.thickness * 0.5f, 0);
+            for (const Bounds& tower : towers)
+                EXPECT_FALSE(SegmentMeets(camera.GetTransform().Position(), face, tower))
+                    << "a tower hides the tile at " << tile->indexXY.x << ", " << tile->indexXY.y;
             // No part of the gameplay screen takes the press, and the ray meets this very tile.
             EXPECT_EQ(ui.HitTest({pixel.x, pixel.y}), nullptr);
             const Ray ray = camera.ScreenPointToRay({pixel.x, pixel.y});
