@@ -27,7 +27,8 @@ const ContentDocument& Content() {
     static const ContentDocument content = [] {
         SceneContent::RegisterSchema();
         ContentError error;
-        auto loaded = ContentLoader::LoadChecked(ContentLoader::DefaultFolder(), ContentSchema::Global(), error);
+        auto loaded =
+            ContentLoader::LoadChecked(ContentLoader::DefaultFolder(), ContentSchema::Global(), error);
         if (!loaded) throw std::runtime_error(error.Line());
         return std::move(*loaded);
     }();
@@ -61,7 +62,8 @@ void BM_WholeMatch(benchmark::State& state) {
             engine.Step(1.0f / 60);
             GameManager::Instance->StartSession(0);
             while (GameManager::Instance->CurrentGameState != GameState::LEVEL_SUCCESS &&
-                   GameManager::Instance->CurrentGameState != GameState::GAME_OVER && engine.GetTime().time < 3600) {
+                   GameManager::Instance->CurrentGameState != GameState::GAME_OVER &&
+                   engine.GetTime().time < 3600) {
                 engine.Step(1.0f / 60);
                 ++frames;
             }
@@ -69,9 +71,10 @@ void BM_WholeMatch(benchmark::State& state) {
         }
         PreferenceStore::SetCurrent(nullptr);
     }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    state.counters["frame_us"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["frame_us"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     Log::SetConsoleEnabledForThisThread(true);
 }
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -41,7 +41,8 @@ BoardContent BoardContent::Read(ContentReader& r) {
     b.timeCheckScore = r.Float("/timeCheckScore", b.timeCheckScore, seconds);
     b.delayWrongTiles = r.RequiredFloat("/delayWrongTiles", seconds);
     b.timerNextManche = r.RequiredFloat("/timerNextManche", seconds);
-    b.maxWaitPredictedBlow = r.Float("/maxWaitPredictedBlow", b.maxWaitPredictedBlow, {.min = 0.5, .max = 60});
+    b.maxWaitPredictedBlow =
+        r.Float("/maxWaitPredictedBlow", b.maxWaitPredictedBlow, {.min = 0.5, .max = 60});
     b.boardHeight = r.Float("/boardHeight", b.boardHeight, {.min = 0, .max = 5});
     b.towerDistance = r.Float("/towerDistance", b.towerDistance, {.min = 1, .max = 50});
 

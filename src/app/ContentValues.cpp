@@ -20,7 +20,8 @@ std::optional<std::vector<float>> Numbers(ContentReader& reader, std::string_vie
                                           ContentRange range, bool required) {
     const bool present = reader.Has(pointer);
     if (!present) {
-        if (required) reader.Expected(pointer, fmt::format("a list of {} numbers{}", count, RangeText(range)));
+        if (required)
+            reader.Expected(pointer, fmt::format("a list of {} numbers{}", count, RangeText(range)));
         return std::nullopt;
     }
     const nlohmann::json* raw = reader.Raw(pointer);
@@ -45,7 +46,8 @@ std::optional<std::vector<float>> Numbers(ContentReader& reader, std::string_vie
     return out;
 }
 
-template <class E> std::vector<ContentReader::Choice<E>> Choices(int first, int last, std::string_view (*name)(E)) {
+template <class E>
+std::vector<ContentReader::Choice<E>> Choices(int first, int last, std::string_view (*name)(E)) {
     std::vector<ContentReader::Choice<E>> list;
     for (int i = first; i <= last; ++i) {
         const E value = static_cast<E>(i);
@@ -54,22 +56,34 @@ template <class E> std::vector<ContentReader::Choice<E>> Choices(int first, int 
     return list;
 }
 
-std::string_view TierName(typeIA tier) { return EnumName(tier); }
-std::string_view TileName(typeTiles type) { return EnumName(type); }
-std::string_view TargetName(TargetType target) { return EnumName(target); }
-std::string_view EaseName(Ease ease) { return Easing::Name(ease); }
+std::string_view TierName(typeIA tier) {
+    return EnumName(tier);
+}
+std::string_view TileName(typeTiles type) {
+    return EnumName(type);
+}
+std::string_view TargetName(TargetType target) {
+    return EnumName(target);
+}
+std::string_view EaseName(Ease ease) {
+    return Easing::Name(ease);
+}
 std::string_view SideName(TypePlayer side) {
     switch (side) {
-    case TypePlayer::Player: return "Player";
-    case TypePlayer::Opponent_Online: return "Opponent_Online";
-    case TypePlayer::Opponent_IA: return "Opponent_IA";
+    case TypePlayer::Player:
+        return "Player";
+    case TypePlayer::Opponent_Online:
+        return "Opponent_Online";
+    case TypePlayer::Opponent_IA:
+        return "Opponent_IA";
     }
     return "Unknown";
 }
 
 } // namespace
 
-Vec2 ContentValues::ReadVec2(ContentReader& reader, std::string_view pointer, Vec2 fallback, ContentRange range) {
+Vec2 ContentValues::ReadVec2(ContentReader& reader, std::string_view pointer, Vec2 fallback,
+                             ContentRange range) {
     auto n = Numbers(reader, pointer, 2, range, false);
     return n ? Vec2((*n)[0], (*n)[1]) : fallback;
 }

@@ -25,12 +25,18 @@ MaterialRef ParticleMaterial(std::string name, const Color& color) {
 MeshRef EmblemMesh(const TilesContent::Emblem& e) {
     const float s = e.size;
     switch (e.shape) {
-    case TilesContent::Shape::Box: return MeshFactory::Box(Vec3(s, s * 0.4f, s));
-    case TilesContent::Shape::Sphere: return MeshFactory::Sphere(s * 0.5f, 12, 8);
-    case TilesContent::Shape::Cylinder: return MeshFactory::Cylinder(s * 0.5f, s * 0.6f, 10);
-    case TilesContent::Shape::Cone: return MeshFactory::Cone(s * 0.45f, s, 8);
-    case TilesContent::Shape::Capsule: return MeshFactory::Capsule(s * 0.18f, s * 1.2f, 8, 3);
-    case TilesContent::Shape::Torus: return MeshFactory::Torus(s * 0.45f, s * 0.12f, 16, 6);
+    case TilesContent::Shape::Box:
+        return MeshFactory::Box(Vec3(s, s * 0.4f, s));
+    case TilesContent::Shape::Sphere:
+        return MeshFactory::Sphere(s * 0.5f, 12, 8);
+    case TilesContent::Shape::Cylinder:
+        return MeshFactory::Cylinder(s * 0.5f, s * 0.6f, 10);
+    case TilesContent::Shape::Cone:
+        return MeshFactory::Cone(s * 0.45f, s, 8);
+    case TilesContent::Shape::Capsule:
+        return MeshFactory::Capsule(s * 0.18f, s * 1.2f, 8, 3);
+    case TilesContent::Shape::Torus:
+        return MeshFactory::Torus(s * 0.45f, s * 0.12f, 16, 6);
     }
     return MeshFactory::Sphere(s * 0.5f, 12, 8);
 }
@@ -39,12 +45,18 @@ MeshRef EmblemMesh(const TilesContent::Emblem& e) {
 float HalfHeight(const TilesContent::Emblem& e) {
     const float s = e.size;
     switch (e.shape) {
-    case TilesContent::Shape::Box: return s * 0.2f;
-    case TilesContent::Shape::Sphere: return s * 0.5f;
-    case TilesContent::Shape::Cylinder: return s * 0.3f;
-    case TilesContent::Shape::Cone: return s * 0.5f;
-    case TilesContent::Shape::Capsule: return s * 0.18f; // lying on its side
-    case TilesContent::Shape::Torus: return s * 0.12f;
+    case TilesContent::Shape::Box:
+        return s * 0.2f;
+    case TilesContent::Shape::Sphere:
+        return s * 0.5f;
+    case TilesContent::Shape::Cylinder:
+        return s * 0.3f;
+    case TilesContent::Shape::Cone:
+        return s * 0.5f;
+    case TilesContent::Shape::Capsule:
+        return s * 0.18f; // lying on its side
+    case TilesContent::Shape::Torus:
+        return s * 0.12f;
     }
     return s * 0.5f;
 }

@@ -49,7 +49,8 @@ MatchContent MatchContent::Read(ContentReader& r) {
     m.lifePlayers = r.RequiredInt("/lifePlayers", {.min = 1, .max = 100000});
     m.rangeGoldWin = ContentValues::RequiredInterval(r, "/rangeGoldWin", {.min = 0, .max = 1e6});
     m.delayEndScreen = r.Float("/delayEndScreen", m.delayEndScreen, {.min = 0, .max = 30});
-    m.countStartplayerBegin = r.Int("/countStartplayerBegin", m.countStartplayerBegin, {.min = 0, .max = 1000});
+    m.countStartplayerBegin =
+        r.Int("/countStartplayerBegin", m.countStartplayerBegin, {.min = 0, .max = 1000});
     m.lvlInter = r.RequiredInt("/lvlInter", {.min = 0});
     m.lvlRating = r.RequiredInt("/lvlRating", {.min = 0});
     m.player = ReadSide(r.RequiredObject("/player"));

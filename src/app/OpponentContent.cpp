@@ -28,7 +28,8 @@ OpponentContent OpponentContent::Read(ContentReader& r) {
         ia.stats = ReadStats(item.RequiredObject("/stats"));
         for (const IA& before : o.listIA)
             if (before.type == ia.type && item.Has("/type"))
-                item.Expected("/type", fmt::format("a tier not listed before ({} already is)", EnumName(ia.type)));
+                item.Expected("/type",
+                              fmt::format("a tier not listed before ({} already is)", EnumName(ia.type)));
         o.listIA.push_back(ia);
     }
     o.baseIA = ReadStats(r.RequiredObject("/baseIA"));

@@ -5,7 +5,9 @@
 
 namespace ps {
 
-void RowLayout::LateUpdate() { Arrange(); }
+void RowLayout::LateUpdate() {
+    Arrange();
+}
 
 void RowLayout::Arrange() {
     int place = 0;

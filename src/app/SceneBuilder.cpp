@@ -61,8 +61,8 @@ SceneObject* BuildCamera(Scene& scene, const BoardContent::View& view) {
 }
 
 // One level's dressing: the ground in the level's colour and a few props around the board.
-SceneObject* BuildLevelGroup(Scene& scene, Transform& parent, const BoardContent::Level& level, float halfWidth,
-                             float towerDistance) {
+SceneObject* BuildLevelGroup(Scene& scene, Transform& parent, const BoardContent::Level& level,
+                             float halfWidth, float towerDistance) {
     SceneObject* group = scene.CreateObject("Level_" + level.name, &parent);
     Shape(scene, "Ground", group->GetTransform(), MeshFactory::Plane(60, 6),
           SceneLooks::Flat(level.name + "_Ground", level.groundColor), {0, 0, 0});
@@ -70,14 +70,19 @@ SceneObject* BuildLevelGroup(Scene& scene, Transform& parent, const BoardContent
     const MaterialRef trunk = SceneLooks::Flat(level.name + "_Trunk", Color::Hex(0x7A5A3A));
     // Props stand clear of the board, the paths and the towers, towards the sides and the back.
     const float x = halfWidth + 2.6f;
-    const Vec3 spots[] = {{-x, 0, -1.5f}, {x, 0, 1.0f}, {-x - 1.2f, 0, 3.5f}, {x + 1.0f, 0, -3.5f},
-                          {-x + 0.4f, 0, towerDistance + 2.5f}, {x - 0.6f, 0, towerDistance + 3.0f}};
+    const Vec3 spots[] = {{-x, 0, -1.5f},
+                          {x, 0, 1.0f},
+                          {-x - 1.2f, 0, 3.5f},
+                          {x + 1.0f, 0, -3.5f},
+                          {-x + 0.4f, 0, towerDistance + 2.5f},
+                          {x - 0.6f, 0, towerDistance + 3.0f}};
     int i = 0;
     for (const Vec3& at : spots) {
         const float height = 1.2f + 0.3f * static_cast<float>(i % 3);
         SceneObject* tree = scene.CreateObject("Prop", &group->GetTransform());
         tree->GetTransform().SetLocalPosition(at);
-        Shape(scene, "Trunk", tree->GetTransform(), MeshFactory::Cylinder(0.12f, 0.6f, 6), trunk, {0, 0.3f, 0});
+        Shape(scene, "Trunk", tree->GetTransform(), MeshFactory::Cylinder(0.12f, 0.6f, 6), trunk,
+              {0, 0.3f, 0});
         Shape(scene, "Crown", tree->GetTransform(), MeshFactory::Cone(0.6f, height, 7), prop,
               {0, 0.6f + height * 0.5f, 0});
         ++i;
@@ -114,7 +119,8 @@ BoardParts BuildBoard(Scene& scene, const BoardContent& board) {
     for (std::size_t i = 0; i + 1 < parts.levels.size(); ++i)
         parts.levels[i]->SetActive(false);
 
-    Shape(scene, "BoardBase", decor, MeshFactory::Box(Vec3(halfWidth * 2 + 0.6f, board.boardHeight, halfDepth * 2 + 0.6f)),
+    Shape(scene, "BoardBase", decor,
+          MeshFactory::Box(Vec3(halfWidth * 2 + 0.6f, board.boardHeight, halfDepth * 2 + 0.6f)),
           SceneLooks::Flat("BoardBase", board.decor.boardColor), {0, board.boardHeight * 0.5f, 0});
 
     // Units walk from tower to tower along either side of the board.
@@ -129,8 +135,8 @@ BoardParts BuildBoard(Scene& scene, const BoardContent& board) {
                               {side * x, 0, 0},
                               {side * x, 0, z - 2.2f},
                               {side * 1.0f, 0, z - 0.9f}});
-        Shape(scene, "Track", o->GetTransform(), MeshFactory::Box(Vec3(0.7f, 0.02f, (z - 2.2f) * 2)), pathPaint,
-              {side * x, 0.01f, 0});
+        Shape(scene, "Track", o->GetTransform(), MeshFactory::Box(Vec3(0.7f, 0.02f, (z - 2.2f) * 2)),
+              pathPaint, {side * x, 0.01f, 0});
         return path;
     };
     parts.decor = decorObject->AddComponent<Decor_Board>();
@@ -156,7 +162,8 @@ SceneBuilder::SceneBuilder(const ContentDocument& content, Options options)
     // A validated content has none; one that was not is built from the fallbacks.
     if (!errors.empty())
         Log::Error("{}{}", errors.front().Line(),
-                   errors.size() > 1 ? fmt::format(" (and {} more problems)", errors.size() - 1) : std::string());
+                   errors.size() > 1 ? fmt::format(" (and {} more problems)", errors.size() - 1)
+                                     : std::string());
 }
 
 void SceneBuilder::Build(Scene& scene) const {
@@ -176,7 +183,8 @@ void SceneBuilder::Build(Scene& scene) const {
     BoardParts board = BuildBoard(scene, c.board);
     roots.push_back(board.root);
 
-    Player* human = TowerTemplates::BuildSide(scene, "PlayerTower", c.match.player, {0, 0, -c.board.towerDistance});
+    Player* human =
+        TowerTemplates::BuildSide(scene, "PlayerTower", c.match.player, {0, 0, -c.board.towerDistance});
     Player* computer =
         TowerTemplates::BuildSide(scene, "OpponentTower", c.match.opponents, {0, 0, c.board.towerDistance});
     roots.push_back(&human->GameObject());

@@ -15,7 +15,8 @@ const bool registered = (SceneContent::RegisterSchema(), true);
 
 // Reads a section, runs its extra checks while it is still clean, and collects its problems.
 template <class Section, class Check>
-Section ReadSection(const ContentDocument& document, std::vector<ContentError>& errors, bool& clean, Check check) {
+Section ReadSection(const ContentDocument& document, std::vector<ContentError>& errors, bool& clean,
+                    Check check) {
     ContentReader reader(document, Section::FileName);
     Section section = Section::Read(reader);
     if (reader.Ok()) check(section, reader);
@@ -63,17 +64,21 @@ SceneContent SceneContent::Read(const ContentDocument& document, std::vector<Con
     bool clean = true;
     bool boardClean = true;
     c.match = ReadSection<MatchContent>(document, errors, clean, CheckThinkingTimes);
-    c.board = ReadSection<BoardContent>(document, errors, boardClean, [](const BoardContent&, ContentReader&) {});
-    c.tiles = ReadSection<TilesContent>(document, errors, clean, [&](const TilesContent& tiles, ContentReader& r) {
-        CheckMatchCanEnd(tiles, r);
-        if (boardClean) CheckDeal(tiles, c.board, r);
-    });
+    c.board =
+        ReadSection<BoardContent>(document, errors, boardClean, [](const BoardContent&, ContentReader&) {});
+    c.tiles =
+        ReadSection<TilesContent>(document, errors, clean, [&](const TilesContent& tiles, ContentReader& r) {
+            CheckMatchCanEnd(tiles, r);
+            if (boardClean) CheckDeal(tiles, c.board, r);
+        });
     c.opponent = ReadSection<OpponentContent>(document, errors, clean, CheckTiers);
-    c.screens = ReadSection<ScreensContent>(document, errors, clean, [](const ScreensContent&, ContentReader&) {});
+    c.screens =
+        ReadSection<ScreensContent>(document, errors, clean, [](const ScreensContent&, ContentReader&) {});
     return c;
 }
 
-void SceneContent::CheckDeal(const TilesContent& tiles, const BoardContent& board, ContentReader& tilesReader) {
+void SceneContent::CheckDeal(const TilesContent& tiles, const BoardContent& board,
+                             ContentReader& tilesReader) {
     const std::vector<typeTiles> offered = tiles.KindsOffered();
     const std::string fix = "at least one kind with a RatioRarety of 1 or more among the kinds taking part";
 
@@ -82,10 +87,11 @@ void SceneContent::CheckDeal(const TilesContent& tiles, const BoardContent& boar
     std::erase(tutorial, typeTiles::Heal);
     for (Vec2 size : board.sizeBoardTutorial) {
         if (!DealFails(tiles, tutorial, size)) continue;
-        tilesReader.Problem("/listTiles",
-                            fmt::format("expected {}: the tutorial board of {} deals more pairs than its {} kinds "
-                                        "(Heal left out), and the rarity urn for the rest would be empty",
-                                        fix, SizeText(size), tutorial.size()));
+        tilesReader.Problem(
+            "/listTiles",
+            fmt::format("expected {}: the tutorial board of {} deals more pairs than its {} kinds "
+                        "(Heal left out), and the rarity urn for the rest would be empty",
+                        fix, SizeText(size), tutorial.size()));
         return;
     }
 
@@ -100,10 +106,11 @@ void SceneContent::CheckDeal(const TilesContent& tiles, const BoardContent& boar
             if (!DealFails(tiles, kinds, size)) continue;
             tilesReader.Problem(
                 "/listTiles",
-                fmt::format("expected {}: the board of {} deals more pairs than the {} kinds taking part{}, and "
-                            "the rarity urn for the rest would be empty",
-                            fix, SizeText(size), kinds.size(),
-                            removed ? fmt::format(" when {} is left out", EnumName(*removed)) : std::string()));
+                fmt::format(
+                    "expected {}: the board of {} deals more pairs than the {} kinds taking part{}, and "
+                    "the rarity urn for the rest would be empty",
+                    fix, SizeText(size), kinds.size(),
+                    removed ? fmt::format(" when {} is left out", EnumName(*removed)) : std::string()));
             return;
         }
     }
@@ -115,11 +122,11 @@ void SceneContent::CheckMatchCanEnd(const TilesContent& tiles, ContentReader& ti
     for (const TilesContent::Entry& e : tiles.listTiles)
         if (Holds(offered, e.scriptEffect.type) && TakesLife(e.scriptEffect)) ++lifeTaking;
     if (lifeTaking >= 2) return;
-    tilesReader.Problem("/listTiles",
-                        fmt::format("expected at least two kinds that take life from the opponent (a negative "
-                                    "amountToEdit aimed at the Opponent or Both), got {}: a match leaves one "
-                                    "kind out, and a match without a blow never ends",
-                                    lifeTaking));
+    tilesReader.Problem(
+        "/listTiles", fmt::format("expected at least two kinds that take life from the opponent (a negative "
+                                  "amountToEdit aimed at the Opponent or Both), got {}: a match leaves one "
+                                  "kind out, and a match without a blow never ends",
+                                  lifeTaking));
 }
 
 void SceneContent::CheckThinkingTimes(const MatchContent& match, ContentReader& matchReader) {
@@ -138,7 +145,8 @@ void SceneContent::CheckTiers(const OpponentContent& opponent, ContentReader& op
                            [&](const IA& ia) { return ia.type == tier; });
     };
     if (!listed(typeIA::Tutorial))
-        opponentReader.Problem("/listIA", "expected the Tutorial tier's tuning (the first match is played with it)");
+        opponentReader.Problem("/listIA",
+                               "expected the Tutorial tier's tuning (the first match is played with it)");
     for (std::size_t i = 0; i < opponent.listPalier.size(); ++i) {
         const typeIA tier = opponent.listPalier[i].levelOpponent;
         if (listed(tier)) continue;
@@ -159,18 +167,18 @@ void SceneContent::RegisterSchema() {
             const TilesContent tiles = TilesContent::Read(r);
             if (r.Ok()) CheckMatchCanEnd(tiles, r);
         });
-        ContentSchema::RegisterDocumentCheck(
-            ContentDocument::SectionNameOf(TilesContent::FileName),
-            [](const ContentDocument& document, ContentReader& r) {
-                if (!r.Ok()) return;
-                const auto tiles = CleanSection<TilesContent>(document);
-                const auto board = CleanSection<BoardContent>(document);
-                if (tiles && board) CheckDeal(*tiles, *board, r);
-            });
-        ContentSchema::Register(ContentDocument::SectionNameOf(OpponentContent::FileName), [](ContentReader& r) {
-            const OpponentContent opponent = OpponentContent::Read(r);
-            if (r.Ok()) CheckTiers(opponent, r);
-        });
+        ContentSchema::RegisterDocumentCheck(ContentDocument::SectionNameOf(TilesContent::FileName),
+                                             [](const ContentDocument& document, ContentReader& r) {
+                                                 if (!r.Ok()) return;
+                                                 const auto tiles = CleanSection<TilesContent>(document);
+                                                 const auto board = CleanSection<BoardContent>(document);
+                                                 if (tiles && board) CheckDeal(*tiles, *board, r);
+                                             });
+        ContentSchema::Register(ContentDocument::SectionNameOf(OpponentContent::FileName),
+                                [](ContentReader& r) {
+                                    const OpponentContent opponent = OpponentContent::Read(r);
+                                    if (r.Ok()) CheckTiers(opponent, r);
+                                });
         ContentSchema::Register(ContentDocument::SectionNameOf(ScreensContent::FileName),
                                 [](ContentReader& r) { ScreensContent::Read(r); });
         // effects.json: the thrown, poison, unit and ice kinds (read by their own templates).

@@ -20,7 +20,8 @@ ScreensContent ScreensContent::Read(ContentReader& r) {
     gp.timerWarning = g.RequiredInt("/timerWarning", {.min = 0, .max = 60});
     gp.easeTurnInfoIN = g.Enum("/easeTurnInfoIN", gp.easeTurnInfoIN, ContentValues::EaseChoices());
     gp.easeTurnInfoOUT = g.Enum("/easeTurnInfoOUT", gp.easeTurnInfoOUT, ContentValues::EaseChoices());
-    gp.easeTurnInfoMancheIN = g.Enum("/easeTurnInfoMancheIN", gp.easeTurnInfoMancheIN, ContentValues::EaseChoices());
+    gp.easeTurnInfoMancheIN =
+        g.Enum("/easeTurnInfoMancheIN", gp.easeTurnInfoMancheIN, ContentValues::EaseChoices());
     gp.easeTurnInfoMancheOUT =
         g.Enum("/easeTurnInfoMancheOUT", gp.easeTurnInfoMancheOUT, ContentValues::EaseChoices());
     gp.turnPlayerText = g.RequiredString("/turnPlayerText");

@@ -27,7 +27,8 @@ int SlotOf(const Vec3& n) {
     return TileTemplates::SlotBody;
 }
 
-TileEffect* AddEffect(SceneObject& o, const TilesContent::Effect& e, const Prefab& burst, const Prefab& bubble) {
+TileEffect* AddEffect(SceneObject& o, const TilesContent::Effect& e, const Prefab& burst,
+                      const Prefab& bubble) {
     switch (e.effectClass) {
     case TilesContent::EffectClass::Heal_Tile: {
         auto* heal = o.AddComponent<Heal_Tile>();
@@ -44,7 +45,8 @@ TileEffect* AddEffect(SceneObject& o, const TilesContent::Effect& e, const Prefa
         shield->shield = bubble;
         return shield;
     }
-    case TilesContent::EffectClass::NoEffect_Tile: break;
+    case TilesContent::EffectClass::NoEffect_Tile:
+        break;
     }
     return o.AddComponent<NoEffect_Tile>();
 }
@@ -66,15 +68,16 @@ MeshRef TileTemplates::SlabMesh(const Vec3& size) {
     std::array<std::vector<std::uint32_t>, 3> runs;
     for (std::size_t t = 0; t + 2 < box->indices.size(); t += 3) {
         const std::uint32_t a = box->indices[t], b = box->indices[t + 1], c = box->indices[t + 2];
-        const Vec3 n = glm::cross(box->positions[b] - box->positions[a], box->positions[c] - box->positions[a]);
+        const Vec3 n =
+            glm::cross(box->positions[b] - box->positions[a], box->positions[c] - box->positions[a]);
         auto& run = runs[SlotOf(n)];
         run.insert(run.end(), {a, b, c});
     }
     slab->indices.clear();
     slab->subMeshes.clear();
     for (const auto& run : runs) {
-        slab->subMeshes.push_back({static_cast<std::uint32_t>(slab->indices.size()),
-                                   static_cast<std::uint32_t>(run.size())});
+        slab->subMeshes.push_back(
+            {static_cast<std::uint32_t>(slab->indices.size()), static_cast<std::uint32_t>(run.size())});
         slab->indices.insert(slab->indices.end(), run.begin(), run.end());
     }
     cached = slab;
@@ -112,10 +115,12 @@ Prefab TileTemplates::TileBasic(const BoardContent& board, const SceneLooks& loo
     });
 }
 
-Prefab TileTemplates::Effect(const TilesContent::Effect& effect, const BoardContent& board, const SceneLooks& looks) {
+Prefab TileTemplates::Effect(const TilesContent::Effect& effect, const BoardContent& board,
+                             const SceneLooks& looks) {
     const std::string kind(EnumName(effect.type));
     const TilesContent::Effect e = effect;
-    const Prefab emblem = EffectTemplates::Emblem("Emblem_" + kind, e.modelEffect, board.tile.thickness * 0.5f);
+    const Prefab emblem =
+        EffectTemplates::Emblem("Emblem_" + kind, e.modelEffect, board.tile.thickness * 0.5f);
     const Prefab burst = EffectTemplates::Burst("Burst_" + kind, e.burst);
     const Prefab bubble = EffectTemplates::ShieldBubble(e.shieldColor, e.shieldRadius);
     const MaterialRef face = looks.face.at(e.type);

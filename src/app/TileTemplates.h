@@ -24,7 +24,8 @@ class TileTemplates {
     static MeshRef SlabMesh(const Vec3& size);
 
     static Prefab TileBasic(const BoardContent& board, const SceneLooks& looks, int tileLayer);
-    static Prefab Effect(const TilesContent::Effect& effect, const BoardContent& board, const SceneLooks& looks);
+    static Prefab Effect(const TilesContent::Effect& effect, const BoardContent& board,
+                         const SceneLooks& looks);
 };
 
 } // namespace ps

@@ -58,7 +58,8 @@ TilesContent::Effect ReadEffect(ContentReader r, bool blank) {
 
     e.target = r.RequiredEnum<TargetType>("/target", ContentValues::TargetChoices());
     if (r.Has("/target") && e.target == TargetType::None)
-        r.Expected("/target", "one of Own, Opponent, Both (None acts on nobody and logs \"NO Target\" every time)");
+        r.Expected("/target",
+                   "one of Own, Opponent, Both (None acts on nobody and logs \"NO Target\" every time)");
     e.matEffect = ContentValues::RequiredColor(r, "/matEffect");
     e.matEffectBorder = ContentValues::ReadColor(r, "/matEffectBorder", e.matEffect);
     ContentReader emblem = r.RequiredObject("/modelEffect");
@@ -133,11 +134,16 @@ std::string_view TilesContent::ClassName(EffectClass effectClass) {
 
 std::optional<TilesContent::EffectClass> TilesContent::OwnClassOf(typeTiles type) {
     switch (type) {
-    case typeTiles::NoEffect: return EffectClass::NoEffect_Tile;
-    case typeTiles::Heal: return EffectClass::Heal_Tile;
-    case typeTiles::Shield: return EffectClass::Shield_Tile;
-    case typeTiles::Bones: return EffectClass::Bones_Tile;
-    default: return std::nullopt;
+    case typeTiles::NoEffect:
+        return EffectClass::NoEffect_Tile;
+    case typeTiles::Heal:
+        return EffectClass::Heal_Tile;
+    case typeTiles::Shield:
+        return EffectClass::Shield_Tile;
+    case typeTiles::Bones:
+        return EffectClass::Bones_Tile;
+    default:
+        return std::nullopt;
     }
 }
 

@@ -25,7 +25,9 @@ SceneObject* Part(Scene& scene, std::string name, Transform& parent, MeshRef mes
 }
 
 // The crown and roof stand on top of the wall.
-float RoofHeight(const MatchContent::Tower& t) { return t.radius * 1.4f; }
+float RoofHeight(const MatchContent::Tower& t) {
+    return t.radius * 1.4f;
+}
 
 void BuildIntact(Scene& scene, Transform& parent, const MatchContent::Tower& t, const MaterialRef& wall,
                  const MaterialRef& roof) {
@@ -65,9 +67,11 @@ std::vector<Ref<Rigidbody>> BuildFracture(Scene& scene, Transform& parent, const
         // Every other ring is turned by half a stone, as a mason lays them.
         const float turn = ring % 2 == 0 ? 0.0f : 0.5f;
         for (int i = 0; i < t.piecesPerRing; ++i) {
-            const float a = 2 * math::Pi * (static_cast<float>(i) + turn) / static_cast<float>(t.piecesPerRing);
+            const float a =
+                2 * math::Pi * (static_cast<float>(i) + turn) / static_cast<float>(t.piecesPerRing);
             const Vec3 at{std::sin(a) * r, ringHeight * (static_cast<float>(ring) + 0.5f), std::cos(a) * r};
-            SceneObject* o = Part(scene, "Stone", parent, MeshFactory::Box(stone), wall, at, {0, a * math::Rad2Deg, 0});
+            SceneObject* o =
+                Part(scene, "Stone", parent, MeshFactory::Box(stone), wall, at, {0, a * math::Rad2Deg, 0});
             addBody(o, stone, 1.0f);
         }
     }

@@ -60,7 +60,8 @@ Text* Label(SceneObject& o, std::string words, float size, const Color& color,
     return text;
 }
 
-template <class Panel> Panel* AddPanel(Scene& scene, std::string name, Transform& parent, UIPanelName panelName) {
+template <class Panel>
+Panel* AddPanel(Scene& scene, std::string name, Transform& parent, UIPanelName panelName) {
     SceneObject* o = Stretched(scene, std::move(name), parent);
     o->AddComponent<CanvasGroup>();
     auto* panel = o->AddComponent<Panel>();
@@ -85,8 +86,10 @@ PlayerUI* Badge(Scene& scene, std::string name, Transform& parent, Vec2 anchor, 
     Paint(*o, g.bannerColor, "RoundedRect");
     SceneObject* stripe = Element(scene, "Stripe", o->GetTransform(), Left, Left, {14, 120});
     Paint(*stripe, sideColor);
-    SceneObject* nameObject = Element(scene, "Name", o->GetTransform(), TopLeft, TopLeft, {420, 66}, {30, -6});
-    SceneObject* rankObject = Element(scene, "Ranked", o->GetTransform(), BottomLeft, BottomLeft, {420, 48}, {30, 6});
+    SceneObject* nameObject =
+        Element(scene, "Name", o->GetTransform(), TopLeft, TopLeft, {420, 66}, {30, -6});
+    SceneObject* rankObject =
+        Element(scene, "Ranked", o->GetTransform(), BottomLeft, BottomLeft, {420, 48}, {30, 6});
     auto* badge = o->AddComponent<PlayerUI>();
     badge->namePlayer = Label(*nameObject, std::move(shownName), 44, g.textColor, TextAnchor::MiddleLeft);
     badge->rankedPlayer = Label(*rankObject, "", 34, g.timerColor, TextAnchor::MiddleLeft);
@@ -160,7 +163,8 @@ SceneObject* Hint(Scene& scene, std::string name, Transform& parent, const std::
     return o;
 }
 
-GameplayPanel* BuildGameplay(Scene& scene, Transform& parent, const SceneContent& content, UiScreens::Built& out) {
+GameplayPanel* BuildGameplay(Scene& scene, Transform& parent, const SceneContent& content,
+                             UiScreens::Built& out) {
     const ScreensContent::Gameplay& g = content.screens.gameplay;
     const Color human = content.match.player.color_Player;
     const Color computer = content.match.opponents.color_Player;
@@ -185,7 +189,8 @@ GameplayPanel* BuildGameplay(Scene& scene, Transform& parent, const SceneContent
     SceneObject* title = Element(scene, "Title", round->GetTransform(), Centre, Centre, {1000, 130}, {0, 50});
     panel->parentInfoManche = round;
     panel->textInfoManche = Label(*title, "", 100, g.textColor);
-    SceneObject* damage = Element(scene, "Damage", round->GetTransform(), Centre, Centre, {1000, 80}, {0, -70});
+    SceneObject* damage =
+        Element(scene, "Damage", round->GetTransform(), Centre, Centre, {1000, 80}, {0, -70});
     panel->parentMultiplicateur = damage;
     panel->textInfoMancheMultiplicateur = Label(*damage, "", 54, g.warningColor);
     panel->easeTurnInfoMancheIN = g.easeTurnInfoMancheIN;
@@ -205,7 +210,8 @@ GameplayPanel* BuildGameplay(Scene& scene, Transform& parent, const SceneContent
     fill->fillClockwise = true;
     panel->imageTimer = fill;
     // A disc over the middle of the draining pie makes it a ring.
-    Paint(*Element(scene, "Hole", timer->GetTransform(), Centre, Centre, {124, 124}), g.bannerColor, "Circle");
+    Paint(*Element(scene, "Hole", timer->GetTransform(), Centre, Centre, {124, 124}), g.bannerColor,
+          "Circle");
     SceneObject* count = Element(scene, "Count", timer->GetTransform(), Centre, Centre, {150, 110});
     panel->text = Label(*count, "", 72, g.textColor);
     panel->timerObj = timer;
@@ -262,7 +268,8 @@ UiScreens::Built UiScreens::Build(Scene& scene, const SceneContent& content) {
     // The loading lock covers everything and takes every press while it shows.
     SceneObject* lock = Stretched(scene, "LoadingLock", canvasObject->GetTransform());
     Paint(*lock, Color(0, 0, 0, 0.5f))->raycastTarget = true;
-    Label(*Element(scene, "Words", lock->GetTransform(), Centre, Centre, {800, 120}), "...", 80, Color::White());
+    Label(*Element(scene, "Words", lock->GetTransform(), Centre, Centre, {800, 120}), "...", 80,
+          Color::White());
 
     auto* controller = canvasObject->AddComponent<UIController>();
     controller->ScreenOffset = &RectTransform::Of(*safe);

@@ -72,7 +72,8 @@ TEST(SceneBuilder, BuildsEveryPartOnceForEachLoadAndPublishesTheManagers) {
     BuiltScene s;
     for (int load = 1; load <= 2; ++load) {
         SCOPED_TRACE(load);
-        for (std::string_view name : {"Main Camera", "Board", "PlayerTower", "OpponentTower", "Canvas", "Managers"})
+        for (std::string_view name :
+             {"Main Camera", "Board", "PlayerTower", "OpponentTower", "Canvas", "Managers"})
             EXPECT_EQ(s.Count(name), 1) << name;
         ASSERT_NE(GameManager::Instance, nullptr);
         ASSERT_NE(BoardManager::instance, nullptr);
@@ -170,7 +171,8 @@ TEST(SceneBuilder, EveryTileOfEveryBoardIsOnTheScreenAndTheCameraRayThroughItMee
         EXPECT_LT(top.y, Screen::Height() * 0.9f) << side->GameObject().name;
     }
     for (Vec2 size : sizes) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + " x " + std::to_string(static_cast<int>(size.y)));
+        SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + " x " +
+                     std::to_string(static_cast<int>(size.y)));
         LayOut(s, size);
         BoardManager& board = *BoardManager::instance;
         ASSERT_EQ(board.listTiles.size(), static_cast<std::size_t>(size.x * size.y));
@@ -225,7 +227,8 @@ TEST(SceneBuilder, TheTileTemplateIsASlabOfThreeSlotsWithAColliderOnTheTileLayer
     ASSERT_EQ(renderer->MaterialCount(), 3);
     const TilesContent& content = s.builder.Content().tiles;
     for (const TilesContent::Entry& entry : content.listTiles)
-        if (entry.scriptEffect.type == kind) EXPECT_EQ(renderer->GetMaterial(2)->color, entry.scriptEffect.matEffect);
+        if (entry.scriptEffect.type == kind)
+            EXPECT_EQ(renderer->GetMaterial(2)->color, entry.scriptEffect.matEffect);
     tile->SetColor(false);
     EXPECT_EQ(renderer->GetMaterial(1)->color, content.matBackOpponent);
     // The face is the slab's top: up when the tile lies face up (turn angle 0).
@@ -271,7 +274,8 @@ TEST(SceneBuilder, EachKindPlaysTheEffectItsContentNames) {
             ASSERT_NE(dynamic_cast<Shield_Tile*>(effect), nullptr);
             EXPECT_TRUE(static_cast<bool>(static_cast<Shield_Tile*>(effect)->shield));
             break;
-        case TilesContent::EffectClass::NoEffect_Tile: break;
+        case TilesContent::EffectClass::NoEffect_Tile:
+            break;
         }
     }
 }

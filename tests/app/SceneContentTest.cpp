@@ -62,29 +62,30 @@ TEST(SceneContent, AnImpossibleContentIsRefusedWithItsFileAndPlace) {
     const std::vector<Broken> cases = {
         {"every weight below 1 while boards deal more pairs than kinds", "tiles",
          [](json& t) {
-             for (json& e : t["listTiles"]) e["RatioRarety"] = 0;
+             for (json& e : t["listTiles"])
+                 e["RatioRarety"] = 0;
          },
          "tiles.json /listTiles: expected at least one kind with a RatioRarety of 1 or more"},
         {"the only weighted kind may be the one a match leaves out", "tiles",
          [](json& t) {
-             for (json& e : t["listTiles"]) e["RatioRarety"] = 0;
+             for (json& e : t["listTiles"])
+                 e["RatioRarety"] = 0;
              Kind(t, "Shield")["RatioRarety"] = 2;
          },
          "when Shield is left out, and the rarity urn for the rest would be empty"},
         {"the tutorial leaves the heal kind out", "tiles",
          [](json& t) {
-             for (json& e : t["listTiles"]) e["RatioRarety"] = 0;
+             for (json& e : t["listTiles"])
+                 e["RatioRarety"] = 0;
              Kind(t, "Heal")["RatioRarety"] = 5;
          },
          "the tutorial board of 4 x 3 (6 pairs) deals more pairs than its 3 kinds (Heal left out)"},
         {"a single kind takes life", "tiles",
          [](json& t) { Kind(t, "Ice")["scriptEffect"]["target"] = "Own"; },
          "tiles.json /listTiles: expected at least two kinds that take life from the opponent"},
-        {"Ice names no effect", "tiles",
-         [](json& t) { Kind(t, "Ice")["scriptEffect"].erase("class"); },
+        {"Ice names no effect", "tiles", [](json& t) { Kind(t, "Ice")["scriptEffect"].erase("class"); },
          "tiles.json /listTiles/1/scriptEffect/class: missing, expected the effect class that Ice plays"},
-        {"a kind offered twice", "tiles",
-         [](json& t) { Kind(t, "Ice")["scriptEffect"]["type"] = "Bones"; },
+        {"a kind offered twice", "tiles", [](json& t) { Kind(t, "Ice")["scriptEffect"]["type"] = "Bones"; },
          "tiles.json /listTiles/1/scriptEffect/type: expected a kind not offered before"},
         {"a kind aimed at nobody", "tiles",
          [](json& t) { Kind(t, "Heal")["scriptEffect"]["target"] = "None"; },
@@ -97,28 +98,40 @@ TEST(SceneContent, AnImpossibleContentIsRefusedWithItsFileAndPlace) {
          "/listTiles/2/scriptEffect/amountToEdit"},
         {"a colour that is not one", "tiles", [](json& t) { t["matBackPlayer"] = "#12345"; },
          "tiles.json /matBackPlayer: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\""},
-        {"a typo in a key", "tiles", [](json& t) { t["matBackPlayr"] = "#123456"; }, "tiles.json /matBackPlayr"},
-        {"a board of one tile", "board", [](json& b) { b["sizeBoard"][0] = {1, 1}; },
+        {"a typo in a key", "tiles", [](json& t) { t["matBackPlayr"] = "#123456"; },
+         "tiles.json /matBackPlayr"},
+        {"a board of one tile", "board",
+         [](json& b) {
+             b["sizeBoard"][0] = {1, 1};
+         },
          "board.json /sizeBoard/0: expected a board of at least two tiles"},
-        {"half a column", "board", [](json& b) { b["sizeBoard"][2] = {4.5, 3}; },
+        {"half a column", "board",
+         [](json& b) {
+             b["sizeBoard"][2] = {4.5, 3};
+         },
          "board.json /sizeBoard/2: expected [columns, rows] as whole numbers"},
         {"the back painted over the face", "board", [](json& b) { b["tile"]["indexBackMat"] = 2; },
          "board.json /tile/indexBackMat: expected a slot other than the face's"},
         {"a computer slower than its turn", "match",
-         [](json& m) { m["opponents"]["timeThinkingSecondMove"] = {1, 5}; },
-         "match.json /opponents/timeThinkingSecondMove: expected thinking times that turn both tiles inside a turn"},
-        {"a human side that is the computer", "match", [](json& m) { m["player"]["typePlayer"] = "Opponent_IA"; },
+         [](json& m) {
+             m["opponents"]["timeThinkingSecondMove"] = {1, 5};
+         },
+         "match.json /opponents/timeThinkingSecondMove: expected thinking times that turn both tiles inside "
+         "a turn"},
+        {"a human side that is the computer", "match",
+         [](json& m) { m["player"]["typePlayer"] = "Opponent_IA"; },
          "match.json /player/typePlayer: expected \"Player\""},
         {"thinking times the wrong way round", "match",
-         [](json& m) { m["opponents"]["timeThinkingFirstMove"] = {2, 1}; },
+         [](json& m) {
+             m["opponents"]["timeThinkingFirstMove"] = {2, 1};
+         },
          "match.json /opponents/timeThinkingFirstMove: expected [lowest, highest]"},
         {"thresholds that do not start at 0", "opponent",
          [](json& o) { o["listPalier"][0]["countVictory"] = 1; },
          "opponent.json /listPalier/0/countVictory: expected 0"},
         {"thresholds that fall", "opponent", [](json& o) { o["listPalier"][2]["countVictory"] = 2; },
          "opponent.json /listPalier/2/countVictory: expected a count above the previous threshold (3)"},
-        {"a tier without its tuning", "opponent",
-         [](json& o) { o["listIA"].erase(o["listIA"].begin() + 2); },
+        {"a tier without its tuning", "opponent", [](json& o) { o["listIA"].erase(o["listIA"].begin() + 2); },
          "opponent.json /listPalier/2/levelOpponent: expected a tier listed in listIA, got Strong"},
         {"no tutorial tuning", "opponent", [](json& o) { o["listIA"].erase(o["listIA"].end() - 1); },
          "opponent.json /listIA: expected the Tutorial tier's tuning"},
@@ -143,7 +156,8 @@ TEST(SceneContent, AFileCheckedAloneSkipsTheChecksThatNeedTheOtherFiles) {
     // tiles.json alone, with every weight at 0: nothing says how big the boards are.
     ContentDocument document("tiles.json", false);
     json tiles = *test::WholeMatchRun::ShippedContent().Section("tiles");
-    for (json& e : tiles["listTiles"]) e["RatioRarety"] = 0;
+    for (json& e : tiles["listTiles"])
+        e["RatioRarety"] = 0;
     document.Set("tiles", tiles);
     EXPECT_EQ(FirstError(document), "");
 }

@@ -31,7 +31,7 @@ std::vector<WholeMatchRun::Result> PlayAll(const std::vector<WholeMatchRun::Setu
 }
 
 TEST(WholeMatch, TwoHundredSeedsPlayToAResultWithTheBoardRulesHeldEveryFrame) {
-    const std::array<const char*, 6> policies{"random", "perfect", "tier:Beginner",
+    const std::array<const char*, 6> policies{"random",      "perfect",     "tier:Beginner",
                                               "tier:Meduim", "tier:Strong", "tier:Ostrel"};
     const std::array<int, 4> tierCounts{0, 3, 7, 12}; // Beginner, Meduim, Strong, Ostrel
     std::vector<WholeMatchRun::Setup> setups;
@@ -54,7 +54,8 @@ TEST(WholeMatch, TwoHundredSeedsPlayToAResultWithTheBoardRulesHeldEveryFrame) {
     std::array<int, 5> tiersMet{};
     for (std::size_t i = 0; i < results.size(); ++i) {
         const WholeMatchRun::Result& r = results[i];
-        SCOPED_TRACE("seed " + std::to_string(setups[i].seed) + " " + setups[i].humanBot + ": " + r.Describe());
+        SCOPED_TRACE("seed " + std::to_string(setups[i].seed) + " " + setups[i].humanBot + ": " +
+                     r.Describe());
         EXPECT_TRUE(r.Clean());
         EXPECT_EQ(r.tutorial, setups[i].tutorial);
         // The bot's moves went through the camera ray onto the tiles and turned them.

@@ -35,7 +35,9 @@ namespace ps::test {
 namespace {
 
 // Error lines a match writes by design: a blank pair logs both.
-bool ExpectedError(std::string_view message) { return message == "NoEffect" || message == "Effect Final NoEffect"; }
+bool ExpectedError(std::string_view message) {
+    return message == "NoEffect" || message == "Effect Final NoEffect";
+}
 
 class ErrorLines final : public LogSink {
   public:
@@ -117,10 +119,10 @@ bool TowerBroke(const Player& side) {
 } // namespace
 
 std::string WholeMatchRun::Result::Describe() const {
-    std::string text = fmt::format("{} after {} frames ({:.1f} s, {} rounds, tier {}{}), human turned {}, computer {}",
-                                   finished ? (humanWon ? "won" : "lost") : "unfinished", frames, gameSeconds,
-                                   rounds, EnumName(opponentTier), tutorial ? ", tutorial" : "", humanTilesTurned,
-                                   computerTilesTurned);
+    std::string text = fmt::format(
+        "{} after {} frames ({:.1f} s, {} rounds, tier {}{}), human turned {}, computer {}",
+        finished ? (humanWon ? "won" : "lost") : "unfinished", frames, gameSeconds, rounds,
+        EnumName(opponentTier), tutorial ? ", tutorial" : "", humanTilesTurned, computerTilesTurned);
     for (const std::string& v : violations)
         text += "; " + v;
     if (!stall.empty()) text += "; stall: " + stall;
@@ -135,7 +137,8 @@ const ContentDocument& WholeMatchRun::ShippedContent() {
         ContentError error;
         // PAIRSIEGE_TEST_CONTENT plays another content folder (one being balanced, say).
         const char* other = std::getenv("PAIRSIEGE_TEST_CONTENT");
-        const std::filesystem::path folder = other && *other ? std::filesystem::path(other) : ContentLoader::DefaultFolder();
+        const std::filesystem::path folder =
+            other && *other ? std::filesystem::path(other) : ContentLoader::DefaultFolder();
         auto loaded = ContentLoader::LoadChecked(folder, ContentSchema::Global(), error);
         if (!loaded) throw std::runtime_error(error.Line());
         return std::move(*loaded);
@@ -171,7 +174,8 @@ WholeMatchRun::Result WholeMatchRun::Play(const ContentDocument& content, const 
         if (!setup.humanBot.empty()) {
             HumanBot::Settings botSettings;
             std::string error;
-            if (!HumanBot::ParsePolicy(setup.humanBot, botSettings, error)) throw std::invalid_argument(error);
+            if (!HumanBot::ParsePolicy(setup.humanBot, botSettings, error))
+                throw std::invalid_argument(error);
             bot = &engine.GetSystem<HumanBot>();
             bot->Configure(botSettings);
         }
@@ -228,11 +232,11 @@ WholeMatchRun::Result WholeMatchRun::Play(const ContentDocument& content, const 
                     lastProgress = progress;
                     lastChange = now;
                 } else if (now - lastChange > setup.stallSeconds) {
-                    result.stall = fmt::format("nothing changed for {:.0f} s from {:.1f} s on (state {}, round {}, "
-                                               "{} tiles in play, {} turned)",
-                                               setup.stallSeconds, lastChange, EnumName(state),
-                                               board->currentManche, board->listTilesAvailable.size(),
-                                               board->CountReturn());
+                    result.stall =
+                        fmt::format("nothing changed for {:.0f} s from {:.1f} s on (state {}, round {}, "
+                                    "{} tiles in play, {} turned)",
+                                    setup.stallSeconds, lastChange, EnumName(state), board->currentManche,
+                                    board->listTilesAvailable.size(), board->CountReturn());
                     break;
                 }
                 if (now > setup.maxSeconds) {

@@ -40,16 +40,18 @@ struct WholeMatchRun {
         std::uint64_t frames = 0;
         double gameSeconds = 0;
         std::int32_t rounds = 0;
-        std::int32_t humanTilesTurned = 0;    // tiles that began turning face up in the human side's turn
+        std::int32_t humanTilesTurned = 0; // tiles that began turning face up in the human side's turn
         std::int32_t computerTilesTurned = 0;
-        std::int64_t taps = 0;                // taps the bot made on tiles
-        std::int32_t raysOnTiles = 0;         // presses whose camera ray hit a tile
-        bool loserTowerBroke = false;         // the loser's stones flew outward under gravity
-        std::vector<std::string> violations;  // broken invariants, with their frame (the first few)
-        std::string stall;                    // why the match stopped moving, if it did
+        std::int64_t taps = 0;                     // taps the bot made on tiles
+        std::int32_t raysOnTiles = 0;              // presses whose camera ray hit a tile
+        bool loserTowerBroke = false;              // the loser's stones flew outward under gravity
+        std::vector<std::string> violations;       // broken invariants, with their frame (the first few)
+        std::string stall;                         // why the match stopped moving, if it did
         std::vector<std::string> unexpectedErrors; // error lines the rules do not write in a match
 
-        bool Clean() const { return finished && violations.empty() && stall.empty() && unexpectedErrors.empty(); }
+        bool Clean() const {
+            return finished && violations.empty() && stall.empty() && unexpectedErrors.empty();
+        }
         std::string Describe() const;
     };
 
