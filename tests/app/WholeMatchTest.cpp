@@ -73,6 +73,14 @@ TEST(WholeMatch, TwoHundredSeedsPlayToAResultWithTheBoardRulesHeldEveryFrame) {
     // Both sides win matches: neither the bots nor the computer tiers make one side unbeatable.
     EXPECT_GT(humanWins, 20);
     EXPECT_LT(humanWins, 180);
+
+    // The same seed gives the same match, whichever thread played it and whatever ran beside it.
+    for (std::size_t i = 0; i < 8; ++i) {
+        const WholeMatchRun::Result again = WholeMatchRun::Play(WholeMatchRun::ShippedContent(), setups[i]);
+        EXPECT_EQ(again.frames, results[i].frames) << "seed " << setups[i].seed;
+        EXPECT_EQ(again.humanWon, results[i].humanWon) << "seed " << setups[i].seed;
+        EXPECT_EQ(again.humanTilesTurned, results[i].humanTilesTurned) << "seed " << setups[i].seed;
+    }
 }
 
 TEST(WholeMatch, WithNobodyPlayingTheHumanSideTheTimerPassesItsTurnsUntilTheComputerWins) {
