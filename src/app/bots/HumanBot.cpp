@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Trace.h"
 #include "platform/physics/Collider.h"
 
 #include <algorithm>
@@ -237,7 +238,17 @@ Tile* HumanBot::PickSecond(Tile& first) {
 }
 
 bool HumanBot::TapTile(Tile& tile) {
-    if (!fingers->TapWorld(TapPointOf(tile))) return false;
+    const Vec3 point = TapPointOf(tile);
+    const bool onScreen = fingers->TapWorld(point);
+    if (Trace::Enabled()) {
+        const auto pixel = fingers->ScreenPointOf(point);
+        Trace::Record("bot_tap", {{"column", static_cast<int>(tile.indexXY.x)},
+                                  {"row", static_cast<int>(tile.indexXY.y)},
+                                  {"x", pixel ? pixel->x : -1.0f},
+                                  {"y", pixel ? pixel->y : -1.0f},
+                                  {"onScreen", onScreen}});
+    }
+    if (!onScreen) return false;
     ++tilesTapped;
     return true;
 }
