@@ -8,26 +8,26 @@ SceneObject::SceneObject(Scene& scene, std::string name) : name(std::move(name))
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::ActiveInHierarchy() const {
-    for (const Transform* t = &transform; t; t = t->Parent())
-        if (!t->Object().activeSelf) return false;
-    return true;
+bool SceneObject::ComputeActiveInHierarchy() const {
+    const Transform* parent = transform.Parent();
+    return activeSelf && (!parent || parent->Object().activeInHierarchy);
 }
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf == active) return;
-    const bool was = ActiveInHierarchy();
+    const bool was = activeInHierarchy;
     activeSelf = active;
-    const bool now = ActiveInHierarchy();
+    const bool now = ComputeActiveInHierarchy();
     if (was != now) PropagateActive(now);
 }
 
 void SceneObject::OnHierarchyActiveMaybeChanged(bool was) {
-    const bool now = ActiveInHierarchy();
+    const bool now = ComputeActiveInHierarchy();
     if (was != now) PropagateActive(now);
 }
 
 void SceneObject::PropagateActive(bool nowActive) {
+    activeInHierarchy = nowActive;
     // Index loops: a callback may add components or children.
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
@@ -47,9 +47,12 @@ void SceneObject::PropagateActive(bool nowActive) {
             c->OnDisable();
         }
     }
+    // A callback may have switched this object (or a parent) the other way meanwhile; its own
+    // propagation then took care of the children.
+    if (activeInHierarchy != nowActive) return;
     for (std::size_t i = 0; i < transform.Children().size(); ++i) {
         SceneObject& child = transform.Children()[i]->Object();
-        if (child.activeSelf) child.PropagateActive(nowActive);
+        if (child.activeSelf && child.activeInHierarchy != nowActive) child.PropagateActive(nowActive);
     }
 }
 

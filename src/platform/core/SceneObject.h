@@ -30,7 +30,8 @@ public:
     bool CompareTag(std::string_view t) const { return tag == t; }
 
     bool ActiveSelf() const { return activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Cached: kept up to date by SetActive and re-parenting (asked for every component every pass).
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool active);
 
     template <class T, class... Args> T* AddComponent(Args&&... args) {
@@ -85,11 +86,13 @@ private:
     friend class Scene;
     void Attach(std::unique_ptr<Component> component);
     void PropagateActive(bool nowActive);
+    bool ComputeActiveInHierarchy() const;
 
     Scene* scene;
     Transform transform;
     int layer = 0;
     bool activeSelf = true;
+    bool activeInHierarchy = true;
     bool keptAcrossLoads = false;
     std::vector<std::unique_ptr<Component>> components;
 };

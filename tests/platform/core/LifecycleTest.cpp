@@ -184,3 +184,45 @@ TEST_F(LifecycleTest, InstantiateBuildsTemplateCopiesUnderAParent) {
 }
 
 } // namespace
+
+namespace {
+
+// Switches its own object off again as soon as it is enabled.
+class SelfDisabler : public Component {
+public:
+    void OnEnable() override { GameObject().SetActive(false); }
+};
+
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsParentsReparentingAndCallbacks) {
+    SceneObject* root = scene.CreateObject("root");
+    SceneObject* mid = scene.CreateObject("mid", &root->GetTransform());
+    SceneObject* leaf = scene.CreateObject("leaf", &mid->GetTransform());
+    leaf->AddComponent<Recorder>("leaf");
+    mid->SetActive(false);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_FALSE(leaf->ActiveInHierarchy()) << "its parent is still off";
+
+    // Moved out from under the inactive parent: on again, with OnEnable.
+    journal.clear();
+    leaf->GetTransform().SetParent(&root->GetTransform());
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    EXPECT_EQ(journal, (std::vector<std::string>{"leaf.OnEnable"}));
+    // And back under it: off, with OnDisable.
+    journal.clear();
+    leaf->GetTransform().SetParent(&mid->GetTransform());
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    EXPECT_EQ(journal, (std::vector<std::string>{"leaf.OnDisable"}));
+
+    // A component that switches its object off while being enabled leaves the subtree off.
+    SceneObject* box = scene.CreateObject("box");
+    box->SetActive(false);
+    SceneObject* inner = scene.CreateObject("inner", &box->GetTransform());
+    box->AddComponent<SelfDisabler>();
+    box->SetActive(true);
+    EXPECT_FALSE(box->ActiveInHierarchy());
+    EXPECT_FALSE(inner->ActiveInHierarchy());
+}
+
+} // namespace
