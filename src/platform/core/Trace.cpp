@@ -3,7 +3,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace ps {
 namespace {
@@ -23,13 +25,24 @@ struct TraceState {
 };
 
 thread_local TraceState state;
+thread_local std::vector<TraceSink*> sinks;
 
 } // namespace
 
-bool Trace::Enabled() { return state.file != nullptr; }
+TraceSink::TraceSink() { sinks.push_back(this); }
+TraceSink::~TraceSink() { sinks.erase(std::remove(sinks.begin(), sinks.end(), this), sinks.end()); }
+
+bool Trace::Enabled() { return state.file != nullptr || !sinks.empty(); }
 
 void Trace::Record(std::string_view type, nlohmann::json fields) {
-    if (!state.file || state.writing) return;
+    if (state.writing) return;
+    if (!sinks.empty()) {
+        state.writing = true;
+        auto copy = sinks; // a sink may go away while it handles the record
+        for (TraceSink* sink : copy) sink->OnRecord(type, fields);
+        state.writing = false;
+    }
+    if (!state.file) return;
     state.writing = true;
     nlohmann::json line = nlohmann::json::object();
     if (Engine* e = Engine::TryCurrent()) {

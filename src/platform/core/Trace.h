@@ -10,9 +10,20 @@
 
 namespace ps {
 
+// Receives every trace record of the thread that registered it, for as long as the sink lives
+// (the simulator and the match summaries read the records in process, with or without a file).
+class TraceSink {
+public:
+    TraceSink();
+    virtual ~TraceSink();
+    TraceSink(const TraceSink&) = delete;
+    TraceSink& operator=(const TraceSink&) = delete;
+    virtual void OnRecord(std::string_view type, const nlohmann::json& fields) = 0;
+};
+
 class Trace {
 public:
-    // True while a trace is open on this thread; callers check it before building a record.
+    // True while a trace file or a sink is open on this thread; callers check it before building a record.
     static bool Enabled();
     // Writes {"frame":..,"time":..,"type":type, ...fields} as one line.
     static void Record(std::string_view type, nlohmann::json fields = nlohmann::json::object());
