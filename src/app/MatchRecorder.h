@@ -1,0 +1,68 @@
+#pragma once
+// Collects the facts of every match played on this thread from the trace records the game
+// already writes (game_state, round_start, turn_start, pair_found, pair_missed, match_end, gold).
+// It prints nothing: the headless summaries and the balance simulator read MatchFacts.
+//
+// A match runs from the match controller entering IN_GAME to its match_end record. The gold a
+// player collects on the result screen arrives after match_end, so the stored gold total of a
+// finished match keeps following the gold records until the next match starts.
+#include "platform/core/Trace.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ps {
+
+struct MatchFacts {
+    std::string winner;        // the winning side's name
+    bool humanWon = false;
+    bool tutorial = false;
+    std::string computerTier;  // typeIA name of the computer side ("Meduim", "Tutorial"...)
+    int rounds = 0;            // boards dealt
+    double gameSeconds = 0;    // game time from IN_GAME to the result
+    std::uint64_t frames = 0;  // frames from IN_GAME to the result
+    int turns = 0;             // turns of both sides
+    int humanTurns = 0;
+    int pairsFoundHuman = 0;
+    int pairsFoundComputer = 0;
+    int pairsMissed = 0;
+    std::map<std::string, int> pairsFound; // per tile kind, both sides
+    int rankedPoints = 0;      // signed: a loss reads negative
+    int gold = 0;              // gold won by this match
+    int storedGold = -1;       // total gold after the match (and its collection); -1 until a gold record
+    bool finished = false;
+
+    int PairsFoundTotal() const { return pairsFoundHuman + pairsFoundComputer; }
+};
+
+class MatchRecorder : public TraceSink {
+  public:
+    MatchRecorder() = default;
+
+    void OnRecord(std::string_view type, const nlohmann::json& fields) override;
+
+    // Every match that reached its result, in order.
+    const std::vector<MatchFacts>& Finished() const { return finished; }
+    // The match in play, if any.
+    const std::optional<MatchFacts>& Current() const { return current; }
+    // Hands over the finished matches and forgets them (long simulations).
+    std::vector<MatchFacts> TakeFinished();
+
+    // Called on each match_end, with the facts as they stand then (storedGold may still change).
+    std::function<void(const MatchFacts&)> onMatchEnd;
+
+  private:
+    void BeginMatch();
+
+    std::optional<MatchFacts> current;
+    std::vector<MatchFacts> finished;
+    bool lastFinishedOpen = false; // the last finished match still takes gold records
+    double startTime = 0;
+    std::uint64_t startFrame = 0;
+};
+
+} // namespace ps
