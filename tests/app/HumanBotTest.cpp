@@ -96,6 +96,18 @@ TEST_F(HumanBotTest, TapsTwoHiddenTilesThroughTheCameraRayInItsOwnTurnOnly) {
     EXPECT_EQ(bot.TilesTapped(), 2) << "no third tile while the move is being checked";
 }
 
+// A board still showing its faces (a preview, tiles turning back) is not the player's move yet.
+TEST_F(HumanBotTest, WaitsForTheBoardToBeAtRest) {
+    HumanBot& bot = Bot(HumanBot::Policy::Random);
+    world.OpenHumanTurn();
+    world.tiles[3]->Return(Tile::StateTile::Visible, true, false);
+    world.RunSeconds(2);
+    EXPECT_EQ(bot.TilesTapped(), 0);
+    world.tiles[3]->Hide();
+    world.RunSeconds(2);
+    EXPECT_EQ(bot.TilesTapped(), 2);
+}
+
 TEST_F(HumanBotTest, InTheTutorialItTurnsTheMarkedTiles) {
     Bot(HumanBot::Policy::Random);
     world.OpenHumanTurn();

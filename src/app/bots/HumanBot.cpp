@@ -153,6 +153,12 @@ void HumanBot::PlayMove() {
     }
     // A face is only learnt once it is up and still.
     if (turned.size() == 1 && (!turned[0] || turned[0]->state != Tile::StateTile::Visible)) return;
+    // Like a player, wait for the board to be at rest: not between rounds, not while a new board
+    // slides in, shows its faces or hides them, not while a lone tile turns back.
+    if (board->CheckEnd()) return;
+    for (Tile* tile : board->listTilesAvailable)
+        if (tile && tile->state != Tile::StateTile::Hide && std::find(turned.begin(), turned.end(), tile) == turned.end())
+            return;
 
     const bool first = turned.empty();
     if (first && !planned) PlanMove();
