@@ -110,6 +110,8 @@ int RunApplication(int argc, char** argv) {
         return commandLine.ExitCode();
     case CommandLine::Command::CheckContent:
         return CheckContent(commandLine.Options().content);
+    case CommandLine::Command::Sim:
+        return commandLine.Sim().Run(std::cout, std::cerr);
     case CommandLine::Command::Run:
         break;
     }

@@ -73,6 +73,8 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
     std::string checkPath;
     check->add_option("PATH", checkPath, "Content folder or file (default: --content)")->type_name("PATH");
 
+    sim.AddTo(app);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -86,6 +88,7 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
     if (secondsOption->count()) options.seconds = seconds;
     if (matchesOption->count()) options.matches = matches;
     ParseLogLevel(logLevel, options.logLevel);
+    if (sim.Parsed()) return Command::Sim;
     if (check->parsed()) {
         if (!checkPath.empty()) options.content = checkPath;
         return Command::CheckContent;

@@ -15,15 +15,17 @@ class SimCommand {
   public:
     // Adds "sim" and its options to the program's command line.
     void AddTo(CLI::App& app);
-    bool Parsed() const;
+    // The command line named "sim" (known once the parse is done).
+    bool Parsed() const { return chosen; }
     const SimOptions& Options() const { return options; }
 
     // 0 when every game was played; 1 when the run could not start or a career failed.
     int Run(std::ostream& out, std::ostream& err) const;
 
   private:
-    CLI::App* command = nullptr;
     SimOptions options;
+    bool noProgress = false;
+    bool chosen = false;
 };
 
 } // namespace ps

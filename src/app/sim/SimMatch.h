@@ -13,7 +13,6 @@ struct SimMatch {
 
     std::uint64_t career = 0;
     std::uint64_t game = 0;     // within the career, from 0
-    bool stalled = false;       // no result within the game-time limit: nothing below is known
     bool tutorial = false;
     bool humanWon = false;
     typeIA tier = typeIA::Beginner;
