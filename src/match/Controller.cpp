@@ -47,8 +47,12 @@ void Controller::OnPointerDown(Vec2 screenPixels) {
     board->Return(tile, true);
 }
 
-void Controller::OnDrag(Vec2 screenPixels) { (void)screenPixels; }
+void Controller::OnDrag(Vec2 screenPixels) {
+    (void)screenPixels;
+}
 
-void Controller::OnPointerUp(Vec2 screenPixels) { (void)screenPixels; }
+void Controller::OnPointerUp(Vec2 screenPixels) {
+    (void)screenPixels;
+}
 
 } // namespace ps

@@ -92,8 +92,12 @@ bool IAManager::ChooseTiles(const PlayerStats& stats, bool& firstMouve, std::int
     return true;
 }
 
-float IAManager::ThinkingTime(Vec2 range) { return Random::Range(range.x, range.y); }
+float IAManager::ThinkingTime(Vec2 range) {
+    return Random::Range(range.x, range.y);
+}
 
-void IAManager::CancelPlannedTurns(Player& side) { side.CancelInvoke("TurnTiles"); }
+void IAManager::CancelPlannedTurns(Player& side) {
+    side.CancelInvoke("TurnTiles");
+}
 
 } // namespace ps

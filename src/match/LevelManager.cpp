@@ -32,11 +32,17 @@ void LevelManager::LevelUp() {
     PlayerPrefs::SetInt(Key_CurrentLevel, CurrentLevelIndex);
 }
 
-std::int32_t LevelManager::GetPlayerPrefCurrentLevel() { return PlayerPrefs::GetInt(Key_CurrentLevel, 1); }
+std::int32_t LevelManager::GetPlayerPrefCurrentLevel() {
+    return PlayerPrefs::GetInt(Key_CurrentLevel, 1);
+}
 
-void LevelManager::LoadNextLevel() { GetScene().RequestReload(); }
+void LevelManager::LoadNextLevel() {
+    GetScene().RequestReload();
+}
 
-void LevelManager::StartLevel(std::int32_t i) { CurrentLevelIndex = i; }
+void LevelManager::StartLevel(std::int32_t i) {
+    CurrentLevelIndex = i;
+}
 
 void LevelManager::ClearPlayerPref() {
     PlayerPrefs::DeleteAll();

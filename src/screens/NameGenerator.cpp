@@ -35,7 +35,8 @@ std::shared_ptr<const NameGenerator::NamesList> Load() {
         return list;
     }
     if (list->names.empty())
-        Log::Error("Names list \"{}\" holds no name: opponents get numbered names", NameGenerator::resourceName);
+        Log::Error("Names list \"{}\" holds no name: opponents get numbered names",
+                   NameGenerator::resourceName);
     return list;
 }
 
@@ -71,7 +72,9 @@ bool NameGenerator::Parse(std::string_view text, NamesList& out, std::string& er
     return true;
 }
 
-const NameGenerator::NamesList& NameGenerator::GetNamesList() { return *Cached(); }
+const NameGenerator::NamesList& NameGenerator::GetNamesList() {
+    return *Cached();
+}
 
 void NameGenerator::ClearCache() {
     std::lock_guard lock(cacheMutex);

@@ -21,7 +21,7 @@ struct MatchRun {
     bool started = false;
     std::uint64_t finished = 0;
     std::uint64_t victories = 0;
-    int humanTiles = 0;      // tiles the human side turned
+    int humanTiles = 0;       // tiles the human side turned
     int humanTilesTapped = 0; // ... each right after a bot tap on that very tile
     int tapsOffScreen = 0;    // tiles the bot wanted but could not see
 };
@@ -74,7 +74,8 @@ MatchRun Play(const std::string& policy, std::uint64_t seed, std::uint64_t match
             if (!record.value("onScreen", false)) ++run.tapsOffScreen;
         } else if (type == "tile_turned" && record.value("side", "") == "player") {
             ++run.humanTiles;
-            if (!lastTap.is_null() && lastTap["column"] == record["column"] && lastTap["row"] == record["row"] &&
+            if (!lastTap.is_null() && lastTap["column"] == record["column"] &&
+                lastTap["row"] == record["row"] &&
                 record["frame"].get<int>() - lastTap["frame"].get<int>() <= 2)
                 ++run.humanTilesTapped;
             lastTap = nullptr;

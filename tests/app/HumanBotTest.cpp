@@ -42,7 +42,9 @@ TEST(HumanBotPolicyTest, ParsesTheThreePoliciesAndRefusesTheRest) {
         EXPECT_EQ(HumanBot::ParsePolicy(c.text, settings, error), c.ok) << c.text;
         if (c.ok) {
             EXPECT_EQ(settings.policy, c.policy) << c.text;
-            if (c.policy == HumanBot::Policy::Tier) EXPECT_EQ(settings.tier, c.tier) << c.text;
+            if (c.policy == HumanBot::Policy::Tier) {
+                EXPECT_EQ(settings.tier, c.tier) << c.text;
+            }
         } else {
             EXPECT_FALSE(error.empty()) << c.text;
         }
@@ -54,7 +56,7 @@ TEST(HumanBotPolicyTest, ParsesTheThreePoliciesAndRefusesTheRest) {
 class HumanBotTest : public ::testing::Test {
   protected:
     explicit HumanBotTest(std::uint64_t seed = 5, bool preview = false) : world(seed, preview) {
-        const typeTiles kinds[] = {typeTiles::Fire, typeTiles::Heal, typeTiles::Shield,
+        const typeTiles kinds[] = {typeTiles::Fire, typeTiles::Heal,   typeTiles::Shield,
                                    typeTiles::Heal, typeTiles::Shield, typeTiles::Fire};
         for (int i = 0; i < 6; ++i)
             world.AddTile(-1.0f + static_cast<float>(i % 3), i < 3 ? -0.6f : 0.6f, kinds[i]);
@@ -114,7 +116,8 @@ TEST_F(HumanBotTest, InTheTutorialItTurnsTheMarkedTiles) {
     world.gm->isTutorial = true;
     world.board->TileTuto = {world.tiles[4], world.tiles[2]};
     world.RunSeconds(2);
-    EXPECT_EQ(std::set<Tile*>(Turned().begin(), Turned().end()), (std::set<Tile*>{world.tiles[2], world.tiles[4]}));
+    EXPECT_EQ(std::set<Tile*>(Turned().begin(), Turned().end()),
+              (std::set<Tile*>{world.tiles[2], world.tiles[4]}));
 }
 
 // The tier policy plays the computer's own choice with the computer side's thinking times.

@@ -29,7 +29,8 @@ class IAManagerTest : public ::testing::Test {
     }
     void TearDown() override { PreferenceStore::SetCurrent(nullptr); }
 
-    IAManager* MakeManager(std::vector<IA> tiers, std::vector<PalierOpponent> paliers, PlayerStats base = {}) {
+    IAManager* MakeManager(std::vector<IA> tiers, std::vector<PalierOpponent> paliers,
+                           PlayerStats base = {}) {
         SceneObject* object = engine.GetScene().CreateObject("IAManager");
         object->SetActive(false);
         auto* manager = object->AddComponent<IAManager>();
@@ -62,7 +63,9 @@ const std::vector<PalierOpponent> threeTiers = {
     {typeIA::Beginner, 0}, {typeIA::Meduim, 3}, {typeIA::Strong, 8}};
 
 // Five standard deviations of a proportion measured over n draws.
-double Tolerance(double p, int n) { return 5.0 * std::sqrt(std::max(p * (1 - p), 0.01) / n); }
+double Tolerance(double p, int n) {
+    return 5.0 * std::sqrt(std::max(p * (1 - p), 0.01) / n);
+}
 
 TEST_F(IAManagerTest, StoredCountPicksTheTierOfItsThreshold) {
     IAManager* manager = MakeManager({}, threeTiers);
@@ -99,8 +102,8 @@ TEST_F(IAManagerTest, WinsRaiseTheCountAndLossesLowerItNeverBelowZero) {
         bool win;
         int expected;
     };
-    const Case cases[] = {{0, 3, true, 1}, {7, 3, true, 8}, {2, 3, false, 0},
-                          {5, 3, false, 2}, {3, 3, false, 0}, {9, 5, false, 4}, {0, 3, false, 0}};
+    const Case cases[] = {{0, 3, true, 1},  {7, 3, true, 8},  {2, 3, false, 0}, {5, 3, false, 2},
+                          {3, 3, false, 0}, {9, 5, false, 4}, {0, 3, false, 0}};
     for (const Case& c : cases) {
         PlayerPrefs::SetInt("KEY_VictoryPalier", c.start);
         manager->countvictoryLose = c.lose;
@@ -166,10 +169,11 @@ TEST_F(IAManagerTest, KnownPairChanceFallsWithTheCombo) {
         }
         EXPECT_FLOAT_EQ(pourcent, 80.0f - 20.0f * static_cast<float>(combo - 1));
         const double p = chances[combo - 1];
-        if (p == 0.0)
+        if (p == 0.0) {
             EXPECT_EQ(played, 0) << "combo " << combo;
-        else
+        } else {
             EXPECT_NEAR(static_cast<double>(played) / n, p, Tolerance(p, n)) << "combo " << combo;
+        }
     }
 }
 
@@ -195,10 +199,11 @@ TEST_F(IAManagerTest, SeenPartnerIsRecalledWithTheFindPairChance) {
         if (tiles[0] == a2 || tiles[0] == b2) {
             ++withPartner;
             Tile* partner = tiles[0] == a2 ? a1 : b1;
-            if (tiles[1] == partner)
+            if (tiles[1] == partner) {
                 ++recalled;
-            else
+            } else {
                 ASSERT_NE(tiles[1]->type, tiles[0]->type) << "a failed recall is a sure miss";
+            }
             EXPECT_FLOAT_EQ(pourcent, 60.0f);
         } else {
             ++withoutPartner;
@@ -236,12 +241,13 @@ TEST_F(IAManagerTest, LuckyFirstMoveIsASurePairAndComesOnce) {
                 ASSERT_EQ(pourcent, 100); // no other chance was used
             }
         }
-        if (c.expected == 0.0)
+        if (c.expected == 0.0) {
             EXPECT_EQ(lucky, 0);
-        else if (c.expected == 1.0)
+        } else if (c.expected == 1.0) {
             EXPECT_EQ(lucky, n);
-        else
+        } else {
             EXPECT_NEAR(static_cast<double>(lucky) / n, c.expected, Tolerance(c.expected, n));
+        }
     }
     // Once it has happened the chance never comes again.
     bool firstMouve = false;

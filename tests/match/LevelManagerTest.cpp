@@ -56,7 +56,7 @@ TEST_F(LevelManagerTest, DecorFollowsTheStoredLevelUntilTheLastGroup) {
         {2, {true, true, false}, {false, true, false}},
         {3, {false, true, false}, {false, true, false}}, // from the last group's level on: as set
         {7, {true, false, true}, {true, false, true}},
-        {1, {false}, {false}},                           // one group: never switched
+        {1, {false}, {false}}, // one group: never switched
     };
     for (const Case& c : cases) {
         store->DeleteAll();
@@ -91,8 +91,8 @@ TEST_F(LevelManagerTest, ClearPlayerPrefErasesEveryStoredValueAndReadsLevelOne) 
     PlayerPrefs::SetInt("UserConfig_SoundFX", 0);
     manager->ClearPlayerPref();
     EXPECT_EQ(manager->CurrentLevelIndex, 1);
-    for (const char* key :
-         {"LM_CurrentLevel", "KEY_PlayerName", "KEY_PlayerPointRanked", "TotalCurrencyKey", "UserConfig_SoundFX"})
+    for (const char* key : {"LM_CurrentLevel", "KEY_PlayerName", "KEY_PlayerPointRanked", "TotalCurrencyKey",
+                            "UserConfig_SoundFX"})
         EXPECT_FALSE(store->HasKey(key)) << key;
 }
 

@@ -35,8 +35,12 @@ bool BotInput::TapButton(std::string_view buttonName) {
     return true;
 }
 
-void BotInput::TapScreen(Vec2 pixels) { input->Tap(pixels); }
+void BotInput::TapScreen(Vec2 pixels) {
+    input->Tap(pixels);
+}
 
-bool BotInput::Busy() const { return input->Busy(); }
+bool BotInput::Busy() const {
+    return input->Busy();
+}
 
 } // namespace ps

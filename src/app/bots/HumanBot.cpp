@@ -23,7 +23,9 @@ struct HumanBot::Seen {
 
 namespace {
 
-bool Hidden(const Tile* tile) { return tile && tile->state == Tile::StateTile::Hide; }
+bool Hidden(const Tile* tile) {
+    return tile && tile->state == Tile::StateTile::Hide;
+}
 
 // Where a finger presses a tile: the middle of its collider (the tile's own place without one).
 Vec3 TapPointOf(Tile& tile) {
@@ -63,9 +65,13 @@ HumanBot::HumanBot(Engine& e) : engine(&e), fingers(std::make_unique<BotInput>(e
 
 HumanBot::~HumanBot() = default;
 
-void HumanBot::Configure(Settings value) { settings = std::move(value); }
+void HumanBot::Configure(Settings value) {
+    settings = std::move(value);
+}
 
-double HumanBot::Now() const { return engine->GetTime().time; }
+double HumanBot::Now() const {
+    return engine->GetTime().time;
+}
 
 void HumanBot::OnSceneUnloaded() {
     seen.clear();
@@ -157,7 +163,8 @@ void HumanBot::PlayMove() {
     // slides in, shows its faces or hides them, not while a lone tile turns back.
     if (board->CheckEnd()) return;
     for (Tile* tile : board->listTilesAvailable)
-        if (tile && tile->state != Tile::StateTile::Hide && std::find(turned.begin(), turned.end(), tile) == turned.end())
+        if (tile && tile->state != Tile::StateTile::Hide &&
+            std::find(turned.begin(), turned.end(), tile) == turned.end())
             return;
 
     const bool first = turned.empty();

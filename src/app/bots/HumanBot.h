@@ -78,13 +78,13 @@ class HumanBot : public EngineSystem {
     Engine* engine;
     std::unique_ptr<BotInput> fingers;
     Settings settings;
-    std::vector<Seen> seen;         // every face seen up this match: tile -> kind
-    std::vector<Ref<Tile>> plan;    // the tier policy's two tiles for this move
-    bool planned = false;           // the current move has been decided (tier policy)
-    double nextActionAt = -1;       // game time of the next tap; < 0: not scheduled yet
-    double nextMenuAt = 0;          // menu presses wait for the screen they open
-    bool firstMouve = true;         // tier policy: the lucky first move may still come
-    float currentPourcent = 100;    // tier policy: last chance used
+    std::vector<Seen> seen;      // every face seen up this match: tile -> kind
+    std::vector<Ref<Tile>> plan; // the tier policy's two tiles for this move
+    bool planned = false;        // the current move has been decided (tier policy)
+    double nextActionAt = -1;    // game time of the next tap; < 0: not scheduled yet
+    double nextMenuAt = 0;       // menu presses wait for the screen they open
+    bool firstMouve = true;      // tier policy: the lucky first move may still come
+    float currentPourcent = 100; // tier policy: last chance used
     std::int64_t tilesTapped = 0;
     std::int64_t buttonsTapped = 0;
 };
