@@ -37,7 +37,7 @@ const ContentDocument& Content() {
 
 void BM_WholeMatch(benchmark::State& state) {
     Log::SetConsoleEnabledForThisThread(false);
-    const SceneBuilder builder(Content(), SceneBuilder::Options{.startSession = false});
+    const SceneBuilder builder(Content());
     ContentReader gameSection(Content(), GameSettings::FileName);
     const GameSettings settings = GameSettings::Read(gameSection);
     FakeHaptics haptics;

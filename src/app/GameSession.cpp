@@ -76,8 +76,7 @@ bool GameSession::Start(const RunOptions& options) {
     Log::Info("seed {} (replay with --seed {}), content {}, data folder {}", seed, seed,
               content.Source().string(), folder->Root().string());
 
-    // Until the result screens exist, a finished match starts the next one by itself.
-    builder = std::make_unique<SceneBuilder>(content, SceneBuilder::Options{.nextGame = true});
+    builder = std::make_unique<SceneBuilder>(content);
     engine->GetScene().SetBuilder([b = builder.get()](Scene& scene) { b->Build(scene); });
     engine->GetScene().Load();
     return true;

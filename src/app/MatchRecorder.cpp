@@ -51,8 +51,10 @@ void MatchRecorder::OnRecord(std::string_view type, const nlohmann::json& fields
     if (type == "gold") {
         auto it = fields.find("total");
         if (it == fields.end() || !it->is_number()) return;
-        if (current) current->storedGold = it->get<int>();
-        else if (lastFinishedOpen && !finished.empty()) finished.back().storedGold = it->get<int>();
+        if (current)
+            current->storedGold = it->get<int>();
+        else if (lastFinishedOpen && !finished.empty())
+            finished.back().storedGold = it->get<int>();
         return;
     }
     if (!current) return;

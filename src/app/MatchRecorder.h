@@ -18,22 +18,22 @@
 namespace ps {
 
 struct MatchFacts {
-    std::string winner;        // the winning side's name
+    std::string winner; // the winning side's name
     bool humanWon = false;
     bool tutorial = false;
-    std::string computerTier;  // typeIA name of the computer side ("Meduim", "Tutorial"...)
-    int rounds = 0;            // boards dealt
-    double gameSeconds = 0;    // game time from IN_GAME to the result
-    std::uint64_t frames = 0;  // frames from IN_GAME to the result
-    int turns = 0;             // turns of both sides
+    std::string computerTier; // typeIA name of the computer side ("Meduim", "Tutorial"...)
+    int rounds = 0;           // boards dealt
+    double gameSeconds = 0;   // game time from IN_GAME to the result
+    std::uint64_t frames = 0; // frames from IN_GAME to the result
+    int turns = 0;            // turns of both sides
     int humanTurns = 0;
     int pairsFoundHuman = 0;
     int pairsFoundComputer = 0;
     int pairsMissed = 0;
     std::map<std::string, int> pairsFound; // per tile kind, both sides
-    int rankedPoints = 0;      // signed: a loss reads negative
-    int gold = 0;              // gold won by this match
-    int storedGold = -1;       // total gold after the match (and its collection); -1 until a gold record
+    int rankedPoints = 0;                  // signed: a loss reads negative
+    int gold = 0;                          // gold won by this match
+    int storedGold = -1; // total gold after the match (and its collection); -1 until a gold record
     bool finished = false;
 
     int PairsFoundTotal() const { return pairsFoundHuman + pairsFoundComputer; }

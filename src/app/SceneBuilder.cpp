@@ -1,7 +1,7 @@
 #include "app/SceneBuilder.h"
 
+#include "app/EffectKindTemplates.h"
 #include "app/EffectTemplates.h"
-#include "app/MatchStarter.h"
 #include "app/SceneLooks.h"
 #include "app/TileTemplates.h"
 #include "app/TowerTemplates.h"
@@ -155,10 +155,8 @@ SceneObject* Manager(Scene& scene, std::string name, Transform& parent) {
 
 } // namespace
 
-SceneBuilder::SceneBuilder(const ContentDocument& content) : SceneBuilder(content, Options{}) {}
-
-SceneBuilder::SceneBuilder(const ContentDocument& content, Options options)
-    : content(content), options(options), values(SceneContent::Read(content, errors)) {
+SceneBuilder::SceneBuilder(const ContentDocument& content)
+    : content(content), values(SceneContent::Read(content, errors)) {
     // A validated content has none; one that was not is built from the fallbacks.
     if (!errors.empty())
         Log::Error("{}{}", errors.front().Line(),
@@ -190,16 +188,17 @@ void SceneBuilder::Build(Scene& scene) const {
     roots.push_back(&human->GameObject());
     roots.push_back(&computer->GameObject());
 
-    UiScreens::Built ui = UiScreens::Build(scene, c);
+    SceneObject* managers = scene.CreateObject("Managers");
+    managers->SetActive(false);
+    Transform& m = managers->GetTransform();
+
+    UiScreens::Built ui = UiScreens::Build(scene, c, *managers);
     human->lifeUI = ui.player.lifeUI;
     human->effectPreview = ui.player.effectPreview;
     computer->lifeUI = ui.opponent.lifeUI;
     computer->effectPreview = ui.opponent.effectPreview;
     roots.push_back(ui.canvas);
 
-    SceneObject* managers = scene.CreateObject("Managers");
-    managers->SetActive(false);
-    Transform& m = managers->GetTransform();
     managers->AddComponent<VibrationManager>();
 
     auto* tiles = Manager(scene, "TilesManager", m)->AddComponent<TilesManager>();
@@ -211,6 +210,9 @@ void SceneBuilder::Build(Scene& scene) const {
         t.RatioRarety = entry.RatioRarety;
         tiles->listTiles.push_back(std::move(t));
     }
+    // The kinds whose change lands later (thrown, poison, units) and ice follow tiles.json's.
+    for (TileTemplate& t : EffectKindTemplates::CatalogueEntries(c.effects, c.board.tile.thickness * 0.5f))
+        tiles->listTiles.push_back(std::move(t));
     tiles->matBackPlayer = looks.backPlayer;
     tiles->matBackOpponent = looks.backOpponent;
     tiles->returnTilePlayer = EffectTemplates::Burst("ReturnTilePlayer", c.tiles.returnTilePlayer);
@@ -260,11 +262,6 @@ void SceneBuilder::Build(Scene& scene) const {
     // The play area's press handler: presses the screens do not take turn tiles.
     Manager(scene, "Controller", m)->AddComponent<Controller>();
 
-    auto* starter = Manager(scene, "MatchStarter", m)->AddComponent<MatchStarter>();
-    starter->startSession = options.startSession;
-    starter->startSessionDelay = options.startSessionDelay;
-    starter->nextGame = options.nextGame;
-    starter->nextGameDelay = options.nextGameDelay;
     roots.push_back(managers);
 
     // Everything is in place: each component is created now, with its content already set.

@@ -36,14 +36,34 @@ template <class Section> std::optional<Section> CleanSection(const ContentDocume
     return section;
 }
 
-bool Holds(const std::vector<typeTiles>& kinds, typeTiles kind) {
-    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+// A kind of the catalogue as the deal sees it.
+struct Offered {
+    typeTiles type;
+    std::int32_t weight;
+    bool takesLife;
+};
+
+// The kinds a match may deal, in catalogue order: tiles.json's, then effects.json's, the first
+// entry of a kind standing for it, the kinds left out of every match dropped.
+std::vector<Offered> Catalogue(const TilesContent& tiles, const EffectsContent& effects) {
+    std::vector<Offered> kinds;
+    auto add = [&](typeTiles type, std::int32_t weight, bool takesLife) {
+        if (std::find(tiles.avoidTiles.begin(), tiles.avoidTiles.end(), type) != tiles.avoidTiles.end())
+            return;
+        if (std::any_of(kinds.begin(), kinds.end(), [&](const Offered& k) { return k.type == type; })) return;
+        kinds.push_back({type, weight, takesLife});
+    };
+    for (const TilesContent::Entry& e : tiles.listTiles)
+        add(e.scriptEffect.type, e.RatioRarety, SceneContent::TakesLife(e.scriptEffect));
+    for (const EffectsContent::Kind& k : effects.kinds)
+        add(k.type, k.RatioRarety, SceneContent::TakesLife(k));
+    return kinds;
 }
 
 // Whether a board of `size` needs a rarity draw that the urn of `kinds` cannot give.
-bool DealFails(const TilesContent& tiles, const std::vector<typeTiles>& kinds, Vec2 size) {
+bool DealFails(const std::vector<Offered>& kinds, Vec2 size) {
     if (BoardContent::PairsOf(size) <= static_cast<int>(kinds.size())) return false;
-    return std::none_of(kinds.begin(), kinds.end(), [&](typeTiles k) { return tiles.WeightOf(k) >= 1; });
+    return std::none_of(kinds.begin(), kinds.end(), [](const Offered& k) { return k.weight >= 1; });
 }
 
 std::string SizeText(Vec2 size) {
@@ -51,9 +71,17 @@ std::string SizeText(Vec2 size) {
                        BoardContent::PairsOf(size));
 }
 
-bool TakesLife(const TilesContent::Effect& e) {
-    return e.amountToEdit < 0 && (e.target == TargetType::Opponent || e.target == TargetType::Both) &&
-           e.effectClass == TilesContent::EffectClass::Bones_Tile;
+bool AimsAtOpponent(TargetType target) {
+    return target == TargetType::Opponent || target == TargetType::Both;
+}
+
+// effects.json as a check of another file sees it: absent from a whole folder it offers nothing
+// (the match deals tiles.json's kinds only); absent from a file checked alone, or with problems
+// of its own, it is unknown and the checks that need it wait for it.
+std::optional<EffectsContent> EffectsOf(const ContentDocument& document) {
+    if (!document.Section(ContentDocument::SectionNameOf(EffectsContent::FileName)))
+        return document.IsWholeFolder() ? std::optional<EffectsContent>(EffectsContent{}) : std::nullopt;
+    return CleanSection<EffectsContent>(document);
 }
 
 } // namespace
@@ -63,13 +91,21 @@ SceneContent SceneContent::Read(const ContentDocument& document, std::vector<Con
     SceneContent c;
     bool clean = true;
     bool boardClean = true;
+    bool effectsClean = true;
     c.match = ReadSection<MatchContent>(document, errors, clean, CheckThinkingTimes);
     c.board =
         ReadSection<BoardContent>(document, errors, boardClean, [](const BoardContent&, ContentReader&) {});
+    // effects.json before tiles.json, as the schema checks the files in name order.
+    c.effects = ReadSection<EffectsContent>(document, errors, effectsClean,
+                                            [&](const EffectsContent& effects, ContentReader& r) {
+                                                if (auto tiles = CleanSection<TilesContent>(document))
+                                                    CheckKindsInOneFile(*tiles, effects, r);
+                                            });
     c.tiles =
         ReadSection<TilesContent>(document, errors, clean, [&](const TilesContent& tiles, ContentReader& r) {
-            CheckMatchCanEnd(tiles, r);
-            if (boardClean) CheckDeal(tiles, c.board, r);
+            if (!effectsClean) return;
+            CheckMatchCanEnd(tiles, c.effects, r);
+            if (boardClean && r.Ok()) CheckDeal(tiles, c.effects, c.board, r);
         });
     c.opponent = ReadSection<OpponentContent>(document, errors, clean, CheckTiers);
     c.screens =
@@ -77,16 +113,29 @@ SceneContent SceneContent::Read(const ContentDocument& document, std::vector<Con
     return c;
 }
 
-void SceneContent::CheckDeal(const TilesContent& tiles, const BoardContent& board,
-                             ContentReader& tilesReader) {
-    const std::vector<typeTiles> offered = tiles.KindsOffered();
+bool SceneContent::TakesLife(const TilesContent::Effect& e) {
+    return e.amountToEdit < 0 && AimsAtOpponent(e.target) &&
+           e.effectClass == TilesContent::EffectClass::Bones_Tile;
+}
+
+bool SceneContent::TakesLife(const EffectsContent::Kind& k) {
+    if (!AimsAtOpponent(k.target)) return false;
+    // A poison's amount is what each of the victim's poisoned turns costs it.
+    if (k.effectClass == EffectsContent::EffectClass::Poison_Tile)
+        return k.amountToEdit > 0 && k.turnPoison > 0;
+    return k.amountToEdit < 0;
+}
+
+void SceneContent::CheckDeal(const TilesContent& tiles, const EffectsContent& effects,
+                             const BoardContent& board, ContentReader& tilesReader) {
+    const std::vector<Offered> offered = Catalogue(tiles, effects);
     const std::string fix = "at least one kind with a RatioRarety of 1 or more among the kinds taking part";
 
     // The tutorial leaves the heal kind out and nothing else.
-    std::vector<typeTiles> tutorial = offered;
-    std::erase(tutorial, typeTiles::Heal);
+    std::vector<Offered> tutorial = offered;
+    std::erase_if(tutorial, [](const Offered& k) { return k.type == typeTiles::Heal; });
     for (Vec2 size : board.sizeBoardTutorial) {
-        if (!DealFails(tiles, tutorial, size)) continue;
+        if (!DealFails(tutorial, size)) continue;
         tilesReader.Problem(
             "/listTiles",
             fmt::format("expected {}: the tutorial board of {} deals more pairs than its {} kinds "
@@ -97,13 +146,13 @@ void SceneContent::CheckDeal(const TilesContent& tiles, const BoardContent& boar
 
     // Any other match may leave out one kind of those taking part, or none.
     std::vector<std::optional<typeTiles>> leftOut{std::nullopt};
-    for (typeTiles k : offered)
-        leftOut.push_back(k);
+    for (const Offered& k : offered)
+        leftOut.push_back(k.type);
     for (const auto& removed : leftOut) {
-        std::vector<typeTiles> kinds = offered;
-        if (removed) std::erase(kinds, *removed);
+        std::vector<Offered> kinds = offered;
+        if (removed) std::erase_if(kinds, [&](const Offered& k) { return k.type == *removed; });
         for (Vec2 size : board.sizeBoard) {
-            if (!DealFails(tiles, kinds, size)) continue;
+            if (!DealFails(kinds, size)) continue;
             tilesReader.Problem(
                 "/listTiles",
                 fmt::format(
@@ -116,17 +165,34 @@ void SceneContent::CheckDeal(const TilesContent& tiles, const BoardContent& boar
     }
 }
 
-void SceneContent::CheckMatchCanEnd(const TilesContent& tiles, ContentReader& tilesReader) {
-    const std::vector<typeTiles> offered = tiles.KindsOffered();
-    int lifeTaking = 0;
-    for (const TilesContent::Entry& e : tiles.listTiles)
-        if (Holds(offered, e.scriptEffect.type) && TakesLife(e.scriptEffect)) ++lifeTaking;
+void SceneContent::CheckMatchCanEnd(const TilesContent& tiles, const EffectsContent& effects,
+                                    ContentReader& tilesReader) {
+    const std::vector<Offered> offered = Catalogue(tiles, effects);
+    const auto lifeTaking =
+        std::count_if(offered.begin(), offered.end(), [](const Offered& k) { return k.takesLife; });
     if (lifeTaking >= 2) return;
     tilesReader.Problem(
-        "/listTiles", fmt::format("expected at least two kinds that take life from the opponent (a negative "
-                                  "amountToEdit aimed at the Opponent or Both), got {}: a match leaves one "
-                                  "kind out, and a match without a blow never ends",
-                                  lifeTaking));
+        "/listTiles",
+        fmt::format("expected at least two kinds that take life from the opponent (bones, a thrown "
+                    "spell, a poison or units aimed at the Opponent or Both, in tiles.json or "
+                    "effects.json), got {}: a match leaves one kind out, and a match without a blow "
+                    "never ends",
+                    lifeTaking));
+}
+
+void SceneContent::CheckKindsInOneFile(const TilesContent& tiles, const EffectsContent& effects,
+                                       ContentReader& effectsReader) {
+    for (std::size_t i = 0; i < effects.kinds.size(); ++i) {
+        const typeTiles type = effects.kinds[i].type;
+        const bool inTiles =
+            std::any_of(tiles.listTiles.begin(), tiles.listTiles.end(),
+                        [&](const TilesContent::Entry& e) { return e.scriptEffect.type == type; });
+        if (!inTiles) continue;
+        effectsReader.Expected(fmt::format("/kinds/{}/type", i),
+                               fmt::format("a kind that tiles.json does not offer: {} has its template there "
+                                           "already, and a kind's template is given in one file only",
+                                           EnumName(type)));
+    }
 }
 
 void SceneContent::CheckThinkingTimes(const MatchContent& match, ContentReader& matchReader) {
@@ -163,16 +229,27 @@ void SceneContent::RegisterSchema() {
         });
         ContentSchema::Register(ContentDocument::SectionNameOf(BoardContent::FileName),
                                 [](ContentReader& r) { BoardContent::Read(r); });
-        ContentSchema::Register(ContentDocument::SectionNameOf(TilesContent::FileName), [](ContentReader& r) {
-            const TilesContent tiles = TilesContent::Read(r);
-            if (r.Ok()) CheckMatchCanEnd(tiles, r);
-        });
+        ContentSchema::Register(ContentDocument::SectionNameOf(TilesContent::FileName),
+                                [](ContentReader& r) { TilesContent::Read(r); });
+        // The catalogue spans tiles.json and effects.json, and the deal needs board.json too.
         ContentSchema::RegisterDocumentCheck(ContentDocument::SectionNameOf(TilesContent::FileName),
                                              [](const ContentDocument& document, ContentReader& r) {
                                                  if (!r.Ok()) return;
                                                  const auto tiles = CleanSection<TilesContent>(document);
-                                                 const auto board = CleanSection<BoardContent>(document);
-                                                 if (tiles && board) CheckDeal(*tiles, *board, r);
+                                                 const auto effects = EffectsOf(document);
+                                                 if (!tiles || !effects) return;
+                                                 CheckMatchCanEnd(*tiles, *effects, r);
+                                                 if (!r.Ok()) return;
+                                                 if (const auto board = CleanSection<BoardContent>(document))
+                                                     CheckDeal(*tiles, *effects, *board, r);
+                                             });
+        ContentSchema::RegisterDocumentCheck(ContentDocument::SectionNameOf(EffectsContent::FileName),
+                                             [](const ContentDocument& document, ContentReader& r) {
+                                                 if (!r.Ok()) return;
+                                                 const auto effects = CleanSection<EffectsContent>(document);
+                                                 const auto tiles = CleanSection<TilesContent>(document);
+                                                 if (effects && tiles)
+                                                     CheckKindsInOneFile(*tiles, *effects, r);
                                              });
         ContentSchema::Register(ContentDocument::SectionNameOf(OpponentContent::FileName),
                                 [](ContentReader& r) {

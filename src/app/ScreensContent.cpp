@@ -36,10 +36,45 @@ ScreensContent ScreensContent::Read(ContentReader& r) {
     gp.warningColor = ContentValues::ReadColor(g, "/warningColor", gp.warningColor);
     gp.lifeBackColor = ContentValues::ReadColor(g, "/lifeBackColor", gp.lifeBackColor);
 
-    ContentReader t = r.Object("/titles");
-    s.titles.title = t.String("/title", s.titles.title);
-    s.titles.success = t.String("/success", s.titles.success);
-    s.titles.gameOver = t.String("/gameOver", s.titles.gameOver);
+    // The title screen, its matchmaking view and the versus intro. The waits of the fake search
+    // and the intro's curve have no default: they are the content's to set.
+    ContentReader t = r.RequiredObject("/title");
+    TitleScreen::Content& title = s.title;
+    title.title = t.String("/title", title.title);
+    title.playText = t.String("/playText", title.playText);
+    title.versusText = t.String("/versusText", title.versusText);
+    title.timeLookingForPlayer =
+        ContentValues::RequiredInterval(t, "/timeLookingForPlayer", {.min = 0, .max = 60});
+    title.maxCharacter = t.Int("/maxCharacter", title.maxCharacter, {.min = 1, .max = 40});
+    title.delayStart = t.Float("/delayStart", title.delayStart, {.min = 0, .max = 10});
+    title.effectEnd = t.RequiredEnum<Ease>("/effectEnd", ContentValues::EaseChoices());
+    title.backColor = ContentValues::ReadColor(t, "/backColor", title.backColor);
+    title.buttonColor = ContentValues::ReadColor(t, "/buttonColor", title.buttonColor);
+    title.textColor = ContentValues::ReadColor(t, "/textColor", title.textColor);
+    title.playerColor = ContentValues::ReadColor(t, "/playerColor", title.playerColor);
+    title.opponentColor = ContentValues::ReadColor(t, "/opponentColor", title.opponentColor);
+    title.emblemColor = ContentValues::ReadColor(t, "/emblemColor", title.emblemColor);
+
+    ContentReader res = r.Object("/results");
+    ResultScreens::Content& results = s.results;
+    results.successTitle = res.String("/successTitle", results.successTitle);
+    results.gameOverTitle = res.String("/gameOverTitle", results.gameOverTitle);
+    results.rankLabel = res.String("/rankLabel", results.rankLabel);
+    results.collectText = res.String("/collectText", results.collectText);
+    results.doubleText = res.String("/doubleText", results.doubleText);
+    results.continueText = res.String("/continueText", results.continueText);
+    results.backColor = ContentValues::ReadColor(res, "/backColor", results.backColor);
+    results.successColor = ContentValues::ReadColor(res, "/successColor", results.successColor);
+    results.gameOverColor = ContentValues::ReadColor(res, "/gameOverColor", results.gameOverColor);
+    results.textColor = ContentValues::ReadColor(res, "/textColor", results.textColor);
+    results.buttonColor = ContentValues::ReadColor(res, "/buttonColor", results.buttonColor);
+    results.doubleColor = ContentValues::ReadColor(res, "/doubleColor", results.doubleColor);
+    results.goldColor = ContentValues::ReadColor(res, "/goldColor", results.goldColor);
+
+    ContentReader gold = r.Object("/gold");
+    s.gold.backColor = ContentValues::ReadColor(gold, "/backColor", s.gold.backColor);
+    s.gold.coinColor = ContentValues::ReadColor(gold, "/coinColor", s.gold.coinColor);
+    s.gold.textColor = ContentValues::ReadColor(gold, "/textColor", s.gold.textColor);
     return s;
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 // screens.json: the screen navigation's timings and curves, the canvas's reference resolution,
-// and the words and colours of the screens the scene builds.
+// and the words, colours, waits and curves of the screens the scene builds: the gameplay screen,
+// the title screen with its matchmaking view and the versus intro, the two result screens and
+// the gold display.
+#include "app/GoldDisplay.h"
+#include "app/ResultScreens.h"
+#include "app/TitleScreen.h"
 #include "platform/core/MathTypes.h"
 #include "platform/tween/Easing.h"
 
@@ -34,13 +39,6 @@ struct ScreensContent {
         Color lifeBackColor = Color(0.1f, 0.1f, 0.12f, 0.7f);
     };
 
-    // Words of the stand-in screens until their own screens exist.
-    struct Titles {
-        std::string title = "PAIR SIEGE";
-        std::string success = "VICTORY";
-        std::string gameOver = "DEFEAT";
-    };
-
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0.5f;
     float AnimationDuration = 0.25f;
@@ -48,7 +46,9 @@ struct ScreensContent {
     float FlashDuration = 0.15f;
     Ease FlashEase = Ease::OutQuad;
     Gameplay gameplay;
-    Titles titles;
+    TitleScreen::Content title;
+    ResultScreens::Content results;
+    GoldDisplay::Content gold;
 
     // Reads and checks the section; problems are left in the reader.
     static ScreensContent Read(ContentReader& reader);

@@ -1,6 +1,9 @@
 #include "app/UiScreens.h"
 
+#include "app/GoldDisplay.h"
+#include "app/ResultScreens.h"
 #include "app/RowLayout.h"
+#include "app/TitleScreen.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -13,8 +16,12 @@
 #include "presentation/GameplayPanel.h"
 #include "presentation/LifePreview.h"
 #include "presentation/PlayerUI.h"
+#include "screens/GameOverPanel.h"
+#include "screens/MenuPanel.h"
+#include "screens/SuccessPanel.h"
 #include "screens/UIController.h"
 #include "screens/UIPanel.h"
+#include "shop/CurrencyManager.h"
 
 namespace ps {
 namespace {
@@ -66,17 +73,6 @@ Panel* AddPanel(Scene& scene, std::string name, Transform& parent, UIPanelName p
     o->AddComponent<CanvasGroup>();
     auto* panel = o->AddComponent<Panel>();
     panel->PanelName = panelName;
-    return panel;
-}
-
-// A plain screen with a title: the stand-in for a screen still to come.
-UIPanel* StandInPanel(Scene& scene, std::string name, Transform& parent, UIPanelName panelName,
-                      const std::string& title, const ScreensContent& screens) {
-    UIPanel* panel = AddPanel<UIPanel>(scene, name, parent, panelName);
-    Transform& root = panel->GetTransform();
-    Paint(*Stretched(scene, "Back", root), Color(0, 0, 0, 0.25f));
-    SceneObject* words = Element(scene, "Title", root, Centre, Centre, {1000, 200}, {0, 300});
-    Label(*words, title, 110, screens.gameplay.textColor);
     return panel;
 }
 
@@ -239,7 +235,7 @@ GameplayPanel* BuildGameplay(Scene& scene, Transform& parent, const SceneContent
 
 } // namespace
 
-UiScreens::Built UiScreens::Build(Scene& scene, const SceneContent& content) {
+UiScreens::Built UiScreens::Build(Scene& scene, const SceneContent& content, SceneObject& managers) {
     const ScreensContent& screens = content.screens;
     Built out;
     SceneObject* canvasObject = scene.CreateObject("Canvas");
@@ -253,15 +249,24 @@ UiScreens::Built UiScreens::Build(Scene& scene, const SceneContent& content) {
 
     SceneObject* safe = Stretched(scene, "ScreenOffset", canvasObject->GetTransform());
     Transform& screensRoot = safe->GetTransform();
+    // The intro is made first (the title screen's matchmaking view starts it) and placed last
+    // under the canvas below, so it lies above every screen.
+    SceneObject* introParent = Stretched(scene, "VersusIntroLayer", canvasObject->GetTransform());
+    out.intro = &TitleScreen::BuildVersusIntro(scene, introParent->GetTransform(), screens.title);
+
     std::vector<Ref<UIPanel>> panels;
-    panels.emplace_back(StandInPanel(scene, "TitleScreen", screensRoot, UIPanelName::TITLE_SCREEN,
-                                     screens.titles.title, screens));
+    out.title = &TitleScreen::Build(scene, screensRoot, screens.title, *out.intro);
+    panels.emplace_back(out.title);
     out.gameplay = BuildGameplay(scene, screensRoot, content, out);
     panels.emplace_back(out.gameplay);
-    panels.emplace_back(StandInPanel(scene, "LevelSuccess", screensRoot, UIPanelName::LEVEL_SUCCESS,
-                                     screens.titles.success, screens));
-    panels.emplace_back(StandInPanel(scene, "GameOver", screensRoot, UIPanelName::GAME_OVER,
-                                     screens.titles.gameOver, screens));
+    const ResultScreens::Success success = ResultScreens::BuildSuccess(scene, screensRoot, screens.results);
+    out.success = success.panel;
+    panels.emplace_back(out.success);
+    out.gameOver = &ResultScreens::BuildGameOver(scene, screensRoot, screens.results);
+    panels.emplace_back(out.gameOver);
+    // Above the screens: the total shows over the title and counts up over the success screen.
+    out.gold = &GoldDisplay::Build(scene, screensRoot, managers, screens.gold);
+    out.gold->TMPCurrencyText.emplace_back(success.pendingText);
 
     SceneObject* flash = Stretched(scene, "Flash", canvasObject->GetTransform());
     Image* flashImage = Paint(*flash, Color(1, 1, 1, 0));
@@ -270,6 +275,7 @@ UiScreens::Built UiScreens::Build(Scene& scene, const SceneContent& content) {
     Paint(*lock, Color(0, 0, 0, 0.5f))->raycastTarget = true;
     Label(*Element(scene, "Words", lock->GetTransform(), Centre, Centre, {800, 120}), "...", 80,
           Color::White());
+    introParent->GetTransform().SetAsLastSibling();
 
     auto* controller = canvasObject->AddComponent<UIController>();
     controller->ScreenOffset = &RectTransform::Of(*safe);

@@ -1,8 +1,9 @@
 #pragma once
 // The scene's user interface: one canvas scaled from the reference resolution, holding the
 // screen navigation (UIController) with its safe-area container, flash image and loading lock,
-// and the screens registered by name: the gameplay screen with the sides' badges, life bars and
-// effect badges, and plain stand-ins for the title and result screens until those exist.
+// the screens registered by name (the title screen with its matchmaking view, the gameplay
+// screen with the sides' badges, life bars and effect badges, the success and game-over
+// screens), the gold display, and the versus intro above them all.
 //
 // Nothing on the gameplay screen takes presses, so a press on the board always reaches the
 // play area (the tiles).
@@ -11,12 +12,17 @@
 
 namespace ps {
 
+class CurrencyManager;
 class EffectPreview;
+class GameOverPanel;
 class GameplayPanel;
 class LifePreview;
+class MenuPanel;
 class Scene;
 class SceneObject;
+class SuccessPanel;
 class UIController;
+class VS_Panel;
 
 class UiScreens {
   public:
@@ -32,11 +38,17 @@ class UiScreens {
         SceneObject* canvas = nullptr; // switched off; the caller switches it on
         UIController* controller = nullptr;
         GameplayPanel* gameplay = nullptr;
+        MenuPanel* title = nullptr;
+        VS_Panel* intro = nullptr;
+        SuccessPanel* success = nullptr;
+        GameOverPanel* gameOver = nullptr;
+        CurrencyManager* gold = nullptr; // on `managers`
         SideHud player;
         SideHud opponent;
     };
 
-    static Built Build(Scene& scene, const SceneContent& content);
+    // `managers` (switched off) receives the gold's manager.
+    static Built Build(Scene& scene, const SceneContent& content, SceneObject& managers);
 };
 
 } // namespace ps

@@ -1,7 +1,12 @@
 #include "app/SceneBuilder.h"
+#include "effects/Arrow_Tile.h"
 #include "effects/Bones_Tile.h"
+#include "effects/Electric_Tile.h"
+#include "effects/Fire_Tile.h"
 #include "effects/Heal_Tile.h"
+#include "effects/Poison_Tile.h"
 #include "effects/Shield_Tile.h"
+#include "effects/Spawn_Tile.h"
 #include "match/BoardManager.h"
 #include "match/GameManager.h"
 #include "match/IAManager.h"
@@ -43,7 +48,7 @@ struct BuiltScene {
     std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
     FakeHaptics haptics;
     HapticsService::Scope hapticsScope{haptics};
-    SceneBuilder builder{test::WholeMatchRun::ShippedContent(), SceneBuilder::Options{.startSession = false}};
+    SceneBuilder builder{test::WholeMatchRun::ShippedContent()};
     Engine engine{7};
 
     explicit BuiltScene(int level = 1) {
@@ -226,9 +231,11 @@ TEST(SceneBuilder, TheTileTemplateIsASlabOfThreeSlotsWithAColliderOnTheTileLayer
     ASSERT_EQ(renderer, model->GetComponent<MeshRenderer>());
     ASSERT_EQ(renderer->MaterialCount(), 3);
     const TilesContent& content = s.builder.Content().tiles;
-    for (const TilesContent::Entry& entry : content.listTiles)
-        if (entry.scriptEffect.type == kind)
+    for (const TilesContent::Entry& entry : content.listTiles) {
+        if (entry.scriptEffect.type == kind) {
             EXPECT_EQ(renderer->GetMaterial(2)->color, entry.scriptEffect.matEffect);
+        }
+    }
     tile->SetColor(false);
     EXPECT_EQ(renderer->GetMaterial(1)->color, content.matBackOpponent);
     // The face is the slab's top: up when the tile lies face up (turn angle 0).
@@ -275,6 +282,41 @@ TEST(SceneBuilder, EachKindPlaysTheEffectItsContentNames) {
             EXPECT_TRUE(static_cast<bool>(static_cast<Shield_Tile*>(effect)->shield));
             break;
         case TilesContent::EffectClass::NoEffect_Tile:
+            break;
+        }
+    }
+
+    // effects.json's kinds follow tiles.json's in the catalogue, each on the class it names.
+    const SceneContent& content = s.builder.Content();
+    ASSERT_EQ(tiles.listTiles.size(), content.tiles.listTiles.size() + content.effects.kinds.size());
+    for (std::size_t i = 0; i < content.effects.kinds.size(); ++i) {
+        const EffectsContent::Kind& k = content.effects.kinds[i];
+        SCOPED_TRACE(std::string(EnumName(k.type)));
+        const TileTemplate& entry = tiles.listTiles[content.tiles.listTiles.size() + i];
+        EXPECT_EQ(entry.RatioRarety, k.RatioRarety);
+        ASSERT_TRUE(entry.sample);
+        TileEffect* effect = entry.sample.Get();
+        EXPECT_EQ(effect->type, k.type);
+        EXPECT_EQ(effect->target, k.target);
+        EXPECT_EQ(effect->amountToEdit, k.amountToEdit);
+        EXPECT_EQ(effect->directDMG, k.directDMG);
+        EXPECT_EQ(tiles.IsAvoid(k.type) ? nullptr : tiles.GetTile(k.type),
+                  tiles.IsAvoid(k.type) ? nullptr : effect);
+        switch (k.effectClass) {
+        case EffectsContent::EffectClass::Fire_Tile:
+            EXPECT_NE(dynamic_cast<Fire_Tile*>(effect), nullptr);
+            break;
+        case EffectsContent::EffectClass::Electric_Tile:
+            EXPECT_NE(dynamic_cast<Electric_Tile*>(effect), nullptr);
+            break;
+        case EffectsContent::EffectClass::Arrow_Tile:
+            EXPECT_NE(dynamic_cast<Arrow_Tile*>(effect), nullptr);
+            break;
+        case EffectsContent::EffectClass::Poison_Tile:
+            EXPECT_NE(dynamic_cast<Poison_Tile*>(effect), nullptr);
+            break;
+        case EffectsContent::EffectClass::Spawn_Tile:
+            EXPECT_NE(dynamic_cast<Spawn_Tile*>(effect), nullptr);
             break;
         }
     }

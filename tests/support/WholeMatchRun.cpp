@@ -167,7 +167,7 @@ WholeMatchRun::Result WholeMatchRun::Play(const ContentDocument& content, const 
         engine.GetSystem<TweenSystem>().SetDefaultEase(settings.defaultEase);
         const float frame = 1.0f / static_cast<float>(settings.targetFrameRate);
 
-        SceneBuilder builder(content, SceneBuilder::Options{.startSession = false});
+        SceneBuilder builder(content);
         engine.GetScene().SetBuilder([&builder](Scene& scene) { builder.Build(scene); });
         engine.GetScene().Load();
         HumanBot* bot = nullptr;
