@@ -215,8 +215,9 @@ Tile* HumanBot::PickFirst() {
     }
     switch (settings.policy) {
     case Policy::Tier:
-        // The computer's choice, tapped as it is (a tile no longer hidden just shakes).
-        return plan.empty() ? nullptr : plan[0].Get();
+        // The computer's choice, tapped as it is, as long as it can still turn.
+        if (Tile* planned = plan.empty() ? nullptr : plan[0].Get(); Hidden(planned)) return planned;
+        return RandomHidden(nullptr, false);
     case Policy::Perfect:
         for (const Seen& s : seen)
             if (Hidden(s.tile.Get()) && KnownPartner(*s.tile.Get())) return s.tile.Get();
@@ -238,7 +239,12 @@ Tile* HumanBot::PickSecond(Tile& first) {
     }
     switch (settings.policy) {
     case Policy::Tier:
-        return plan.size() < 2 ? nullptr : plan[1].Get();
+        // The plan's second tile, unless it cannot turn: when another tile went up first (the
+        // tutorial's marked one, in a tutorial the computer started) the plan may name the tile
+        // already up, and tapping it again would shake it forever.
+        if (Tile* planned = plan.size() < 2 ? nullptr : plan[1].Get(); planned != &first && Hidden(planned))
+            return planned;
+        return RandomHidden(&first, false);
     case Policy::Perfect:
         if (Tile* partner = KnownPartner(first)) return partner;
         // Learn something new rather than turn a tile known not to match.
