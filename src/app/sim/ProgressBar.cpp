@@ -21,14 +21,15 @@ ProgressBar::ProgressBar(std::FILE* out, std::uint64_t total)
       lastDraw(start) {}
 
 std::string ProgressBar::Line(std::uint64_t done, std::uint64_t total, double seconds, int width) {
-    const double fraction = total ? std::min(1.0, static_cast<double>(done) / static_cast<double>(total)) : 1.0;
+    const double fraction =
+        total ? std::min(1.0, static_cast<double>(done) / static_cast<double>(total)) : 1.0;
     const int filled = static_cast<int>(fraction * width);
     std::string text = "[" + std::string(static_cast<std::size_t>(filled), '#') +
                        std::string(static_cast<std::size_t>(width - filled), '.') + "]";
     text += fmt::format(" {}/{} games, {}", done, total, Clock(seconds));
     if (done > 0 && done < total)
-        text += fmt::format(", about {} left", Clock(seconds / static_cast<double>(done) *
-                                                     static_cast<double>(total - done)));
+        text += fmt::format(", about {} left",
+                            Clock(seconds / static_cast<double>(done) * static_cast<double>(total - done)));
     return text;
 }
 

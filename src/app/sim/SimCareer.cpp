@@ -35,14 +35,17 @@ std::string StallPlace() {
     const GameManager* game = GameManager::Instance;
     if (!game) return "no match controller in the scene";
     std::string where = fmt::format("state {}", EnumName(game->CurrentGameState));
-    if (game->isTutorial) where += ", tutorial";
-    else if (const Player* computer = game->opponents) where += fmt::format(", tier {}", EnumName(computer->IA_type));
+    if (game->isTutorial)
+        where += ", tutorial";
+    else if (const Player* computer = game->opponents)
+        where += fmt::format(", tier {}", EnumName(computer->IA_type));
     return where;
 }
 
 } // namespace
 
-SimCareer::SimCareer(const SimOptions& options, std::filesystem::path folder, std::optional<std::int32_t> heldCount)
+SimCareer::SimCareer(const SimOptions& options, std::filesystem::path folder,
+                     std::optional<std::int32_t> heldCount)
     : options(options), folder(std::move(folder)), heldCount(heldCount) {}
 
 std::uint64_t SimCareer::SessionSeed(std::uint64_t careerSeed, std::uint64_t session) {
@@ -76,7 +79,8 @@ SimCareer::Result SimCareer::Play(const Plan& plan, const std::function<void()>&
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
-        result.error = fmt::format("career {}: cannot create {}: {}", plan.index, folder.string(), ec.message());
+        result.error =
+            fmt::format("career {}: cannot create {}: {}", plan.index, folder.string(), ec.message());
         return result;
     }
     if (heldCount) {
@@ -107,7 +111,8 @@ SimCareer::Result SimCareer::Play(const Plan& plan, const std::function<void()>&
         MatchRecorder recorder;
         GameSession game;
         if (!game.Start(run)) {
-            result.error = fmt::format("career {}: the game did not start in {}", plan.index, folder.string());
+            result.error =
+                fmt::format("career {}: the game did not start in {}", plan.index, folder.string());
             return result;
         }
         Engine& engine = game.GetEngine();
@@ -138,8 +143,8 @@ SimCareer::Result SimCareer::Play(const Plan& plan, const std::function<void()>&
         recorder.onMatchEnd = nullptr;
         game.Finish(outcome.frames, outcome.gameSeconds);
         if (!stalled && played < plan.games) {
-            result.error = fmt::format("career {}: the game quit after {} of {} games", plan.index, played,
-                                       plan.games);
+            result.error =
+                fmt::format("career {}: the game quit after {} of {} games", plan.index, played, plan.games);
             return result;
         }
     }

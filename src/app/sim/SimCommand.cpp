@@ -9,10 +9,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ostream>
-#include <thread>
 
 namespace ps {
 
@@ -97,15 +97,22 @@ int SimCommand::Run(std::ostream& out, std::ostream& err) const {
     bar.Finish(table.GamesPlayed());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    if (options.json) out << table.Json(simulator.Setup()).dump(2) << "\n";
-    else if (options.csv) out << table.Csv();
-    else out << table.Text(simulator.Setup());
+    if (options.json)
+        out << table.Json(simulator.Setup()).dump(2) << "\n";
+    else if (options.csv)
+        out << table.Csv();
+    else
+        out << table.Text(simulator.Setup());
     out.flush();
 
-    err << fmt::format("{} games in {:.1f} s on {} thread{}\n", table.GamesPlayed(), seconds, options.jobs,
-                       options.jobs == 1 ? "" : "s");
+    // No more threads run than there are careers.
+    const std::uint64_t threads =
+        std::min<std::uint64_t>(options.jobs, std::max<std::uint64_t>(simulator.Setup().careers, 1));
+    err << fmt::format("{} games in {:.1f} s on {} thread{}\n", table.GamesPlayed(), seconds, threads,
+                       threads == 1 ? "" : "s");
     if (options.keepData) err << "data folders kept in " << simulator.DataRoot().string() << "\n";
-    for (const std::string& line : simulator.Errors()) err << "pairsiege sim: " << line << "\n";
+    for (const std::string& line : simulator.Errors())
+        err << "pairsiege sim: " << line << "\n";
     return simulator.Errors().empty() ? 0 : 1;
 }
 

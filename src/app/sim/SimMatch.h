@@ -12,19 +12,19 @@ struct SimMatch {
     static constexpr std::size_t KindCount = 11; // typeTiles NoEffect .. Arrow
 
     std::uint64_t career = 0;
-    std::uint64_t game = 0;     // within the career, from 0
+    std::uint64_t game = 0; // within the career, from 0
     bool tutorial = false;
     bool humanWon = false;
     typeIA tier = typeIA::Beginner;
     std::int32_t rounds = 0;
     double gameSeconds = 0;
-    std::int32_t turns = 0;      // of both sides
+    std::int32_t turns = 0; // of both sides
     std::int32_t humanTurns = 0;
     std::int32_t humanPairs = 0;
     std::int32_t computerPairs = 0;
     std::array<std::int32_t, KindCount> pairsByKind{}; // both sides, by typeTiles value
-    std::int32_t rankedPoints = 0; // the change at the result
-    std::int32_t gold = 0;         // won at the result
+    std::int32_t rankedPoints = 0;                     // the change at the result
+    std::int32_t gold = 0;                             // won at the result
 };
 
 } // namespace ps

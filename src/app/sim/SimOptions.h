@@ -9,11 +9,11 @@
 namespace ps {
 
 struct SimOptions {
-    std::uint64_t matches = 100;  // games played in all, the tutorials and stalls included
-    unsigned jobs = 1;            // threads; the table never depends on it
-    std::uint64_t seed = 1;       // of the whole run: each career draws its own from it
+    std::uint64_t matches = 100;          // games played in all, the tutorials and stalls included
+    unsigned jobs = 1;                    // threads; the table never depends on it
+    std::uint64_t seed = 1;               // of the whole run: each career draws its own from it
     std::string humanBot = "tier:Meduim"; // random, perfect or tier:NAME
-    std::string tier;             // empty: each career's stored tier count decides, as in the game
+    std::string tier;                     // empty: each career's stored tier count decides, as in the game
     std::filesystem::path content;
     // Games per career (one player, one data folder): the N games are dealt over
     // ceil(N / careerLength) careers, so the careers, not the threads, fix who plays what.

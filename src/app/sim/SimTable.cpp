@@ -11,13 +11,18 @@ namespace {
 constexpr std::array<typeIA, SimTable::TierCount> Tiers{typeIA::Beginner, typeIA::Meduim, typeIA::Strong,
                                                         typeIA::Ostrel};
 
-std::string_view KindName(std::size_t kind) { return EnumName(static_cast<typeTiles>(kind)); }
+std::string_view KindName(std::size_t kind) {
+    return EnumName(static_cast<typeTiles>(kind));
+}
 
-double Ratio(double part, double whole) { return whole > 0 ? part / whole : 0; }
+double Ratio(double part, double whole) {
+    return whole > 0 ? part / whole : 0;
+}
 
 nlohmann::json RowJson(const SimTable::Row& row) {
     nlohmann::json pairs = nlohmann::json::object();
-    for (std::size_t k = 0; k < SimMatch::KindCount; ++k) pairs[std::string(KindName(k))] = row.pairsByKind[k];
+    for (std::size_t k = 0; k < SimMatch::KindCount; ++k)
+        pairs[std::string(KindName(k))] = row.pairsByKind[k];
     const bool any = row.games > 0;
     const WilsonInterval interval = row.WinInterval();
     auto value = [any](double v) { return any ? nlohmann::json(v) : nlohmann::json(nullptr); };
@@ -36,7 +41,9 @@ nlohmann::json RowJson(const SimTable::Row& row) {
             {"pairsByKind", std::move(pairs)}};
 }
 
-std::string Percent(double fraction) { return fmt::format("{:.1f}", fraction * 100); }
+std::string Percent(double fraction) {
+    return fmt::format("{:.1f}", fraction * 100);
+}
 
 } // namespace
 
@@ -51,7 +58,8 @@ void SimTable::Row::Add(const SimMatch& match) {
     computerPairs += match.computerPairs;
     rankedPoints += match.rankedPoints;
     gold += match.gold;
-    for (std::size_t k = 0; k < SimMatch::KindCount; ++k) pairsByKind[k] += match.pairsByKind[k];
+    for (std::size_t k = 0; k < SimMatch::KindCount; ++k)
+        pairsByKind[k] += match.pairsByKind[k];
 }
 
 void SimTable::Row::Merge(const Row& other) {
@@ -65,14 +73,17 @@ void SimTable::Row::Merge(const Row& other) {
     computerPairs += other.computerPairs;
     rankedPoints += other.rankedPoints;
     gold += other.gold;
-    for (std::size_t k = 0; k < SimMatch::KindCount; ++k) pairsByKind[k] += other.pairsByKind[k];
+    for (std::size_t k = 0; k < SimMatch::KindCount; ++k)
+        pairsByKind[k] += other.pairsByKind[k];
 }
 
 double SimTable::Row::WinRate() const {
     return Ratio(static_cast<double>(humanWins), static_cast<double>(games));
 }
 
-double SimTable::Row::PerGame(double total) const { return Ratio(total, static_cast<double>(games)); }
+double SimTable::Row::PerGame(double total) const {
+    return Ratio(total, static_cast<double>(games));
+}
 
 double SimTable::Row::PairsPerTurn() const {
     return Ratio(static_cast<double>(humanPairs + computerPairs), static_cast<double>(turns));
@@ -95,10 +106,13 @@ void SimTable::Add(const SimMatch& match) {
     if (index < TierCount) tiers[index].Add(match);
 }
 
-void SimTable::AddStall(Stall stall) { stalls.push_back(std::move(stall)); }
+void SimTable::AddStall(Stall stall) {
+    stalls.push_back(std::move(stall));
+}
 
 void SimTable::Merge(const SimTable& other) {
-    for (std::size_t t = 0; t < TierCount; ++t) tiers[t].Merge(other.tiers[t]);
+    for (std::size_t t = 0; t < TierCount; ++t)
+        tiers[t].Merge(other.tiers[t]);
     tutorial.Merge(other.tutorial);
     stalls.insert(stalls.end(), other.stalls.begin(), other.stalls.end());
 }
@@ -111,51 +125,58 @@ const SimTable::Row& SimTable::Tier(typeIA tier) const {
 
 SimTable::Row SimTable::All() const {
     Row all;
-    for (const Row& row : tiers) all.Merge(row);
+    for (const Row& row : tiers)
+        all.Merge(row);
     return all;
 }
 
-std::uint64_t SimTable::GamesPlayed() const { return All().games + tutorial.games + stalls.size(); }
+std::uint64_t SimTable::GamesPlayed() const {
+    return All().games + tutorial.games + stalls.size();
+}
 
 std::string SimTable::Text(const Setup& setup) const {
-    std::string text = fmt::format("{} games, seed {}, human side \"{}\", computer {}\n", GamesPlayed(),
-                                   setup.seed, setup.humanBot,
-                                   setup.tier.empty() ? std::string("tier from each career's record")
-                                                      : "held at " + setup.tier);
-    text += fmt::format("{} careers of up to {} games each, a data folder each; the tutorial excluded below\n\n",
-                        setup.careers, setup.careerLength);
+    std::string text = fmt::format(
+        "{} games, seed {}, human side \"{}\", computer {}\n", GamesPlayed(), setup.seed, setup.humanBot,
+        setup.tier.empty() ? std::string("tier from each career's record") : "held at " + setup.tier);
+    text +=
+        fmt::format("{} careers of up to {} games each, a data folder each; the tutorial excluded below\n\n",
+                    setup.careers, setup.careerLength);
 
     text += fmt::format("{:<9} {:>6} {:>6} {:>7} {:>15} {:>7} {:>8} {:>7} {:>6} {:>6} {:>7} {:>6}\n", "tier",
                         "games", "wins", "win %", "95 % interval", "rounds", "game s", "pairs/", "human",
                         "cpu", "points", "gold");
-    text += fmt::format("{:<9} {:>6} {:>6} {:>7} {:>15} {:>7} {:>8} {:>7} {:>6} {:>6} {:>7} {:>6}\n", "",
-                        "", "", "", "", "/game", "/game", "turn", "/turn", "/turn", "/game", "/game");
+    text += fmt::format("{:<9} {:>6} {:>6} {:>7} {:>15} {:>7} {:>8} {:>7} {:>6} {:>6} {:>7} {:>6}\n", "", "",
+                        "", "", "", "/game", "/game", "turn", "/turn", "/turn", "/game", "/game");
     auto line = [&text](std::string_view name, const Row& row) {
         if (row.games == 0) {
             text += fmt::format("{:<9} {:>6}\n", name, 0);
             return;
         }
         const WilsonInterval interval = row.WinInterval();
-        text += fmt::format(
-            "{:<9} {:>6} {:>6} {:>7} {:>15} {:>7.2f} {:>8.1f} {:>7.3f} {:>6.3f} {:>6.3f} {:>+7.1f} {:>6.1f}\n",
-            name, row.games, row.humanWins, Percent(row.WinRate()),
-            fmt::format("{} - {}", Percent(interval.low), Percent(interval.high)),
-            row.PerGame(static_cast<double>(row.rounds)), row.PerGame(row.gameSeconds), row.PairsPerTurn(),
-            row.HumanPairsPerTurn(), row.ComputerPairsPerTurn(), row.PerGame(static_cast<double>(row.rankedPoints)),
-            row.PerGame(static_cast<double>(row.gold)));
+        text += fmt::format("{:<9} {:>6} {:>6} {:>7} {:>15} {:>7.2f} {:>8.1f} {:>7.3f} {:>6.3f} {:>6.3f} "
+                            "{:>+7.1f} {:>6.1f}\n",
+                            name, row.games, row.humanWins, Percent(row.WinRate()),
+                            fmt::format("{} - {}", Percent(interval.low), Percent(interval.high)),
+                            row.PerGame(static_cast<double>(row.rounds)), row.PerGame(row.gameSeconds),
+                            row.PairsPerTurn(), row.HumanPairsPerTurn(), row.ComputerPairsPerTurn(),
+                            row.PerGame(static_cast<double>(row.rankedPoints)),
+                            row.PerGame(static_cast<double>(row.gold)));
     };
-    for (typeIA tier : Tiers) line(EnumName(tier), Tier(tier));
+    for (typeIA tier : Tiers)
+        line(EnumName(tier), Tier(tier));
     const Row all = All();
     line("all", all);
     text += "\n";
     line("tutorial", tutorial);
 
     text += fmt::format("\npairs found per kind, both sides (tutorial excluded)\n{:<9}", "kind");
-    for (typeIA tier : Tiers) text += fmt::format(" {:>9}", EnumName(tier));
+    for (typeIA tier : Tiers)
+        text += fmt::format(" {:>9}", EnumName(tier));
     text += fmt::format(" {:>9} {:>9}\n", "all", "per game");
     for (std::size_t k = 0; k < SimMatch::KindCount; ++k) {
         text += fmt::format("{:<9}", KindName(k));
-        for (typeIA tier : Tiers) text += fmt::format(" {:>9}", Tier(tier).pairsByKind[k]);
+        for (typeIA tier : Tiers)
+            text += fmt::format(" {:>9}", Tier(tier).pairsByKind[k]);
         text += fmt::format(" {:>9} {:>9.2f}\n", all.pairsByKind[k],
                             all.PerGame(static_cast<double>(all.pairsByKind[k])));
     }
@@ -163,8 +184,8 @@ std::string SimTable::Text(const Setup& setup) const {
     text += fmt::format("\nstalls (no result within {:g} s of game time): {}\n", setup.stallSeconds,
                         stalls.size());
     for (const Stall& stall : stalls)
-        text += fmt::format("  career {} game {}{}{}\n", stall.career, stall.game, stall.where.empty() ? "" : ": ",
-                            stall.where);
+        text += fmt::format("  career {} game {}{}{}\n", stall.career, stall.game,
+                            stall.where.empty() ? "" : ": ", stall.where);
     return text;
 }
 
@@ -196,7 +217,8 @@ std::string SimTable::Csv() const {
     std::string text = "tier,games,human_wins,win_rate,win_rate_low,win_rate_high,rounds_per_game,"
                        "game_seconds_per_game,pairs_per_turn,human_pairs_per_turn,computer_pairs_per_turn,"
                        "ranked_points_per_game,gold_per_game";
-    for (std::size_t k = 0; k < SimMatch::KindCount; ++k) text += fmt::format(",pairs_{}", KindName(k));
+    for (std::size_t k = 0; k < SimMatch::KindCount; ++k)
+        text += fmt::format(",pairs_{}", KindName(k));
     text += "\n";
     auto line = [&text](std::string_view name, const Row& row) {
         const WilsonInterval interval = row.WinInterval();
@@ -211,10 +233,12 @@ std::string SimTable::Csv() const {
                                 row.PerGame(static_cast<double>(row.rankedPoints)),
                                 row.PerGame(static_cast<double>(row.gold)));
         }
-        for (std::int64_t count : row.pairsByKind) text += fmt::format(",{}", count);
+        for (std::int64_t count : row.pairsByKind)
+            text += fmt::format(",{}", count);
         text += "\n";
     };
-    for (typeIA tier : Tiers) line(EnumName(tier), Tier(tier));
+    for (typeIA tier : Tiers)
+        line(EnumName(tier), Tier(tier));
     line("all", All());
     return text;
 }

@@ -86,7 +86,8 @@ bool Simulator::Prepare(std::string& error) {
     if (!options.tier.empty()) {
         const std::optional<typeIA> tier = TypeIAFromName(options.tier);
         if (!tier || *tier == typeIA::Tutorial) {
-            error = fmt::format("--tier {}: not a computer tier (Beginner, Meduim, Strong or Ostrel)", options.tier);
+            error = fmt::format("--tier {}: not a computer tier (Beginner, Meduim, Strong or Ostrel)",
+                                options.tier);
             return false;
         }
         ContentReader reader(*content, OpponentContent::FileName);
@@ -125,7 +126,8 @@ SimTable Simulator::Run(const std::function<void(std::uint64_t done)>& progress)
     };
     std::vector<std::thread> workers;
     const std::size_t threads = running;
-    for (std::size_t t = 0; t < threads; ++t) workers.emplace_back(work);
+    for (std::size_t t = 0; t < threads; ++t)
+        workers.emplace_back(work);
     {
         std::unique_lock lock(mutex);
         while (running > 0) {
@@ -135,7 +137,8 @@ SimTable Simulator::Run(const std::function<void(std::uint64_t done)>& progress)
             lock.lock();
         }
     }
-    for (std::thread& worker : workers) worker.join();
+    for (std::thread& worker : workers)
+        worker.join();
     if (progress) progress(done.load());
 
     SimTable table;

@@ -25,11 +25,14 @@ std::optional<std::int32_t> TierHold::CountFor(typeIA tier, const std::vector<Pa
         if (!best || count < *best) best = count;
     };
     consider(0);
-    for (const PalierOpponent& entry : listPalier) consider(entry.countVictory);
+    for (const PalierOpponent& entry : listPalier)
+        consider(entry.countVictory);
     return best;
 }
 
-void TierHold::Hold(std::int32_t count) { held = count; }
+void TierHold::Hold(std::int32_t count) {
+    held = count;
+}
 
 void TierHold::Apply() const {
     if (held) PlayerPrefs::SetInt(IAManager::KEY_VictoryPalier, *held);

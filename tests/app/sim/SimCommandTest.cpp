@@ -33,9 +33,25 @@ Parsed Parse(std::vector<const char*> arguments) {
 }
 
 TEST(SimCommand, ReadsEveryOption) {
-    const Parsed p = Parse({"sim", "--matches", "2000", "--jobs", "4", "--seed", "18446744073709551615",
-                            "--human-bot", "perfect", "--tier", "Meduim", "--content", "/tmp/c",
-                            "--career-length", "50", "--stall-seconds", "900", "--csv", "--keep-data",
+    const Parsed p = Parse({"sim",
+                            "--matches",
+                            "2000",
+                            "--jobs",
+                            "4",
+                            "--seed",
+                            "18446744073709551615",
+                            "--human-bot",
+                            "perfect",
+                            "--tier",
+                            "Meduim",
+                            "--content",
+                            "/tmp/c",
+                            "--career-length",
+                            "50",
+                            "--stall-seconds",
+                            "900",
+                            "--csv",
+                            "--keep-data",
                             "--no-progress"});
     ASSERT_EQ(p.command, CommandLine::Command::Sim) << p.err;
     EXPECT_EQ(p.options.matches, 2000u);
@@ -63,9 +79,9 @@ TEST(SimCommand, DefaultsAndMistakes) {
     const Parsed help = Parse({"sim", "--help"});
     EXPECT_EQ(help.command, CommandLine::Command::Exit);
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--matches", "--jobs", "--seed", "--human-bot", "--tier", "--content",
-                               "--career-length", "--stall-seconds", "--json", "--csv", "--keep-data",
-                               "--no-progress"})
+    for (const char* option :
+         {"--matches", "--jobs", "--seed", "--human-bot", "--tier", "--content", "--career-length",
+          "--stall-seconds", "--json", "--csv", "--keep-data", "--no-progress"})
         EXPECT_THAT(help.out, HasSubstr(option));
 
     for (std::vector<const char*> wrong : {std::vector<const char*>{"sim", "--json", "--csv"},
@@ -80,8 +96,8 @@ TEST(SimCommand, DefaultsAndMistakes) {
 }
 
 TEST(SimCommandBinary, JsonAndCsvOnStandardOutput) {
-    test::ChildProcess json({"sim", "--matches", "4", "--career-length", "2", "--jobs", "2", "--seed", "5",
-                             "--json"});
+    test::ChildProcess json(
+        {"sim", "--matches", "4", "--career-length", "2", "--jobs", "2", "--seed", "5", "--json"});
     ASSERT_EQ(json.Finish(), 0) << json.Err();
     const nlohmann::json table = nlohmann::json::parse(json.Out()); // nothing else on standard output
     EXPECT_EQ(table["games"], 4);

@@ -1,7 +1,7 @@
 // The simulator's arithmetic and its outputs: the Wilson interval, the per-tier rows, and the
 // shapes of the JSON and CSV a tuning script reads.
-#include "app/sim/ProgressBar.h"
 #include "app/sim/SimTable.h"
+#include "app/sim/ProgressBar.h"
 #include "app/sim/WilsonInterval.h"
 
 #include <gmock/gmock.h>
@@ -22,9 +22,8 @@ TEST(WilsonInterval, KnownValues) {
     };
     // Values of the textbook score interval at z = 1.96.
     const Case cases[] = {
-        {5, 10, 0.2366, 0.7634}, {1, 10, 0.0179, 0.4042}, {0, 10, 0.0, 0.2775},
-        {10, 10, 0.7225, 1.0},   {50, 100, 0.4038, 0.5962}, {81, 263, 0.2553, 0.3662},
-        {1, 1, 0.2065, 1.0},
+        {5, 10, 0.2366, 0.7634},   {1, 10, 0.0179, 0.4042},   {0, 10, 0.0, 0.2775}, {10, 10, 0.7225, 1.0},
+        {50, 100, 0.4038, 0.5962}, {81, 263, 0.2553, 0.3662}, {1, 1, 0.2065, 1.0},
     };
     for (const Case& c : cases) {
         const WilsonInterval w = WilsonInterval::Of(c.successes, c.trials);
@@ -69,7 +68,12 @@ SimTable SampleTable() {
 }
 
 SimTable::Setup SampleSetup() {
-    return {.matches = 5, .seed = 9, .humanBot = "random", .tier = "", .careers = 2, .careerLength = 3,
+    return {.matches = 5,
+            .seed = 9,
+            .humanBot = "random",
+            .tier = "",
+            .careers = 2,
+            .careerLength = 3,
             .stallSeconds = 600};
 }
 
@@ -121,7 +125,8 @@ TEST(SimTable, JsonShape) {
     EXPECT_EQ(j["careers"], 2);
     ASSERT_EQ(j["tiers"].size(), 4u);
     const char* names[] = {"Beginner", "Meduim", "Strong", "Ostrel"};
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(j["tiers"][i]["tier"], names[i]);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(j["tiers"][i]["tier"], names[i]);
 
     const nlohmann::json& beginner = j["tiers"][0];
     for (const char* key : {"games", "humanWins", "winRate", "winRateLow", "winRateHigh", "roundsPerGame",
@@ -153,7 +158,8 @@ std::vector<std::vector<std::string>> CsvCells(const std::string& text) {
         std::vector<std::string> cells;
         std::string cell;
         std::istringstream fields(line);
-        while (std::getline(fields, cell, ',')) cells.push_back(cell);
+        while (std::getline(fields, cell, ','))
+            cells.push_back(cell);
         if (!line.empty() && line.back() == ',') cells.emplace_back();
         rows.push_back(cells);
     }
@@ -187,9 +193,9 @@ TEST(SimTable, CsvShape) {
 
 TEST(SimTable, TextNamesEveryTierKindAndStall) {
     const std::string text = SampleTable().Text(SampleSetup());
-    for (const char* part : {"Beginner", "Meduim", "Strong", "Ostrel", "tutorial", "Unit_1", "Arrow",
-                             "50.0", "stalls (no result within 600 s of game time): 1",
-                             "career 1 game 7: state IN_GAME, tier Meduim"})
+    for (const char* part :
+         {"Beginner", "Meduim", "Strong", "Ostrel", "tutorial", "Unit_1", "Arrow", "50.0",
+          "stalls (no result within 600 s of game time): 1", "career 1 game 7: state IN_GAME, tier Meduim"})
         EXPECT_THAT(text, HasSubstr(part));
 }
 

@@ -164,8 +164,8 @@ TEST(Simulator, PrepareRefusesWhatCannotRun) {
 
 TEST(TierHold, CountForTheThresholds) {
     using P = PalierOpponent;
-    const std::vector<P> shipped{{typeIA::Beginner, 0}, {typeIA::Meduim, 3}, {typeIA::Strong, 7},
-                                 {typeIA::Ostrel, 12}};
+    const std::vector<P> shipped{
+        {typeIA::Beginner, 0}, {typeIA::Meduim, 3}, {typeIA::Strong, 7}, {typeIA::Ostrel, 12}};
     EXPECT_EQ(TierHold::CountFor(typeIA::Beginner, shipped), 0);
     EXPECT_EQ(TierHold::CountFor(typeIA::Meduim, shipped), 3);
     EXPECT_EQ(TierHold::CountFor(typeIA::Strong, shipped), 7);
