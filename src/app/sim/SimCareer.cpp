@@ -6,6 +6,7 @@
 #include "app/RunOptions.h"
 #include "app/bots/HumanBot.h"
 #include "app/sim/TierHold.h"
+#include "app/sim/TurnCounter.h"
 #include "match/GameManager.h"
 #include "match/IAManager.h"
 #include "match/Player.h"
@@ -61,8 +62,9 @@ SimMatch SimCareer::FromFacts(const MatchFacts& facts, std::uint64_t career, std
     match.tier = TypeIAFromName(facts.computerTier).value_or(typeIA::Beginner);
     match.rounds = facts.rounds;
     match.gameSeconds = facts.gameSeconds;
-    match.turns = facts.turns;
-    match.humanTurns = facts.humanTurns;
+    // The recorder's turns are its turn_start records: one per move, combo moves included.
+    match.moves = facts.turns;
+    match.humanMoves = facts.humanTurns;
     match.humanPairs = facts.pairsFoundHuman;
     match.computerPairs = facts.pairsFoundComputer;
     for (const auto& [kind, count] : facts.pairsFound)
@@ -109,6 +111,7 @@ SimCareer::Result SimCareer::Play(const Plan& plan, const std::function<void()>&
 
         // Made before the session starts, so it sees the first scene's records.
         MatchRecorder recorder;
+        TurnCounter turns;
         GameSession game;
         if (!game.Start(run)) {
             result.error =
@@ -121,7 +124,10 @@ SimCareer::Result SimCareer::Play(const Plan& plan, const std::function<void()>&
 
         double lastResult = engine.GetTime().unscaledTime;
         recorder.onMatchEnd = [&](const MatchFacts& facts) {
-            result.table.Add(FromFacts(facts, plan.index, played));
+            SimMatch match = FromFacts(facts, plan.index, played);
+            match.turns = turns.Turns();
+            match.humanTurns = turns.HumanTurns();
+            result.table.Add(match);
             ++played;
             lastResult = engine.GetTime().unscaledTime;
             if (onGame) onGame();

@@ -18,8 +18,10 @@ struct SimMatch {
     typeIA tier = typeIA::Beginner;
     std::int32_t rounds = 0;
     double gameSeconds = 0;
-    std::int32_t turns = 0; // of both sides
+    std::int32_t turns = 0; // of both sides; a turn lasts until a miss or the timer
     std::int32_t humanTurns = 0;
+    std::int32_t moves = 0; // two tiles turned each; a pair gives the side another move
+    std::int32_t humanMoves = 0;
     std::int32_t humanPairs = 0;
     std::int32_t computerPairs = 0;
     std::array<std::int32_t, KindCount> pairsByKind{}; // both sides, by typeTiles value

@@ -36,6 +36,7 @@ nlohmann::json RowJson(const SimTable::Row& row) {
             {"pairsPerTurn", value(row.PairsPerTurn())},
             {"humanPairsPerTurn", value(row.HumanPairsPerTurn())},
             {"computerPairsPerTurn", value(row.ComputerPairsPerTurn())},
+            {"pairsPerMove", value(row.PairsPerMove())},
             {"rankedPointsPerGame", value(row.PerGame(static_cast<double>(row.rankedPoints)))},
             {"goldPerGame", value(row.PerGame(static_cast<double>(row.gold)))},
             {"pairsByKind", std::move(pairs)}};
@@ -54,6 +55,8 @@ void SimTable::Row::Add(const SimMatch& match) {
     gameSeconds += match.gameSeconds;
     turns += match.turns;
     humanTurns += match.humanTurns;
+    moves += match.moves;
+    humanMoves += match.humanMoves;
     humanPairs += match.humanPairs;
     computerPairs += match.computerPairs;
     rankedPoints += match.rankedPoints;
@@ -69,6 +72,8 @@ void SimTable::Row::Merge(const Row& other) {
     gameSeconds += other.gameSeconds;
     turns += other.turns;
     humanTurns += other.humanTurns;
+    moves += other.moves;
+    humanMoves += other.humanMoves;
     humanPairs += other.humanPairs;
     computerPairs += other.computerPairs;
     rankedPoints += other.rankedPoints;
@@ -87,6 +92,10 @@ double SimTable::Row::PerGame(double total) const {
 
 double SimTable::Row::PairsPerTurn() const {
     return Ratio(static_cast<double>(humanPairs + computerPairs), static_cast<double>(turns));
+}
+
+double SimTable::Row::PairsPerMove() const {
+    return Ratio(static_cast<double>(humanPairs + computerPairs), static_cast<double>(moves));
 }
 
 double SimTable::Row::HumanPairsPerTurn() const {
@@ -216,7 +225,7 @@ nlohmann::json SimTable::Json(const Setup& setup) const {
 std::string SimTable::Csv() const {
     std::string text = "tier,games,human_wins,win_rate,win_rate_low,win_rate_high,rounds_per_game,"
                        "game_seconds_per_game,pairs_per_turn,human_pairs_per_turn,computer_pairs_per_turn,"
-                       "ranked_points_per_game,gold_per_game";
+                       "pairs_per_move,ranked_points_per_game,gold_per_game";
     for (std::size_t k = 0; k < SimMatch::KindCount; ++k)
         text += fmt::format(",pairs_{}", KindName(k));
     text += "\n";
@@ -224,14 +233,15 @@ std::string SimTable::Csv() const {
         const WilsonInterval interval = row.WinInterval();
         text += fmt::format("{},{},{}", name, row.games, row.humanWins);
         if (row.games == 0) {
-            text += ",,,,,,,,,,";
+            text += ",,,,,,,,,,,";
         } else {
-            text += fmt::format(",{:.6f},{:.6f},{:.6f},{:.4f},{:.3f},{:.4f},{:.4f},{:.4f},{:.3f},{:.3f}",
-                                row.WinRate(), interval.low, interval.high,
-                                row.PerGame(static_cast<double>(row.rounds)), row.PerGame(row.gameSeconds),
-                                row.PairsPerTurn(), row.HumanPairsPerTurn(), row.ComputerPairsPerTurn(),
-                                row.PerGame(static_cast<double>(row.rankedPoints)),
-                                row.PerGame(static_cast<double>(row.gold)));
+            text +=
+                fmt::format(",{:.6f},{:.6f},{:.6f},{:.4f},{:.3f},{:.4f},{:.4f},{:.4f},{:.4f},{:.3f},{:.3f}",
+                            row.WinRate(), interval.low, interval.high,
+                            row.PerGame(static_cast<double>(row.rounds)), row.PerGame(row.gameSeconds),
+                            row.PairsPerTurn(), row.HumanPairsPerTurn(), row.ComputerPairsPerTurn(),
+                            row.PairsPerMove(), row.PerGame(static_cast<double>(row.rankedPoints)),
+                            row.PerGame(static_cast<double>(row.gold)));
         }
         for (std::int64_t count : row.pairsByKind)
             text += fmt::format(",{}", count);

@@ -25,6 +25,8 @@ class SimTable {
         double gameSeconds = 0;
         std::int64_t turns = 0;
         std::int64_t humanTurns = 0;
+        std::int64_t moves = 0;
+        std::int64_t humanMoves = 0;
         std::int64_t humanPairs = 0;
         std::int64_t computerPairs = 0;
         std::int64_t rankedPoints = 0;
@@ -39,6 +41,7 @@ class SimTable {
         double PairsPerTurn() const;         // both sides
         double HumanPairsPerTurn() const;    // in the human side's turns
         double ComputerPairsPerTurn() const; // in the computer side's turns
+        double PairsPerMove() const;         // the share of moves that found a pair
     };
 
     struct Stall {

@@ -2,7 +2,9 @@
 // shapes of the JSON and CSV a tuning script reads.
 #include "app/sim/SimTable.h"
 #include "app/sim/ProgressBar.h"
+#include "app/sim/TurnCounter.h"
 #include "app/sim/WilsonInterval.h"
+#include "platform/core/Trace.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,6 +48,8 @@ SimMatch Match(typeIA tier, bool won, std::int32_t rounds, double seconds) {
     m.gameSeconds = seconds;
     m.turns = 20;
     m.humanTurns = 10;
+    m.moves = 32;
+    m.humanMoves = 17;
     m.humanPairs = 6;
     m.computerPairs = 2;
     m.rankedPoints = won ? 100 : -50;
@@ -88,6 +92,7 @@ TEST(SimTable, RowsPerTierWithTheTutorialApart) {
     EXPECT_DOUBLE_EQ(beginner.PairsPerTurn(), 16.0 / 40);
     EXPECT_DOUBLE_EQ(beginner.HumanPairsPerTurn(), 12.0 / 20);
     EXPECT_DOUBLE_EQ(beginner.ComputerPairsPerTurn(), 4.0 / 20);
+    EXPECT_DOUBLE_EQ(beginner.PairsPerMove(), 16.0 / 64);
     EXPECT_EQ(table.Tier(typeIA::Meduim).games, 0u);
     EXPECT_EQ(table.Tier(typeIA::Strong).games, 1u);
 
@@ -131,7 +136,7 @@ TEST(SimTable, JsonShape) {
     const nlohmann::json& beginner = j["tiers"][0];
     for (const char* key : {"games", "humanWins", "winRate", "winRateLow", "winRateHigh", "roundsPerGame",
                             "gameSecondsPerGame", "pairsPerTurn", "humanPairsPerTurn", "computerPairsPerTurn",
-                            "rankedPointsPerGame", "goldPerGame", "pairsByKind"})
+                            "pairsPerMove", "rankedPointsPerGame", "goldPerGame", "pairsByKind"})
         EXPECT_TRUE(beginner.contains(key)) << key;
     EXPECT_DOUBLE_EQ(beginner["winRate"].get<double>(), 0.5);
     EXPECT_LT(beginner["winRateLow"].get<double>(), 0.5);
@@ -173,10 +178,10 @@ TEST(SimTable, CsvShape) {
     const auto rows = CsvCells(csv);
     ASSERT_EQ(rows.size(), 6u); // header, four tiers, all
     const std::size_t columns = rows[0].size();
-    EXPECT_EQ(columns, 13u + 11u);
+    EXPECT_EQ(columns, 14u + 11u);
     EXPECT_EQ(rows[0][0], "tier");
     EXPECT_EQ(rows[0][3], "win_rate");
-    EXPECT_EQ(rows[0][13], "pairs_NoEffect");
+    EXPECT_EQ(rows[0][14], "pairs_NoEffect");
     EXPECT_EQ(rows[0].back(), "pairs_Arrow");
     const char* names[] = {"Beginner", "Meduim", "Strong", "Ostrel", "all"};
     for (std::size_t r = 1; r < rows.size(); ++r) {
@@ -188,7 +193,7 @@ TEST(SimTable, CsvShape) {
     EXPECT_EQ(rows[2][1], "0");
     EXPECT_EQ(rows[2][3], ""); // no games, no rate
     EXPECT_EQ(rows[5][1], "3");
-    EXPECT_EQ(rows[5][13 + static_cast<std::size_t>(typeTiles::Fire)], "9");
+    EXPECT_EQ(rows[5][14 + static_cast<std::size_t>(typeTiles::Fire)], "9");
 }
 
 TEST(SimTable, TextNamesEveryTierKindAndStall) {
@@ -197,6 +202,23 @@ TEST(SimTable, TextNamesEveryTierKindAndStall) {
          {"Beginner", "Meduim", "Strong", "Ostrel", "tutorial", "Unit_1", "Arrow", "50.0",
           "stalls (no result within 600 s of game time): 1", "career 1 game 7: state IN_GAME, tier Meduim"})
         EXPECT_THAT(text, HasSubstr(part));
+}
+
+TEST(TurnCounter, ATurnLastsThroughItsComboMoves) {
+    TurnCounter counter;
+    Trace::Record("turn_start", {{"side", "YOU"}, {"human", true}, {"combo", 1}}); // before the match
+    Trace::Record("game_state", {{"from", "INITIAL_STATE"}, {"to", "IN_GAME"}});
+    Trace::Record("turn_start", {{"side", "YOU"}, {"human", true}, {"combo", 1}});
+    Trace::Record("turn_start", {{"side", "YOU"}, {"human", true}, {"combo", 2}});
+    Trace::Record("turn_start", {{"side", "YOU"}, {"human", true}, {"combo", 3}});
+    Trace::Record("turn_start", {{"side", "Bob"}, {"human", false}, {"combo", 1}});
+    Trace::Record("turn_start", {{"side", "Bob"}, {"human", false}, {"combo", 2}});
+    Trace::Record("turn_start", {{"side", "YOU"}, {"human", true}, {"combo", 1}});
+    EXPECT_EQ(counter.Turns(), 3);
+    EXPECT_EQ(counter.HumanTurns(), 2);
+    Trace::Record("game_state", {{"from", "GAME_OVER"}, {"to", "IN_GAME"}});
+    EXPECT_EQ(counter.Turns(), 0);
+    EXPECT_EQ(counter.HumanTurns(), 0);
 }
 
 TEST(ProgressBar, LineShowsTheShareDoneAndTheTimeLeft) {

@@ -76,7 +76,9 @@ TEST(Simulator, SameTableWhateverTheNumberOfThreads) {
     EXPECT_EQ(one.lastProgress, 12u);
     EXPECT_EQ(one.table.Tutorial().games, 4u);
     EXPECT_EQ(one.table.All().games, 8u);
+    // A pair gives its side another move in the same turn.
     EXPECT_GT(one.table.All().turns, 0);
+    EXPECT_LT(one.table.All().turns, one.table.All().moves);
     EXPECT_EQ(one.json.dump(), four.json.dump());
     EXPECT_EQ(one.table.Csv(), four.table.Csv());
 
