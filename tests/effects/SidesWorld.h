@@ -11,11 +11,11 @@
 #include "platform/core/SceneObject.h"
 #include "platform/services/FakeHaptics.h"
 #include "platform/services/HapticsService.h"
-#include "platform/store/CapturedLog.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/tween/Tweens.h"
 #include "screens/UserConfig.h"
+#include "support/CapturedLog.h"
 
 #include <memory>
 #include <string>

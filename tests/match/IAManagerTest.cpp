@@ -5,9 +5,9 @@
 #include "match/Tile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/store/CapturedLog.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"
+#include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
 

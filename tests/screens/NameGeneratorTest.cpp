@@ -1,9 +1,9 @@
 #include "screens/NameGenerator.h"
 
 #include "platform/core/Engine.h"
-#include "platform/store/CapturedLog.h"
 #include "platform/store/Resources.h"
-#include "platform/store/TempFolder.h"
+#include "support/CapturedLog.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

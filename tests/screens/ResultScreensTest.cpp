@@ -4,10 +4,10 @@
 
 #include "platform/core/Trace.h"
 #include "platform/store/PlayerPrefs.h"
-#include "platform/store/TempFolder.h"
 #include "platform/ui/Text.h"
 #include "screens/UserConfig.h"
 #include "support/MatchScreensWorld.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 #include "screens/SceneSingleton.h"
 
 #include "platform/core/Prefab.h"
-#include "platform/store/CapturedLog.h"
+#include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 
 #include "platform/core/Prefab.h"
 #include "platform/core/Trace.h"
-#include "platform/store/TempFolder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "presentation/GameplayPanel.h"
 #include "screens/UIPanelAnimation.h"
 #include "support/ScreenWorld.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -3,9 +3,9 @@
 #include "app/GoldDisplay.h"
 #include "platform/core/Trace.h"
 #include "platform/store/PlayerPrefs.h"
-#include "platform/store/TempFolder.h"
 #include "platform/ui/Text.h"
 #include "support/ScreenWorld.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -18,10 +18,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/FakeHaptics.h"
 #include "platform/services/HapticsService.h"
-#include "platform/store/CapturedLog.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/tween/Tweens.h"
+#include "support/CapturedLog.h"
 
 #include <algorithm>
 #include <memory>

@@ -9,7 +9,6 @@
 #include "platform/render/Screen.h"
 #include "platform/services/FakeHaptics.h"
 #include "platform/services/HapticsService.h"
-#include "platform/store/CapturedLog.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/UIController.h"
 #include "screens/UIPanel.h"
+#include "support/CapturedLog.h"
 
 #include <memory>
 #include <string>

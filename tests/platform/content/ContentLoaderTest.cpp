@@ -1,7 +1,7 @@
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentReader.h"
 #include "platform/content/ContentSchema.h"
-#include "platform/store/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/store/DataFolder.h"
 
-#include "CapturedLog.h"
-#include "TempFolder.h"
+#include "support/CapturedLog.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "platform/core/Trace.h"
 #include "platform/store/PlayerPrefs.h"
 
-#include "CapturedLog.h"
-#include "TempFolder.h"
+#include "support/CapturedLog.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
