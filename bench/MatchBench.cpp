@@ -1,6 +1,10 @@
-// A whole headless match of the shipped content, from StartSession to its result: the human side
-// played by a bot of middle strength against the Meduim tier, frames of 1/60 s.
+// Whole headless games of the shipped content through the real loop (the bot taps the title's
+// play button, the matchmaking waits, the versus intro plays, the match, the result screen's
+// button, the scene reload), one thread, frames of 1/60 s; and one frame of a match in play.
+// The human side is played by a bot of middle strength; the store is in memory, as a career
+// already past the tutorial.
 #include "app/GameSettings.h"
+#include "app/MatchCounter.h"
 #include "app/SceneBuilder.h"
 #include "app/SceneContent.h"
 #include "app/bots/HumanBot.h"
@@ -17,11 +21,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
 
 using namespace ps;
+
+constexpr float Frame = 1.0f / 60;
 
 const ContentDocument& Content() {
     static const ContentDocument content = [] {
@@ -35,48 +42,87 @@ const ContentDocument& Content() {
     return content;
 }
 
-void BM_WholeMatch(benchmark::State& state) {
-    Log::SetConsoleEnabledForThisThread(false);
-    const SceneBuilder builder(Content());
-    ContentReader gameSection(Content(), GameSettings::FileName);
-    const GameSettings settings = GameSettings::Read(gameSection);
-    FakeHaptics haptics;
-    HapticsService::Scope scope(haptics);
-    std::uint64_t seed = 1;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        auto store = PreferenceStore::OpenInMemory();
+// One player's games, back to back in one engine, its scene reloaded by the result screens.
+class Career {
+  public:
+    explicit Career(std::uint64_t seed) : builder(Content()) {
+        Log::SetConsoleEnabledForThisThread(false);
         PreferenceStore::SetCurrent(store.get());
         store->SetInt("KEY_IsTutorial", 1);
-        store->SetInt("KEY_VictoryPalier", 3);
-        {
-            Engine engine(seed++);
-            engine.GetTime().fixedDeltaTime = settings.fixedDeltaTime;
-            engine.GetSystem<TweenSystem>().SetDefaultEase(settings.defaultEase);
-            engine.GetScene().SetBuilder([&builder](Scene& scene) { builder.Build(scene); });
-            engine.GetScene().Load();
-            HumanBot::Settings bot;
-            std::string error;
-            HumanBot::ParsePolicy("tier:Meduim", bot, error);
-            engine.GetSystem<HumanBot>().Configure(bot);
-            engine.Step(1.0f / 60);
-            GameManager::Instance->StartSession(0);
-            while (GameManager::Instance->CurrentGameState != GameState::LEVEL_SUCCESS &&
-                   GameManager::Instance->CurrentGameState != GameState::GAME_OVER &&
-                   engine.GetTime().time < 3600) {
-                engine.Step(1.0f / 60);
-                ++frames;
-            }
-            engine.GetScene().Clear();
-        }
-        PreferenceStore::SetCurrent(nullptr);
+        store->SetInt("KEY_VictoryPalier", 3); // Meduim
+        ContentReader gameSection(Content(), GameSettings::FileName);
+        const GameSettings settings = GameSettings::Read(gameSection);
+        engine = std::make_unique<Engine>(seed);
+        engine->GetTime().fixedDeltaTime = settings.fixedDeltaTime;
+        engine->GetSystem<TweenSystem>().SetDefaultEase(settings.defaultEase);
+        engine->GetScene().SetBuilder([this](Scene& scene) { builder.Build(scene); });
+        engine->GetScene().Load();
+        HumanBot::Settings bot;
+        std::string error;
+        HumanBot::ParsePolicy("tier:Meduim", bot, error);
+        engine->GetSystem<HumanBot>().Configure(bot);
+        counter = &engine->GetSystem<MatchCounter>();
     }
-    state.counters["frames"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    state.counters["frame_us"] = benchmark::Counter(
-        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    Log::SetConsoleEnabledForThisThread(true);
+    ~Career() {
+        engine->GetScene().Clear();
+        engine.reset();
+        PreferenceStore::SetCurrent(nullptr);
+        Log::SetConsoleEnabledForThisThread(true);
+    }
+
+    // Steps until the game under way is over (its result screen left); the frames it took.
+    std::int64_t PlayGame() {
+        const std::uint64_t target = counter->Completed() + 1;
+        std::int64_t frames = 0;
+        while (counter->Completed() < target && frames < 60 * 3600) {
+            engine->Step(Frame);
+            ++frames;
+        }
+        return frames;
+    }
+
+    bool InPlay() const {
+        const GameManager* game = GameManager::Instance;
+        return game && game->CurrentGameState == GameState::IN_GAME;
+    }
+    void Step() { engine->Step(Frame); }
+
+  private:
+    std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
+    FakeHaptics haptics;
+    HapticsService::Scope scope{haptics};
+    SceneBuilder builder;
+    std::unique_ptr<Engine> engine;
+    MatchCounter* counter = nullptr;
+};
+
+// Items per second: whole games per CPU second.
+void BM_WholeGame(benchmark::State& state) {
+    Career career(1);
+    std::int64_t frames = 0;
+    for (auto _ : state)
+        frames += career.PlayGame();
+    state.SetItemsProcessed(state.iterations());
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["frame_us"] = benchmark::Counter(static_cast<double>(frames),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// One frame while a match is in play (turns, flights, units, the gameplay screen); the frames of
+// the screens between matches are stepped untimed.
+void BM_MatchFrame(benchmark::State& state) {
+    Career career(2);
+    for (auto _ : state) {
+        if (!career.InPlay()) {
+            state.PauseTiming();
+            while (!career.InPlay())
+                career.Step();
+            state.ResumeTiming();
+        }
+        career.Step();
+    }
+}
+BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond)->Iterations(100000);
 
 } // namespace

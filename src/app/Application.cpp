@@ -1,11 +1,13 @@
 #include "app/Application.h"
 
 #include "app/CommandLine.h"
+#include "app/GameReport.h"
 #include "app/GameSession.h"
 #include "app/HeadlessDriver.h"
 #include "app/MatchCounter.h"
-#include "app/bots/HumanBot.h"
+#include "app/MatchRecorder.h"
 #include "app/StopSignal.h"
+#include "app/bots/HumanBot.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentSchema.h"
 #include "platform/core/Engine.h"
@@ -32,11 +34,13 @@ int CheckContent(const std::filesystem::path& path) {
     return 0;
 }
 
-// The human side's bot (when asked for) and the count of finished matches. The returned test
-// tells the drivers when to stop: a signal, or the last match asked for has finished.
-std::function<bool()> SetUpPlay(GameSession& session, const RunOptions& options) {
+// The human side's bot (when asked for), the count of games and their summaries. The returned
+// test tells the drivers when to stop: a signal, or the last game asked for is over.
+std::function<bool()> SetUpPlay(GameSession& session, const RunOptions& options,
+                                const MatchRecorder& recorder, GameReport& report) {
     Engine& engine = session.GetEngine();
-    if (!options.humanBot.empty()) {
+    const bool bot = !options.humanBot.empty();
+    if (bot) {
         HumanBot::Settings settings;
         std::string error;
         HumanBot::ParsePolicy(options.humanBot, settings, error); // the command line checked it
@@ -45,32 +49,45 @@ std::function<bool()> SetUpPlay(GameSession& session, const RunOptions& options)
     }
     MatchCounter& counter = engine.GetSystem<MatchCounter>();
     const std::optional<std::uint64_t> matches = options.matches;
-    return [&counter, matches] {
-        return StopSignal::Requested() || (matches && counter.Finished() >= *matches);
+    return [&counter, &recorder, &report, matches, bot] {
+        // Without a bot nobody leaves the result screen: a game is over at its result.
+        const std::uint64_t over = bot ? counter.Completed() : counter.Finished();
+        report.PrintUpTo(recorder, over);
+        return StopSignal::Requested() || (matches && over >= *matches);
     };
 }
 
-void ReportMatches(GameSession& session) {
+void ReportMatches(GameSession& session, const MatchRecorder& recorder, GameReport& report) {
+    // Games that reached their result but whose screen was not left before the end.
+    report.PrintUpTo(recorder, recorder.Finished().size());
     if (const MatchCounter* counter = session.GetEngine().FindSystem<MatchCounter>())
         Log::Info("{} matches finished, {} won by the human side", counter->Finished(), counter->Victories());
 }
 
+GameReport::Format ReportFormat(const RunOptions& options) {
+    return options.json ? GameReport::Format::Json : GameReport::Format::Text;
+}
+
 int RunHeadless(const RunOptions& options) {
+    MatchRecorder recorder; // before the session, so it reads every record of the run
+    GameReport report(stdout, ReportFormat(options));
     GameSession session;
     if (!session.Start(options)) return 1;
     StopSignal stopSignal;
-    const std::function<bool()> stop = SetUpPlay(session, options);
+    const std::function<bool()> stop = SetUpPlay(session, options, recorder, report);
     HeadlessDriver driver(session.GetEngine(), session.Settings().targetFrameRate);
     Log::Info("headless run: frames of {:.6f} s", driver.FrameLength());
     auto result = driver.Run({.frames = options.frames, .seconds = options.seconds}, stop);
     if (StopSignal::Requested()) Log::Info("stopped by a signal at frame {}", result.frames);
-    ReportMatches(session);
+    ReportMatches(session, recorder, report);
     session.Finish(result.frames, result.gameSeconds);
     return 0;
 }
 
 // The same session as headless, shown in a window and driven by real time and real input.
 int RunWindowed(const RunOptions& options) {
+    MatchRecorder recorder;
+    GameReport report(stdout, ReportFormat(options));
     GameSession session;
     if (!session.Start(options)) return 1;
     Window window;
@@ -87,7 +104,7 @@ int RunWindowed(const RunOptions& options) {
         return 1;
     }
     StopSignal stopSignal;
-    const std::function<bool()> stop = SetUpPlay(session, options);
+    const std::function<bool()> stop = SetUpPlay(session, options, recorder, report);
     WindowDriver::Options run;
     run.frames = options.frames;
     run.seconds = options.seconds;
@@ -96,7 +113,7 @@ int RunWindowed(const RunOptions& options) {
     auto result = driver.Run(run, stop);
     if (result.windowClosed) Log::Info("window closed at frame {}", result.frames);
     if (StopSignal::Requested()) Log::Info("stopped by a signal at frame {}", result.frames);
-    ReportMatches(session);
+    ReportMatches(session, recorder, report);
     session.Finish(result.frames, result.gameSeconds);
     return options.screenshot.empty() || result.screenshotWritten ? 0 : 1;
 }

@@ -55,11 +55,15 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
                 return HumanBot::ParsePolicy(text, settings, error) ? std::string() : error;
             },
             "random|perfect|tier:NAME"));
-    // A match is finished when it reaches its result (won or lost); the next one starts by
-    // itself until the result screens take over that step.
-    auto* matchesOption = app.add_option("--matches", matches, "Stop after N finished matches (won or lost)")
-                              ->type_name("N")
-                              ->check(CLI::PositiveNumber);
+    // A game is over when its result screen has started the next one (or, with nobody to press
+    // it, at its result).
+    auto* matchesOption =
+        app.add_option("--matches", matches, "Stop after N whole games (won or lost, result screen left)")
+            ->type_name("N")
+            ->check(CLI::PositiveNumber);
+    app.add_flag(
+        "--json", options.json,
+        "Print each game's summary on standard output as one JSON object (default: one line of text)");
     app.add_option("--trace", options.trace,
                    "Write one JSON object per line for every event of the run to FILE")
         ->type_name("FILE");

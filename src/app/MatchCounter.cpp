@@ -6,6 +6,11 @@ namespace ps {
 
 MatchCounter::MatchCounter(Engine&) {}
 
+void MatchCounter::OnSceneUnloaded() {
+    if (countedThisLoad) ++completed;
+    countedThisLoad = false;
+}
+
 void MatchCounter::OnDraw() {
     if (countedThisLoad) return;
     const GameManager* game = GameManager::Instance;

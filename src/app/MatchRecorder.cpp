@@ -4,6 +4,7 @@
 #include "match/Player.h"
 #include "match/typeIA.h"
 #include "platform/core/Engine.h"
+#include "shop/CurrencyManager.h"
 
 #include <utility>
 
@@ -40,7 +41,10 @@ void MatchRecorder::BeginMatch() {
         current->tutorial = game->isTutorial;
         if (const Player* computer = game->opponents)
             current->computerTier = std::string(EnumName(computer->IA_type));
+        if (const Player* human = game->player) current->storedRankedPoints = human->currentScore;
     }
+    // The totals as they stand when play starts; the records move them on.
+    if (const CurrencyManager* gold = CurrencyManager::Instance) current->storedGold = gold->totalCurrency;
 }
 
 void MatchRecorder::OnRecord(std::string_view type, const nlohmann::json& fields) {
@@ -72,6 +76,9 @@ void MatchRecorder::OnRecord(std::string_view type, const nlohmann::json& fields
             ++m.pairsFound[(*kinds)[0].get<std::string>()];
     } else if (type == "pair_missed") {
         ++m.pairsMissed;
+    } else if (type == "ranked_points") {
+        if (auto to = fields.find("to"); to != fields.end() && to->is_number())
+            m.storedRankedPoints = to->get<int>();
     } else if (type == "match_end") {
         m.winner = StringField(fields, "winner");
         auto won = fields.find("human_won");

@@ -1,6 +1,7 @@
 #pragma once
 // Collects the facts of every match played on this thread from the trace records the game
-// already writes (game_state, round_start, turn_start, pair_found, pair_missed, match_end, gold).
+// already writes (game_state, round_start, turn_start, pair_found, pair_missed, ranked_points,
+// match_end, gold).
 // It prints nothing: the headless summaries and the balance simulator read MatchFacts.
 //
 // A match runs from the match controller entering IN_GAME to its match_end record. The gold a
@@ -31,9 +32,10 @@ struct MatchFacts {
     int pairsFoundComputer = 0;
     int pairsMissed = 0;
     std::map<std::string, int> pairsFound; // per tile kind, both sides
-    int rankedPoints = 0;                  // signed: a loss reads negative
+    int rankedPoints = 0;                  // the change at the result, signed: a loss reads negative
+    int storedRankedPoints = -1;           // the player's points after the match; -1 when unknown
     int gold = 0;                          // gold won by this match
-    int storedGold = -1; // total gold after the match (and its collection); -1 until a gold record
+    int storedGold = -1;                   // total gold after the match and its collection; -1 when unknown
     bool finished = false;
 
     int PairsFoundTotal() const { return pairsFoundHuman + pairsFoundComputer; }

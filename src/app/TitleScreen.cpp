@@ -26,6 +26,11 @@ constexpr float HalfHeight = 320;
 VS_Panel& TitleScreen::BuildVersusIntro(Scene& scene, Transform& parent, const Content& content) {
     SceneObject& root = ScreenParts::Stretched(scene, "VersusIntro", parent);
     root.SetActive(false); // on only while the intro plays
+    // While it plays it takes every press: the title's play button under it would start a
+    // search (and a second intro) in the middle of the tutorial's.
+    Image* blocker = root.AddComponent<Image>();
+    blocker->color = Color(0, 0, 0, 0);
+    blocker->raycastTarget = true;
     VS_Panel* intro = root.AddComponent<VS_Panel>();
     intro->effectEnd = content.effectEnd;
     intro->delayStart = content.delayStart;

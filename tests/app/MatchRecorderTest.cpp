@@ -28,6 +28,7 @@ TEST(MatchRecorder, FoldsOneMatchOfRecordsAndFollowsTheCollectedGold) {
     Trace::Record("round_start", {{"number", 2}});
     Trace::Record("pair_found", {{"side", "player"}, {"kinds", {"Fire", "Fire"}}});
     Trace::Record("gold", {{"reason", "pending"}, {"change", 30}, {"total", 100}, {"pending", 30}});
+    Trace::Record("ranked_points", {{"from", 40}, {"to", 52}, {"change", 12}});
     Trace::Record("match_end", {{"winner", "YOU"}, {"human_won", true}, {"ranked_points", 12}, {"gold", 30}});
     Trace::Record("gold", {{"reason", "add"}, {"change", 30}, {"total", 130}, {"pending", 30}});
 
@@ -45,6 +46,7 @@ TEST(MatchRecorder, FoldsOneMatchOfRecordsAndFollowsTheCollectedGold) {
     EXPECT_EQ(m.pairsFound.at("Fire"), 2);
     EXPECT_EQ(m.pairsFound.at("Heal"), 1);
     EXPECT_EQ(m.rankedPoints, 12);
+    EXPECT_EQ(m.storedRankedPoints, 52);
     EXPECT_EQ(m.gold, 30);
     EXPECT_EQ(m.storedGold, 130);
     EXPECT_FALSE(recorder.Current().has_value());

@@ -129,25 +129,65 @@ TEST_F(PairsiegeBinary, HeadlessRunWritesATraceOfJsonLinesFromStartToEnd) {
     EXPECT_THAT(TempFolder::ReadBytes(data / "pairsiege.log"), HasSubstr("run ended after 600 frames"));
 }
 
-TEST_F(PairsiegeBinary, ABotPlaysTheHumanSideUntilTheAskedNumberOfMatchesHaveFinished) {
+TEST_F(PairsiegeBinary, ABotPlaysWholeGamesThroughTheScreensAndEachIsSummedUp) {
     const auto trace = temp / "t.jsonl";
-    const Outcome result = Run({"--headless", "--seed", "9", "--human-bot", "perfect", "--matches", "2",
-                                "--frames", "200000", "--trace", trace.string(), "--data-dir",
-                                (temp / "data").string()});
+    const auto data = (temp / "data").string();
+    const Outcome result =
+        Run({"--headless", "--seed", "9", "--human-bot", "perfect", "--matches", "3", "--json", "--frames",
+             "400000", "--trace", trace.string(), "--data-dir", data});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const auto records = TraceRecords(trace);
-    int finished = 0;
+    int results = 0, loads = 0, titles = 0;
     for (const auto& record : records) {
-        const std::string to = record.value("type", "") == "game_state" ? record.value("to", "") : "";
-        finished += to == "LEVEL_SUCCESS" || to == "GAME_OVER" ? 1 : 0;
+        const std::string type = record.value("type", "");
+        const std::string to = type == "game_state" ? record.value("to", "") : "";
+        results += to == "LEVEL_SUCCESS" || to == "GAME_OVER" ? 1 : 0;
+        // Each scene load makes a match controller, and its first frame shows the title screen.
+        loads += to == "INITIAL_STATE" && record.value("from", "") == "INITIAL_STATE" ? 1 : 0;
+        titles += type == "screen" && record.value("panel", "") == "TITLE_SCREEN" &&
+                          record.value("shown", false) && !record.value("animated", true)
+                      ? 1
+                      : 0;
     }
-    // Two matches played (the second after a reload) and the run stopped at the second result,
-    // long before its frame limit.
-    EXPECT_EQ(finished, 2);
+    // Three games, each left through its result screen into a reload, and the run stopped at
+    // the third reload, long before its frame limit.
+    EXPECT_EQ(results, 3);
+    EXPECT_EQ(loads, 4);
+    EXPECT_EQ(titles, 3);
     const nlohmann::json* end = Find(records, "run_end");
     ASSERT_NE(end, nullptr);
-    EXPECT_LT(end->value("frames", 0), 200000);
-    EXPECT_THAT(TempFolder::ReadBytes(temp / "data" / "pairsiege.log"), HasSubstr("2 matches finished"));
+    EXPECT_LT(end->value("frames", 0), 400000);
+
+    // One JSON object per game on standard output, the first the tutorial, the totals adding up.
+    std::istringstream lines(result.out);
+    std::string line;
+    std::vector<nlohmann::json> games;
+    while (std::getline(lines, line))
+        games.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(games.size(), 3u) << result.out;
+    int ranked = 0, gold = 0;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const nlohmann::json& g = games[i];
+        SCOPED_TRACE(g.dump());
+        EXPECT_EQ(g["game"], i + 1);
+        EXPECT_EQ(g["tutorial"], i == 0);
+        EXPECT_GT(g["rounds"].get<int>(), 0);
+        EXPECT_GT(g["gameSeconds"].get<double>(), 0);
+        EXPECT_FALSE(g["winner"].get<std::string>().empty());
+        ranked += g["rankedPoints"].get<int>();
+        gold += g["gold"].get<int>();
+        EXPECT_EQ(g["rankedPointsTotal"], ranked);
+        EXPECT_EQ(g["goldTotal"], gold);
+    }
+
+    // Again on the same data folder, as text: no tutorial, the career goes on from the store.
+    const Outcome again = Run({"--headless", "--seed", "10", "--human-bot", "perfect", "--matches", "1",
+                               "--frames", "200000", "--data-dir", data});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_THAT(again.out, testing::StartsWith("game 1: won by "));
+    EXPECT_THAT(again.out, testing::Not(HasSubstr("tutorial")));
+    EXPECT_THAT(again.out, testing::EndsWith(")\n"));
+    EXPECT_THAT(TempFolder::ReadBytes(temp / "data" / "pairsiege.log"), HasSubstr("1 matches finished"));
 }
 
 TEST_F(PairsiegeBinary, SecondsCountGameTimeInFramesOfTheContentsRate) {

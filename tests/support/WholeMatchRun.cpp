@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Trace.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/FakeHaptics.h"
 #include "platform/services/HapticsService.h"
@@ -46,6 +47,28 @@ class ErrorLines final : public LogSink {
         if (lines.size() < 5) lines.emplace_back(message);
     }
     std::vector<std::string> lines;
+};
+
+// The kinds' deeds, from the records the game writes.
+class KindRecords final : public TraceSink {
+  public:
+    explicit KindRecords(WholeMatchRun::Result& result) : result(result) {}
+    void OnRecord(std::string_view type, const nlohmann::json& fields) override {
+        if (type == "pair_found") {
+            ++result.pairsByKind[fields["kinds"][0].get<std::string>()];
+        } else if (type == "projectile_landing") {
+            ++result.landingsByKind[fields["kind"].get<std::string>()];
+        } else if (type == "unit_spawned") {
+            ++result.unitsByKind[fields["kind"].get<std::string>()];
+        } else if (type == "poison_set") {
+            ++result.poisonsSet;
+        } else if (type == "unit_struck") {
+            ++result.unitStrikes;
+        }
+    }
+
+  private:
+    WholeMatchRun::Result& result;
 };
 
 bool Holds(const std::vector<Tile*>& list, const Tile* tile) {
@@ -150,6 +173,7 @@ WholeMatchRun::Result WholeMatchRun::Play(const ContentDocument& content, const 
     Result result;
     Log::SetConsoleEnabledForThisThread(false);
     ErrorLines errors;
+    KindRecords kinds(result);
     auto store = PreferenceStore::OpenInMemory();
     PreferenceStore::SetCurrent(store.get());
     FakeHaptics haptics;

@@ -13,6 +13,7 @@
 #include "platform/content/ContentDocument.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,13 @@ struct WholeMatchRun {
         std::vector<std::string> violations;       // broken invariants, with their frame (the first few)
         std::string stall;                         // why the match stopped moving, if it did
         std::vector<std::string> unexpectedErrors; // error lines the rules do not write in a match
+        // What the kinds did, from the trace records: pairs found per kind (both sides), thrown
+        // spells landed per kind, units summoned per kind, poisons set and unit strikes.
+        std::map<std::string, int> pairsByKind;
+        std::map<std::string, int> landingsByKind;
+        std::map<std::string, int> unitsByKind;
+        int poisonsSet = 0;
+        int unitStrikes = 0;
 
         bool Clean() const {
             return finished && violations.empty() && stall.empty() && unexpectedErrors.empty();

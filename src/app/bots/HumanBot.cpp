@@ -11,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/UiQuery.h"
 
 #include <algorithm>
 
@@ -79,6 +80,7 @@ void HumanBot::OnSceneUnloaded() {
     planned = false;
     nextActionAt = -1;
     nextMenuAt = 0;
+    restingButton.clear();
     firstMouve = true;
     currentPourcent = 100;
 }
@@ -273,13 +275,26 @@ bool HumanBot::TapTile(Tile& tile) {
 }
 
 void HumanBot::PressMenus() {
-    if (fingers->Busy() || Now() < nextMenuAt) return;
-    for (const std::string& name : settings.menuButtons) {
-        if (fingers->TapButton(name)) {
-            ++buttonsTapped;
-            nextMenuAt = Now() + 0.5; // give the screen time to change before looking again
-            return;
-        }
+    if (fingers->Busy()) return;
+    const UiQuery query(*engine);
+    const auto name = std::find_if(settings.menuButtons.begin(), settings.menuButtons.end(),
+                                   [&](const std::string& n) { return fingers->IsButtonTappable(n); });
+    if (name == settings.menuButtons.end()) {
+        restingButton.clear();
+        return;
+    }
+    // The rest is watched all along, so a button that came to rest meanwhile is pressed at once.
+    const UIRect rect = query.ScreenRect(*name).value_or(UIRect{});
+    if (*name != restingButton || rect != restingRect) {
+        restingButton = *name;
+        restingRect = rect;
+        restingSince = Now();
+    }
+    if (Now() < nextMenuAt || Now() - restingSince + 1e-6 < settings.buttonRestSeconds) return;
+    if (fingers->TapButton(*name)) {
+        ++buttonsTapped;
+        restingButton.clear();
+        nextMenuAt = Now() + 0.5; // give the screen time to change before looking again
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/UIRect.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,6 +39,10 @@ class HumanBot : public EngineSystem {
         // Buttons pressed, when tappable and no match is being played, in this order of
         // preference: a win's gold collected, the result screen's next game, the title's play.
         std::vector<std::string> menuButtons{"CollectButton", "ContinueButton", "PlayButton"};
+        // Like a player, a button is pressed once it has come to rest: its place and size on the
+        // screen unchanged for this long (not while it grows in, nor while the screen under it
+        // still counts).
+        float buttonRestSeconds = 0.2f;
     };
 
     // "random", "perfect" or "tier:NAME" (NAME a typeIA enumerator: Beginner, Meduim, Strong,
@@ -83,6 +88,9 @@ class HumanBot : public EngineSystem {
     bool planned = false;        // the current move has been decided (tier policy)
     double nextActionAt = -1;    // game time of the next tap; < 0: not scheduled yet
     double nextMenuAt = 0;       // menu presses wait for the screen they open
+    std::string restingButton;   // the button whose rest is being watched
+    UIRect restingRect;          // ... where it was on the screen
+    double restingSince = 0;     // ... since then
     bool firstMouve = true;      // tier policy: the lucky first move may still come
     float currentPourcent = 100; // tier policy: last chance used
     std::int64_t tilesTapped = 0;

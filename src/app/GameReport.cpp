@@ -1,0 +1,65 @@
+#include "app/GameReport.h"
+
+#include "app/MatchRecorder.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace ps {
+namespace {
+
+// "+12 (52)": the change and, when known, the total after it.
+std::string Change(int change, int total) {
+    std::string text = fmt::format("{:+d}", change);
+    if (total >= 0) text += fmt::format(" ({})", total);
+    return text;
+}
+
+nlohmann::json TotalOrNull(int total) {
+    return total >= 0 ? nlohmann::json(total) : nlohmann::json();
+}
+
+} // namespace
+
+GameReport::GameReport(std::FILE* out, Format format) : out(out), format(format) {}
+
+void GameReport::PrintUpTo(const MatchRecorder& recorder, std::size_t count) {
+    const std::size_t last = std::min(count, recorder.Finished().size());
+    for (; printed < last; ++printed) {
+        const MatchFacts& facts = recorder.Finished()[printed];
+        const std::string text =
+            format == Format::Json ? Json(facts, printed + 1).dump() : Line(facts, printed + 1);
+        std::fprintf(out, "%s\n", text.c_str());
+    }
+    std::fflush(out);
+}
+
+std::string GameReport::Line(const MatchFacts& m, std::size_t number) {
+    return fmt::format("game {}: won by {} ({}){}, tier {}, {} round{}, {:.1f} s, ranked points {}, gold {}",
+                       number, m.humanWon ? "you" : "the computer", m.winner, m.tutorial ? ", tutorial" : "",
+                       m.computerTier, m.rounds, m.rounds == 1 ? "" : "s", m.gameSeconds,
+                       Change(m.rankedPoints, m.storedRankedPoints), Change(m.gold, m.storedGold));
+}
+
+nlohmann::json GameReport::Json(const MatchFacts& m, std::size_t number) {
+    return {{"game", number},
+            {"winner", m.winner},
+            {"humanWon", m.humanWon},
+            {"tutorial", m.tutorial},
+            {"tier", m.computerTier},
+            {"rounds", m.rounds},
+            {"gameSeconds", m.gameSeconds},
+            {"turns", m.turns},
+            {"humanTurns", m.humanTurns},
+            {"pairsFoundHuman", m.pairsFoundHuman},
+            {"pairsFoundComputer", m.pairsFoundComputer},
+            {"pairsMissed", m.pairsMissed},
+            {"pairsFound", m.pairsFound},
+            {"rankedPoints", m.rankedPoints},
+            {"rankedPointsTotal", TotalOrNull(m.storedRankedPoints)},
+            {"gold", m.gold},
+            {"goldTotal", TotalOrNull(m.storedGold)}};
+}
+
+} // namespace ps
