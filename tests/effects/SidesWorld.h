@@ -1,47 +1,33 @@
 #pragma once
 // A headless match reduced to what effects act on: the match controller with its two sides (the
 // human side first, as the match orders them), each at 100 life with a spell point, and a board
-// for the round number. No catalogue or screens. Frames of 1/60 s, linear default easing, an
-// in-memory preference store, recorded haptics (vibration on) and a captured log.
+// for the round number. No catalogue or screens. On a TestWorld (store, haptics with vibration
+// on, log), with linear default easing.
 #include "match/BoardManager.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/SceneObject.h"
-#include "platform/services/FakeHaptics.h"
-#include "platform/services/HapticsService.h"
 #include "platform/store/PlayerPrefs.h"
-#include "platform/store/PreferenceStore.h"
-#include "platform/tween/Tweens.h"
 #include "screens/UserConfig.h"
-#include "support/CapturedLog.h"
+#include "support/TestWorld.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace ps::test {
 
-class SidesWorld {
+class SidesWorld : public TestWorld {
   public:
-    static constexpr float Frame = 1.0f / 60;
     static constexpr int Life = 100;
 
-    Engine engine{5};
-    std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
-    FakeHaptics haptics;
-    HapticsService::Scope hapticsScope{haptics};
-    CapturedLog log;
     GameManager* gm = nullptr;
     BoardManager* board = nullptr;
     Player* human = nullptr;
     Player* computer = nullptr;
 
-    SidesWorld() {
-        PreferenceStore::SetCurrent(store.get());
-        previousEase = Tweens::DefaultEase();
-        Tweens::SetDefaultEase(Ease::Linear);
+    SidesWorld() : TestWorld(5) {
+        UseLinearEase();
         PlayerPrefs::SetInt(GameManager::KEY_IsTutorial, 1); // a ranked match, not the tutorial
 
         board = Object("Board")->AddComponent<BoardManager>();
@@ -58,17 +44,6 @@ class SidesWorld {
         UserConfig::SetVibration(true); // the scene start turns it off
         haptics.Clear();
     }
-    ~SidesWorld() {
-        Tweens::SetDefaultEase(previousEase);
-        PreferenceStore::SetCurrent(nullptr);
-    }
-    SidesWorld(const SidesWorld&) = delete;
-    SidesWorld& operator=(const SidesWorld&) = delete;
-
-    SceneObject* Object(const std::string& name, SceneObject* parent = nullptr) {
-        return engine.GetScene().CreateObject(name, parent ? &parent->GetTransform() : nullptr);
-    }
-
     // An effect of kind E as a tile's copy would be: a fresh object carrying it.
     template <class E> E& Effect(typeTiles type, TargetType target, int amount) {
         E* effect = Object(std::string("Effect_") + std::string(EnumName(type)))->AddComponent<E>();
@@ -96,12 +71,6 @@ class SidesWorld {
 
     void SetLife(Player& side, float life) { side.currentLife = side.predictionLife = life; }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine.Step(Frame);
-    }
-    void Seconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
-
   private:
     Player* Side(const std::string& name, TypePlayer type, const Vec3& at) {
         SceneObject* o = Object(name);
@@ -113,8 +82,6 @@ class SidesWorld {
         side->posThrowSpell = spell;
         return side;
     }
-
-    Ease previousEase = Ease::Linear;
 };
 
 } // namespace ps::test

@@ -4,7 +4,7 @@
 // content. It holds the catalogue (with stand-in effect kinds), the board, the match controller,
 // the computer opponent's tiers and the two sides; there is no screen navigation (every forwarded
 // display call is then skipped), so a test drives the banner and the turn timer itself.
-// It also gives an in-memory preference store, recorded haptics, a captured log and linear easing.
+// On a TestWorld (store, haptics, log), with linear easing.
 #include "effects/TileEffect.h"
 #include "match/BoardManager.h"
 #include "match/GameManager.h"
@@ -12,16 +12,11 @@
 #include "match/Player.h"
 #include "match/Tile.h"
 #include "match/TilesManager.h"
-#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/services/FakeHaptics.h"
-#include "platform/services/HapticsService.h"
 #include "platform/store/PlayerPrefs.h"
-#include "platform/store/PreferenceStore.h"
-#include "platform/tween/Tweens.h"
-#include "support/CapturedLog.h"
+#include "support/TestWorld.h"
 
 #include <algorithm>
 #include <memory>
@@ -73,16 +68,8 @@ struct KindSpec {
     TargetType target = TargetType::Opponent;
 };
 
-class MatchWorld {
+class MatchWorld : public TestWorld {
   public:
-    static constexpr float Frame = 1.0f / 60;
-
-    std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
-    Engine engine;
-    FakeHaptics haptics;
-    HapticsService::Scope hapticsScope{haptics};
-    CapturedLog log;
-
     SceneObject* root = nullptr;
     TilesManager* tiles = nullptr;
     BoardManager* board = nullptr;
@@ -96,9 +83,8 @@ class MatchWorld {
     int burstsPlayer = 0;
     int burstsOpponent = 0;
 
-    explicit MatchWorld(std::vector<KindSpec> kinds, std::uint64_t seed = 7) : engine(seed) {
-        PreferenceStore::SetCurrent(store.get());
-        Tweens::SetDefaultEase(Ease::Linear);
+    explicit MatchWorld(std::vector<KindSpec> kinds, std::uint64_t seed = 7) : TestWorld(seed) {
+        UseLinearEase();
         TestEffect::Reset();
         Scene& scene = engine.GetScene();
         root = scene.CreateObject("Match");
@@ -149,12 +135,8 @@ class MatchWorld {
         gm->player = human;
         gm->opponents = computer;
     }
-    ~MatchWorld() {
-        engine.GetScene().Clear();
-        PreferenceStore::SetCurrent(nullptr);
-    }
-    MatchWorld(const MatchWorld&) = delete;
-    MatchWorld& operator=(const MatchWorld&) = delete;
+    // The scene ends while the world's store and haptics are still current.
+    ~MatchWorld() { engine.GetScene().Clear(); }
 
     // Not the tutorial: the first match has been played already.
     MatchWorld& AfterTutorial() {
@@ -173,12 +155,6 @@ class MatchWorld {
         tiles->avoidTiles.clear();
         tiles->InitListTiles();
     }
-
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine.Step(Frame);
-    }
-    void Seconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
 
     // From the versus intro to the first turn of the round: slide-in, banner (driven here, as the
     // gameplay screen would), preview and hiding.

@@ -1,45 +1,33 @@
 #pragma once
 // A headless engine with the screen navigation built the way the scene builder builds it: one
 // object carrying the canvas and the UIController, the safe-area container and the panels under
-// it (each panel with its display group), everything filled while inactive and then switched on. It also
-// gives the tests an in-memory preference store, recorded haptics, a captured log and linear default easing,
-// so fades and slides can be checked at exact times.
-#include "platform/core/Engine.h"
+// it (each panel with its display group), everything filled while inactive and then switched on. On
+// a TestWorld (store, haptics, log), with linear default easing so fades and slides can be checked
+// at exact times.
 #include "platform/core/SceneObject.h"
 #include "platform/render/Screen.h"
-#include "platform/services/FakeHaptics.h"
-#include "platform/services/HapticsService.h"
-#include "platform/store/PreferenceStore.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/UIController.h"
 #include "screens/UIPanel.h"
-#include "support/CapturedLog.h"
+#include "support/TestWorld.h"
 
 #include <memory>
 #include <string>
 
 namespace ps::test {
 
-class ScreenWorld {
+class ScreenWorld : public TestWorld {
   public:
-    static constexpr float Frame = 1.0f / 60;
-
-    Engine engine{11};
-    std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
-    FakeHaptics haptics;
-    HapticsService::Scope hapticsScope{haptics};
-    CapturedLog log;
     SceneObject* root = nullptr;
     Canvas* canvas = nullptr;
     UIController* controller = nullptr;
 
-    ScreenWorld() {
-        PreferenceStore::SetCurrent(store.get());
+    ScreenWorld() : TestWorld(11) {
         Screen::SetResolution(1080, 1920);
-        Tweens::SetDefaultEase(Ease::Linear);
+        UseLinearEase();
         root = engine.GetScene().CreateObject("UI");
         root->SetActive(false);
         canvas = root->AddComponent<Canvas>();
@@ -50,10 +38,6 @@ class ScreenWorld {
         RectTransform::Of(*container).Stretch();
         controller->ScreenOffset = &RectTransform::Of(*container);
     }
-    ~ScreenWorld() { PreferenceStore::SetCurrent(nullptr); }
-    ScreenWorld(const ScreenWorld&) = delete;
-    ScreenWorld& operator=(const ScreenWorld&) = delete;
-
     // A full-screen panel of type P under the canvas, listed in the controller; it wakes when the
     // world is switched on (or at once if it already is).
     template <class P = UIPanel> P& AddPanel(UIPanelName name, const std::string& objectName = "") {
@@ -75,13 +59,6 @@ class ScreenWorld {
         root->SetActive(true);
         Step();
     }
-
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine.Step(Frame);
-    }
-    // Whole frames covering `seconds` (rounded to the nearest frame).
-    void Seconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
 };
 
 } // namespace ps::test

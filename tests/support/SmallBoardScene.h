@@ -3,13 +3,12 @@
 // (box colliders on the "Tile" layer, a turning model child each), the real match controller,
 // board and two sides, and the touch controller as the play area's handler. Nothing is stubbed;
 // the lists of the board are filled by AddTile instead of a dealt round, and the test sets the
-// game state and the side to play.
+// game state and the side to play. On a TestWorld (store, haptics, log).
 #include "match/BoardManager.h"
 #include "match/Controller.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
 #include "match/Tile.h"
-#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/HeadlessInput.h"
 #include "platform/physics/BoxCollider.h"
@@ -17,17 +16,14 @@
 #include "platform/physics/Layers.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ScreenSpace.h"
-#include "platform/store/PreferenceStore.h"
+#include "support/TestWorld.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace ps::test {
 
-struct SmallBoardScene {
-    std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
-    Engine engine;
+struct SmallBoardScene : TestWorld {
     int tileLayer = -1;
     GameManager* gm = nullptr;
     BoardManager* board = nullptr;
@@ -37,8 +33,7 @@ struct SmallBoardScene {
     std::vector<Tile*> tiles;
 
     // previewStart: tiles come face up (as in a round's preview) instead of hidden at once.
-    explicit SmallBoardScene(std::uint64_t seed = 5, bool previewStart = false) : engine(seed) {
-        PreferenceStore::SetCurrent(store.get());
+    explicit SmallBoardScene(std::uint64_t seed = 5, bool previewStart = false) : TestWorld(seed) {
         store->SetInt("KEY_IsTutorial", 1); // a normal match unless the test says otherwise
         tileLayer = Layers::Define("Tile");
         Scene& scene = engine.GetScene();
@@ -66,10 +61,6 @@ struct SmallBoardScene {
 
         controller = scene.CreateObject("Controller")->AddComponent<Controller>();
     }
-    ~SmallBoardScene() { PreferenceStore::SetCurrent(nullptr); }
-    SmallBoardScene(const SmallBoardScene&) = delete;
-    SmallBoardScene& operator=(const SmallBoardScene&) = delete;
-
     // A tile at (x, 0, z) in the board's lists, placed as the board places one.
     Tile* AddTile(float x, float z, typeTiles kind) {
         const int index = static_cast<int>(tiles.size());
@@ -95,11 +86,7 @@ struct SmallBoardScene {
         gm->currentPlayer = human;
     }
 
-    void Step(int frames) {
-        for (int f = 0; f < frames; ++f)
-            engine.Step(1.0f / 60);
-    }
-    void RunSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    void RunSeconds(float seconds) { Seconds(seconds); }
     Vec2 ScreenPointOf(const Vec3& world) const {
         const Vec3 p = ScreenSpace::WorldToScreen(world);
         return {p.x, p.y};

@@ -1,7 +1,6 @@
 #pragma once
-// A headless engine with one canvas on a chosen screen, and helpers that build UI elements the
-// way the scene builder does (objects with a RectTransform and components).
-#include "platform/core/Engine.h"
+// A TestWorld with one canvas on a chosen screen, and helpers that build UI elements the way the
+// scene builder does (objects with a RectTransform and components).
 #include "platform/core/SceneObject.h"
 #include "platform/input/HeadlessInput.h"
 #include "platform/input/InputSystem.h"
@@ -11,13 +10,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
+#include "support/TestWorld.h"
 
 #include <string>
 
 namespace ps::test {
 
-struct UiTestWorld {
-    Engine engine;
+struct UiTestWorld : TestWorld {
     Canvas* canvas = nullptr;
 
     explicit UiTestWorld(int width = 1080, int height = 1920) {
@@ -30,10 +29,6 @@ struct UiTestWorld {
     HeadlessInput& Bot() { return engine.GetSystem<HeadlessInput>(); }
     Transform* Root() { return &canvas->GetTransform(); }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine.Step(1.0f / 60);
-    }
     // Steps until the headless input has delivered everything, then one frame more.
     void RunInput() {
         while (Bot().Busy())
