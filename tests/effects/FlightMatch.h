@@ -8,6 +8,7 @@
 #include "effects/Electric_Tile.h"
 #include "effects/Fire_Tile.h"
 #include "effects/Poison_Tile.h"
+#include "effects/Shield.h"
 #include "effects/Spawn_Tile.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/SphereCollider.h"
@@ -193,6 +194,14 @@ class FlightMatch {
     }
     Prefab StandIn(typeTiles type, int amount, TargetType target = TargetType::Opponent) {
         return Effect<TestEffect>(type, target, amount, true, [](TestEffect&) {});
+    }
+    // A bare shield, to put on a side.
+    static Prefab ShieldPrefab() {
+        return Prefab("shield", [](Scene& s) {
+            SceneObject* o = s.CreateObject("shield");
+            o->AddComponent<Shield>();
+            return o;
+        });
     }
 
     // A unit walking `speed` units a second, with a trigger ball tagged "Unit" on the "Unit" layer.

@@ -1,7 +1,6 @@
 // Poison: the ball lands without taking life; the victim then loses the amount at the start of
 // each of its own next turns, through any shield; a new poison replaces the running one.
 #include "FlightMatch.h"
-#include "effects/Shield.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +8,6 @@ namespace ps {
 namespace {
 
 using test::FlightMatch;
-
-Prefab ShieldPrefab() {
-    return Prefab("shield", [](Scene& s) {
-        SceneObject* o = s.CreateObject("shield");
-        o->AddComponent<Shield>();
-        return o;
-    });
-}
 
 class PoisonTest : public ::testing::Test {
   protected:
@@ -40,7 +31,7 @@ TEST_F(PoisonTest, TicksThroughShieldsAtTheStartOfTheVictimsOwnTurnsOnly) {
     m.Offer(m.StandIn(typeTiles::Bones, -10));
     m.Offer(m.StandIn(typeTiles::Heal, 0, TargetType::Own));
     m.Open({{3, 2}});
-    victim().AddShield(ShieldPrefab());
+    victim().AddShield(FlightMatch::ShieldPrefab());
 
     m.FindNow(typeTiles::Poison);
     EXPECT_EQ(m.Made("poisonBall"), 1);

@@ -1,7 +1,6 @@
 // Fire, lightning and arrows: one shot per pair, flying over `travelSpeed` seconds along the
 // arc and landing its round-scaled blow on every target, whatever has happened meanwhile.
 #include "FlightMatch.h"
-#include "effects/Shield.h"
 #include "platform/core/Trace.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +12,6 @@ namespace ps {
 namespace {
 
 using test::FlightMatch;
-
-Prefab ShieldPrefab() {
-    return Prefab("shield", [](Scene& s) {
-        SceneObject* o = s.CreateObject("shield");
-        o->AddComponent<Shield>();
-        return o;
-    });
-}
 
 struct ProjectileKind {
     const char* name;
@@ -80,7 +71,7 @@ TEST(ProjectileTest, AShieldChargeTakesTheLandingAndTheBurstStillPlays) {
     m.Offer(m.Fire(-5));
     m.Offer(m.StandIn(typeTiles::Bones, -10));
     m.Open({{2, 2}});
-    m.world.computer->AddShield(ShieldPrefab());
+    m.world.computer->AddShield(FlightMatch::ShieldPrefab());
     m.FindNow(typeTiles::Fire);
     m.world.Seconds(1.2f);
     EXPECT_EQ(m.world.computer->currentLife, 100);
@@ -203,7 +194,7 @@ class PredictedFatalShotTest : public ::testing::Test {
 };
 
 TEST_F(PredictedFatalShotTest, AShieldThatTakesTheFatalShotLetsTheMatchGoOn) {
-    m.world.computer->AddShield(ShieldPrefab());
+    m.world.computer->AddShield(FlightMatch::ShieldPrefab());
     m.FindNow(typeTiles::Fire);
     EXPECT_TRUE(m.world.board->WaitingPredictedBlow());
     EXPECT_EQ(m.world.human->CurrentCombo(), 1) << "the turn sequence waits for the shot";

@@ -2,7 +2,6 @@
 // side's forwards, the other side's backwards), strikes its target's tower at the end and dies;
 // two enemy units that touch destroy each other and hurt nobody.
 #include "FlightMatch.h"
-#include "effects/Shield.h"
 #include "platform/core/Trace.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +14,6 @@ namespace ps {
 namespace {
 
 using test::FlightMatch;
-
-Prefab ShieldPrefab() {
-    return Prefab("shield", [](Scene& s) {
-        SceneObject* o = s.CreateObject("shield");
-        o->AddComponent<Shield>();
-        return o;
-    });
-}
 
 std::vector<Unit*> Units(const Player& side) {
     std::vector<Unit*> out;
@@ -137,7 +128,7 @@ TEST_F(UnitTest, AUnitReachingTheEndStrikesOnceAndDiesInItsThrowersColour) {
 
 TEST_F(UnitTest, AShieldChargeTakesAStrikeAndTheUnitDiesAllTheSame) {
     OpenWithUnits(-3);
-    m.world.computer->AddShield(ShieldPrefab());
+    m.world.computer->AddShield(FlightMatch::ShieldPrefab());
     m.FindNow(typeTiles::Unit_1);
     m.world.Seconds(3.5f);
     EXPECT_EQ(m.world.computer->countShield, 0);
