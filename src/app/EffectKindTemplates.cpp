@@ -139,8 +139,9 @@ std::vector<TileTemplate> EffectKindTemplates::CatalogueEntries(const EffectsCon
 Prefab EffectKindTemplates::Effect(const EffectsContent::Kind& kind, float faceHeight) {
     const EffectsContent::Kind k = kind;
     const std::string name(EnumName(k.type));
-    const Prefab emblem = EffectTemplates::Emblem("Emblem_" + name, k.modelEffect, faceHeight);
-    const MaterialRef face = SceneLooks::Flat("Face_" + name, k.matEffect);
+    const Prefab emblem =
+        EffectTemplates::Emblem("Emblem_" + name, k.modelEffect, faceHeight, k.spriteEffect);
+    const MaterialRef face = SceneLooks::Face("Face_" + name, k.matEffect, k.spriteEffect);
     const MaterialRef border = SceneLooks::Flat("Border_" + name, k.matEffectBorder);
     Prefab projectile;
     Prefab impact;

@@ -6,6 +6,7 @@
 #include "platform/core/Prefab.h"
 
 #include <string>
+#include <string_view>
 
 namespace ps {
 
@@ -24,8 +25,10 @@ class EffectTemplates {
     // The blast of a collapsing tower.
     static Prefab Explosion(std::string name, const Color& color);
     // The emblem of a kind: a small shape standing on the face, `faceHeight` above the
-    // effect's origin.
-    static Prefab Emblem(std::string name, const TilesContent::Emblem& emblem, float faceHeight);
+    // effect's origin, for a kind whose icon has no drawing; a kind whose icon has one shows it
+    // painted on its face (SceneLooks::Face), and its emblem is a bare object.
+    static Prefab Emblem(std::string name, const TilesContent::Emblem& emblem, float faceHeight,
+                         std::string_view sprite);
 };
 
 } // namespace ps

@@ -1,6 +1,57 @@
 #include "app/SceneLooks.h"
 
+#include "platform/core/Engine.h"
+#include "platform/render/SpriteLibrary.h"
+
 namespace ps {
+namespace {
+
+using Drawing = ProceduralPicture::Drawing;
+
+// Which picture tells each kind at a glance. Poison is the skull (what poison means on every
+// bottle) and bones the bone; the light unit carries a sword, the heavy one a helmet.
+struct Icon {
+    std::string_view sprite;
+    Drawing drawing;
+};
+constexpr Icon Icons[] = {
+    {"icon_fire", Drawing::Flame},    {"icon_electric", Drawing::Bolt}, {"icon_arrow", Drawing::Arrow},
+    {"icon_ice", Drawing::Snowflake}, {"icon_poison", Drawing::Skull},  {"icon_unit_1", Drawing::Sword},
+    {"icon_unit_2", Drawing::Helmet}, {"icon_bones", Drawing::Bone},    {"icon_heal", Drawing::Heart},
+    {"icon_shield", Drawing::Shield},
+};
+
+ProceduralPicture::Recipe UiIcon(Drawing drawing) {
+    ProceduralPicture::Recipe r;
+    r.drawing = drawing;
+    r.inkScale = 0.9f;
+    return r;
+}
+
+// White on the kind's colour, inside a faint darker ring: the face reads as a card.
+ProceduralPicture::Recipe FaceIcon(Drawing drawing) {
+    ProceduralPicture::Recipe r;
+    r.drawing = drawing;
+    r.inkScale = 0.74f;
+    r.outline = Color(0, 0, 0, 0.3f);
+    r.frame = Color(0, 0, 0, 0.16f);
+    r.overlay = true;
+    return r;
+}
+
+// The side's colour with a lighter ring and diamond: a card back, the same for every tile.
+ProceduralPicture::Recipe Back() {
+    ProceduralPicture::Recipe r;
+    r.drawing = Drawing::Diamond;
+    r.ink = Color(1, 1, 1, 0.32f);
+    r.outline = Color::Clear();
+    r.frame = Color(1, 1, 1, 0.4f);
+    r.inkScale = 0.8f;
+    r.overlay = true;
+    return r;
+}
+
+} // namespace
 
 MaterialRef SceneLooks::Flat(std::string name, const Color& color) {
     MaterialRef m = Material::Create(std::move(name), color);
@@ -8,14 +59,40 @@ MaterialRef SceneLooks::Flat(std::string name, const Color& color) {
     return m;
 }
 
+ProceduralPicture::Drawing SceneLooks::IconDrawing(std::string_view sprite) {
+    for (const Icon& icon : Icons)
+        if (icon.sprite == sprite) return icon.drawing;
+    return Drawing::None;
+}
+
+std::string SceneLooks::FacePicture(std::string_view sprite) {
+    return "Face:" + std::string(sprite);
+}
+
+MaterialRef SceneLooks::Face(std::string name, const Color& color, std::string_view sprite) {
+    MaterialRef m = Flat(std::move(name), color);
+    if (IconDrawing(sprite) != Drawing::None) m->textureName = FacePicture(sprite);
+    return m;
+}
+
+void SceneLooks::DefinePictures(SpriteLibrary& library) {
+    for (const Icon& icon : Icons) {
+        library.Define(std::string(icon.sprite), UiIcon(icon.drawing));
+        library.Define(FacePicture(icon.sprite), FaceIcon(icon.drawing));
+    }
+    library.Define(std::string(BackPicture), Back());
+}
+
 SceneLooks SceneLooks::Make(const SceneContent& content) {
+    if (Engine* engine = Engine::TryCurrent()) DefinePictures(engine->GetSystem<SpriteLibrary>());
     SceneLooks looks;
     looks.tileBody = Flat("TileBody", content.board.tile.bodyColor);
     looks.backPlayer = Flat("TileBackPlayer", content.tiles.matBackPlayer);
     looks.backOpponent = Flat("TileBackOpponent", content.tiles.matBackOpponent);
+    looks.backPlayer->textureName = looks.backOpponent->textureName = std::string(BackPicture);
     auto add = [&](const TilesContent::Effect& e) {
         const std::string kind(EnumName(e.type));
-        looks.face[e.type] = Flat("Face_" + kind, e.matEffect);
+        looks.face[e.type] = Face("Face_" + kind, e.matEffect, e.spriteEffect);
         looks.border[e.type] = Flat("Border_" + kind, e.matEffectBorder);
     };
     for (const TilesContent::Entry& entry : content.tiles.listTiles)

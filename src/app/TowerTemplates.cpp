@@ -29,12 +29,15 @@ float RoofHeight(const MatchContent::Tower& t) {
     return t.radius * 1.4f;
 }
 
+// `facing` is +1 when the tower looks down +Z (the player's, towards the board), -1 otherwise.
 void BuildIntact(Scene& scene, Transform& parent, const MatchContent::Tower& t, const MaterialRef& wall,
-                 const MaterialRef& roof) {
+                 const MaterialRef& roof, const MaterialRef& banner, float facing) {
     const float r = t.radius;
     const float h = t.height;
     Part(scene, "Base", parent, MeshFactory::Cylinder(r * 1.15f, 0.3f, 12), wall, {0, 0.15f, 0});
     Part(scene, "Wall", parent, MeshFactory::Cylinder(r, h, 12), wall, {0, h * 0.5f, 0});
+    // A band of the side's colour under the crown: the side reads from any angle.
+    Part(scene, "Band", parent, MeshFactory::Cylinder(r * 1.04f, 0.22f, 12), banner, {0, h * 0.78f, 0});
     Part(scene, "Crown", parent, MeshFactory::Cylinder(r * 1.12f, 0.25f, 12), wall, {0, h + 0.125f, 0});
     const int merlons = t.piecesPerRing;
     for (int i = 0; i < merlons; ++i) {
@@ -45,6 +48,21 @@ void BuildIntact(Scene& scene, Transform& parent, const MatchContent::Tower& t, 
     }
     Part(scene, "Roof", parent, MeshFactory::Cone(r * 1.2f, RoofHeight(t), 12), roof,
          {0, h + 0.25f + RoofHeight(t) * 0.5f, 0});
+    // A pennant on the spire, flying sideways so it never stands between the camera and the board.
+    const float spire = h + 0.25f + RoofHeight(t);
+    Part(scene, "Pole", parent, MeshFactory::Cylinder(0.035f, 0.7f, 6), wall, {0, spire + 0.3f, 0});
+    Part(scene, "Pennant", parent, MeshFactory::Box(Vec3(0.42f, 0.24f, 0.04f)), banner,
+         {0.23f, spire + 0.5f, 0});
+    // The door and two windows look at the board.
+    const MaterialRef dark = SceneLooks::Flat("TowerOpening", Color::Hex(0x3B3340));
+    Part(scene, "Door", parent, MeshFactory::Box(Vec3(0.46f, 0.78f, 0.12f)), dark,
+         {0, 0.3f + 0.39f, facing * (r - 0.02f)});
+    for (float side : {-1.0f, 1.0f}) {
+        const float a = side * 0.55f;
+        Part(scene, "Window", parent, MeshFactory::Box(Vec3(0.16f, 0.3f, 0.1f)), dark,
+             {std::sin(a) * (r - 0.01f), h * 0.55f, facing * std::cos(a) * (r - 0.01f)},
+             {0, a * facing * math::Rad2Deg, 0});
+    }
 }
 
 // Stones laid in rings with a little gap, so none touches another before the collapse.
@@ -92,9 +110,10 @@ Player* TowerTemplates::BuildSide(Scene& scene, std::string name, const MatchCon
     root->GetTransform().SetPosition(position);
     const MaterialRef wall = SceneLooks::Flat(name + "_Wall", t.wallColor);
     const MaterialRef roof = SceneLooks::Flat(name + "_Roof", t.roofColor);
+    const MaterialRef banner = SceneLooks::Flat(name + "_Banner", side.color_Player);
 
     SceneObject* intact = scene.CreateObject("ModelTower", &root->GetTransform());
-    BuildIntact(scene, intact->GetTransform(), t, wall, roof);
+    BuildIntact(scene, intact->GetTransform(), t, wall, roof, banner, position.z <= 0 ? 1.0f : -1.0f);
     SceneObject* broken = scene.CreateObject("ModelTowerFracture", &root->GetTransform());
     std::vector<Ref<Rigidbody>> pieces = BuildFracture(scene, broken->GetTransform(), t, wall, roof);
     broken->SetActive(false);

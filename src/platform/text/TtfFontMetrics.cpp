@@ -5,11 +5,11 @@
 namespace ps {
 
 float TtfFontMetrics::TextWidth(std::string_view utf8, float fontSize) const {
-    return fonts->TextWidth(FontStyle::Regular, utf8, fontSize);
+    return fonts->TextWidth(FontStyle::Bold, utf8, fontSize);
 }
 
 float TtfFontMetrics::LineHeight(float fontSize) const {
-    return fonts->LineHeight(FontStyle::Regular, fontSize);
+    return fonts->LineHeight(FontStyle::Bold, fontSize);
 }
 
 } // namespace ps

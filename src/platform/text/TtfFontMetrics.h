@@ -1,6 +1,7 @@
 #pragma once
-// The UI's font metrics measured from the real regular face, used once a window exists (the
-// headless build keeps FixedFontMetrics so its layouts are exact and repeatable).
+// The UI's font metrics measured from the real bold face (the UI's own, see GlUiPass), used once
+// a window exists (the headless build keeps FixedFontMetrics so its layouts are exact and
+// repeatable).
 #include "platform/ui/FontMetrics.h"
 
 #include <memory>

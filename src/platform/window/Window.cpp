@@ -11,7 +11,7 @@
 namespace ps {
 namespace {
 
-void SetContextAttributes(int samples, bool es) {
+void SetContextAttributes(bool es) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
@@ -23,8 +23,9 @@ void SetContextAttributes(int samples, bool es) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+    // The renderer multisamples the 3D picture in a buffer of its own (see Multisamples()).
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
 
 } // namespace
@@ -49,26 +50,17 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
 
-    // Multisampling first, then without it: some drivers offer no multisampled visual.
-    const int wanted = settings.multisamples > 1 ? settings.multisamples : 0;
-    const int attempts[] = {wanted, 0};
-    for (int i = 0; i < (wanted > 0 ? 2 : 1) && !window; ++i) {
-        const int attempt = attempts[i];
-        SetContextAttributes(attempt, settings.openGlEs);
-        window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  settings.width, settings.height, flags);
-        if (!window) {
-            error = fmt::format("cannot open a {}x{} window: {}", settings.width, settings.height,
-                                SDL_GetError());
-            continue;
-        }
-        context = SDL_GL_CreateContext(window);
-        if (!context) {
-            error = fmt::format("no OpenGL {} context: {}", settings.openGlEs ? "ES 3.0" : "3.3 core",
-                                SDL_GetError());
-            SDL_DestroyWindow(window);
-            window = nullptr;
-        }
+    SetContextAttributes(settings.openGlEs);
+    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              settings.width, settings.height, flags);
+    if (!window) {
+        error =
+            fmt::format("cannot open a {}x{} window: {}", settings.width, settings.height, SDL_GetError());
+    } else if (!(context = SDL_GL_CreateContext(window))) {
+        error = fmt::format("no OpenGL {} context: {}", settings.openGlEs ? "ES 3.0" : "3.3 core",
+                            SDL_GetError());
+        SDL_DestroyWindow(window);
+        window = nullptr;
     }
     if (!window) {
         Close();
@@ -87,18 +79,19 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
     vsync = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!vsync) SDL_GL_SetSwapInterval(0);
 
-    int buffers = 0;
-    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &buffers);
-    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
-    if (buffers == 0) samples = 0;
-
     auto text = [](GLenum name) {
         const GLubyte* s = gl::GetString(name);
         return s ? reinterpret_cast<const char*>(s) : "?";
     };
     const std::string version = text(GL_VERSION); // ES drivers put "OpenGL ES" in front themselves
-    description = fmt::format("{}{} on {}", version.rfind("OpenGL", 0) == 0 ? "" : "OpenGL ", version,
-                              text(GL_RENDERER));
+    const std::string renderer = text(GL_RENDERER);
+    description =
+        fmt::format("{}{} on {}", version.rfind("OpenGL", 0) == 0 ? "" : "OpenGL ", version, renderer);
+    software = renderer.find("llvmpipe") != std::string::npos ||
+               renderer.find("softpipe") != std::string::npos || renderer.find("swrast") != std::string::npos;
+    samples = settings.multisamples > 1 && (!software || settings.multisampleInSoftware)
+                  ? settings.multisamples
+                  : 0;
     SDL_StopTextInput(); // until a text field is focused
     return true;
 }

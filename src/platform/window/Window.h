@@ -35,7 +35,11 @@ class Window {
 
     bool IsOpenGlEs() const { return es; }
     bool VsyncEnabled() const { return vsync; }
+    // The samples the 3D picture should take: the settings' count, or none on a software
+    // rasteriser unless the settings ask for them there too.
     int Multisamples() const { return samples; }
+    // Drawn by the CPU (Mesa's llvmpipe, softpipe or swrast) rather than a graphics chip.
+    bool IsSoftwareRenderer() const { return software; }
     // "OpenGL <version> on <renderer>", for the log.
     const std::string& Description() const { return description; }
 
@@ -51,6 +55,7 @@ class Window {
     bool vsync = false;
     bool es = false;
     int samples = 0;
+    bool software = false;
     bool videoStarted = false;
     std::string description;
 };

@@ -49,13 +49,16 @@ bool WindowDriver::Attach(std::string& error) {
     const auto dialect =
         window.IsOpenGlEs() ? ShaderSource::Dialect::Es300 : ShaderSource::Dialect::Desktop330;
     if (!renderer->Initialize(fonts, error, dialect)) return false;
+    renderer->Settings().multisamples = window.Multisamples();
     engine.GetSystem<InputSystem>();
     if (!focusListener)
         focusListener = ui.onFocusChanged.AddListener(
             [this](InputField* field) { window.SetTextInputActive(field != nullptr); });
-    Log::Info("window {}x{} (drawable {}x{}), {}, vsync {}, {}x multisampling", window.WindowWidth(),
-              window.WindowHeight(), drawableWidth, drawableHeight, window.Description(),
-              window.VsyncEnabled() ? "on" : "off", window.Multisamples());
+    Log::Info("window {}x{} (drawable {}x{}), {}, vsync {}, {}", window.WindowWidth(), window.WindowHeight(),
+              drawableWidth, drawableHeight, window.Description(), window.VsyncEnabled() ? "on" : "off",
+              window.Multisamples() > 1     ? fmt::format("{}x multisampling", window.Multisamples())
+              : window.IsSoftwareRenderer() ? std::string("no multisampling on the software renderer")
+                                            : std::string("no multisampling"));
     attached = true;
     return true;
 }

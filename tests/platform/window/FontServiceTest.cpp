@@ -44,9 +44,11 @@ TEST_F(FontServiceTest, MeasurementsScaleWithTheSizeAndFollowTheLetters) {
     EXPECT_LT(line, 75);
     EXPECT_NEAR(fonts->Ascent(FontStyle::Regular, 50) + fonts->Descent(FontStyle::Regular, 50), line, 1.0f);
 
+    // The UI is set in the bold face: its layout measures that one, wider than the regular.
     TtfFontMetrics metrics(fonts);
-    EXPECT_FLOAT_EQ(metrics.TextWidth("Pair Siege", 20), w20);
-    EXPECT_FLOAT_EQ(metrics.LineHeight(50), line);
+    EXPECT_FLOAT_EQ(metrics.TextWidth("Pair Siege", 20), fonts->TextWidth(FontStyle::Bold, "Pair Siege", 20));
+    EXPECT_GT(metrics.TextWidth("Pair Siege", 20), w20);
+    EXPECT_FLOAT_EQ(metrics.LineHeight(50), fonts->LineHeight(FontStyle::Bold, 50));
 }
 
 TEST_F(FontServiceTest, GlyphBitmapsSitOnTheBaseline) {

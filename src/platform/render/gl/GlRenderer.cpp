@@ -3,12 +3,14 @@
 #include <GL/glcorearb.h> // before GlApi.h, which names its types
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderState.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/render/TextMesh3D.h"
 #include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlMeshCache.h"
@@ -66,6 +68,7 @@ bool GlRenderer::Initialize(std::shared_ptr<FontService> fontService, std::strin
 
 void GlRenderer::Shutdown() {
     ready = false;
+    FreeMultisampled();
     uiPass.reset();
     spritePass.reset();
     scenePass.reset();
@@ -88,6 +91,56 @@ void GlRenderer::OnSceneUnloaded() {
 
 bool GlRenderer::SetTexture(const std::string& name, const PngImage& image) {
     return ready && textures->Set(name, image);
+}
+
+void GlRenderer::FreeMultisampled() {
+    if (gl::Loaded()) {
+        if (msaa.framebuffer) gl::DeleteFramebuffers(1, &msaa.framebuffer);
+        if (msaa.color) gl::DeleteRenderbuffers(1, &msaa.color);
+        if (msaa.depth) gl::DeleteRenderbuffers(1, &msaa.depth);
+    }
+    msaa = Multisampled{};
+}
+
+bool GlRenderer::BindMultisampled(int width, int height) {
+    int wanted = settings.multisamples > 1 && !msaaFailed ? settings.multisamples : 0;
+    if (wanted > 1) {
+        GLint most = 0;
+        gl::GetIntegerv(GL_MAX_SAMPLES, &most);
+        wanted = std::min(wanted, static_cast<int>(most));
+    }
+    if (wanted <= 1) {
+        if (msaa.framebuffer) FreeMultisampled();
+        return false;
+    }
+    if (msaa.framebuffer && msaa.width == width && msaa.height == height && msaa.samples == wanted) {
+        gl::BindFramebuffer(GL_FRAMEBUFFER, msaa.framebuffer);
+        return true;
+    }
+    FreeMultisampled();
+    gl::GenFramebuffers(1, &msaa.framebuffer);
+    gl::GenRenderbuffers(1, &msaa.color);
+    gl::GenRenderbuffers(1, &msaa.depth);
+    gl::BindRenderbuffer(GL_RENDERBUFFER, msaa.color);
+    gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, wanted, GL_RGBA8, width, height);
+    gl::BindRenderbuffer(GL_RENDERBUFFER, msaa.depth);
+    gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, wanted, GL_DEPTH_COMPONENT24, width, height);
+    gl::BindRenderbuffer(GL_RENDERBUFFER, 0);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, msaa.framebuffer);
+    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaa.color);
+    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaa.depth);
+    if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Warning("no {}x multisampled buffer of {}x{}: the scene is drawn without", wanted, width,
+                     height);
+        gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+        FreeMultisampled();
+        msaaFailed = true;
+        return false;
+    }
+    msaa.width = width;
+    msaa.height = height;
+    msaa.samples = wanted;
+    return true;
 }
 
 void GlRenderer::Collect() {
@@ -120,7 +173,9 @@ void GlRenderer::DrawFrame() {
     const int height = std::max(screen.height, 1);
     if (atlas) atlas->BeginFrame();
     Collect();
+    textures->SetLibrary(engine->FindSystem<SpriteLibrary>());
 
+    const bool multisampled = BindMultisampled(width, height);
     gl::Viewport(0, 0, width, height);
     gl::Disable(GL_SCISSOR_TEST);
     gl::DepthMask(GL_TRUE);
@@ -146,9 +201,16 @@ void GlRenderer::DrawFrame() {
         scenePass->DrawMeshes(meshRenderers, skinnedRenderers, *camera, settings, *meshes, *textures, stats);
         spritePass->Draw(particleSystems, texts, *camera, atlas.get(), stats);
     }
+    if (multisampled) {
+        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, msaa.framebuffer);
+        gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        gl::Disable(GL_SCISSOR_TEST);
+        gl::BlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
 
     if (UISystem* ui = engine->FindSystem<UISystem>())
-        uiPass->Draw(ui->DrawList(), width, height, *textures, atlas.get(), stats);
+        uiPass->Draw(ui->DrawList(), width, height, settings, *textures, atlas.get(), stats);
 
     stats.meshUploads = meshes->UploadCount();
     stats.frames = engine->GetTime().frameCount;

@@ -68,13 +68,24 @@ class GlRenderer : public EngineSystem {
     // tests call it after drawing to catch calls the driver refused.
     unsigned TakeGlError() const;
 
+    // Samples of the 3D picture this frame (0: drawn straight into the back buffer).
+    int ActiveMultisamples() const { return msaa.samples; }
+    GlTextureStore& Textures() { return *textures; }
+
     // The back buffer as drawn so far this frame (rows from the top, opaque).
     std::optional<PngImage> ReadPixels() const;
     // ReadPixels written as a PNG file.
     bool CaptureToPng(const std::filesystem::path& path, std::string* error = nullptr) const;
 
   private:
+    // The multisampled buffer the 3D picture is drawn into, resolved into the back buffer.
+    struct Multisampled {
+        unsigned framebuffer = 0, color = 0, depth = 0;
+        int width = 0, height = 0, samples = 0;
+    };
     void Collect();
+    bool BindMultisampled(int width, int height);
+    void FreeMultisampled();
 
     Engine* engine;
     bool ready = false;
@@ -93,6 +104,8 @@ class GlRenderer : public EngineSystem {
     std::vector<TextMesh3D*> texts;
     std::vector<Camera*> cameras;
     std::uint64_t framesSinceCollect = 0;
+    Multisampled msaa;
+    bool msaaFailed = false;
 };
 
 } // namespace ps

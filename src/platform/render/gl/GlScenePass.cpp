@@ -110,12 +110,16 @@ void GlScenePass::Add(const MeshRef& mesh, int subMesh, const Mat4& world, const
     item.subMesh = subMesh;
     item.instance.model = world;
     item.texture = 0;
+    item.overlay = false;
     if (material) {
         item.instance.color = material->color;
         item.instance.emission = {material->emission.r, material->emission.g, material->emission.b,
                                   material->unlit ? 1.0f : 0.0f};
         if (!material->textureName.empty())
-            if (const auto* t = textures.Find(material->textureName)) item.texture = t->id;
+            if (const auto* t = textures.Find(material->textureName)) {
+                item.texture = t->id;
+                item.overlay = t->overlay;
+            }
     } else {
         item.instance.color = Color::White();
         item.instance.emission = Vec4(0);
@@ -183,7 +187,7 @@ void GlScenePass::Draw(std::vector<Item>& items, RenderStats& stats) {
         if (texture != boundTexture) {
             gl::ActiveTexture(GL_TEXTURE0);
             gl::BindTexture(GL_TEXTURE_2D, texture);
-            meshProgram.Set("uTextured", first.texture ? 1.0f : 0.0f);
+            meshProgram.Set("uTextured", !first.texture ? 0.0f : first.overlay ? 2.0f : 1.0f);
             boundTexture = texture;
         }
         const auto count = static_cast<GLsizei>(end - start);
@@ -261,6 +265,8 @@ void GlScenePass::DrawMeshes(const std::vector<MeshRenderer*>& meshes,
     meshProgram.Set("uLightColor", ToVec3(settings.lightColor) * settings.lightIntensity);
     meshProgram.Set("uSkyAmbient", ToVec3(settings.skyAmbient));
     meshProgram.Set("uGroundAmbient", ToVec3(settings.groundAmbient));
+    meshProgram.Set("uCameraPosition", camera.GetTransform().Position());
+    meshProgram.Set("uRim", settings.rimStrength);
     meshProgram.Set("uOcclusion", Vec3(settings.groundHeight, std::max(settings.occlusionHeight, 1e-3f),
                                        settings.occlusionStrength));
 

@@ -45,7 +45,8 @@ class GlScenePass {
         const GlMeshCache::Entry* mesh;
         int subMesh;
         unsigned texture;
-        float depth; // along the camera's view, for see-through pieces
+        bool overlay; // the texture is laid over the colour instead of multiplying it
+        float depth;  // along the camera's view, for see-through pieces
         Instance instance;
     };
     struct Shadow {

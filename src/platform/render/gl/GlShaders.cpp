@@ -46,7 +46,9 @@ in vec4 vColor;
 in vec2 vUv;
 in vec4 vEmission;
 uniform sampler2D uTexture;
-uniform float uTextured;
+uniform float uTextured;      // 0 none, 1 multiplied with the colour, 2 laid over it by its alpha
+uniform vec3 uCameraPosition;
+uniform float uRim;           // see-through surfaces: how much denser their outline is
 uniform vec3 uLightDirection; // the way the light travels, unit length
 uniform vec3 uLightColor;
 uniform vec3 uSkyAmbient;
@@ -55,12 +57,24 @@ uniform vec3 uOcclusion;      // ground height, fade height, strength
 out vec4 fragColor;
 void main() {
     vec4 base = vColor;
-    if (uTextured > 0.5) base *= texture(uTexture, vUv);
+    if (uTextured > 1.5) {
+        vec4 t = texture(uTexture, vUv);
+        base.rgb = mix(base.rgb, t.rgb, t.a);
+    } else if (uTextured > 0.5) {
+        base *= texture(uTexture, vUv);
+    }
     if (vEmission.w > 0.5) {
         fragColor = base;
         return;
     }
     vec3 n = normalize(vNormal);
+    if (base.a < 0.999) {
+        // A bubble: thin where it is seen through face on, dense and light along its outline.
+        float facing = abs(dot(n, normalize(uCameraPosition - vWorld)));
+        float rim = pow(1.0 - facing, 3.0) * uRim;
+        base.a = mix(base.a, 1.0, rim * 0.8);
+        base.rgb = mix(base.rgb, vec3(1.0), rim * 0.5);
+    }
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     // Cheap occlusion: surfaces close to the ground and facing down get less of the sky.

@@ -7,6 +7,7 @@
 #include "platform/render/gl/GlShaders.h"
 #include "platform/render/gl/GlTextureStore.h"
 #include "platform/render/gl/GlyphAtlas.h"
+#include "platform/render/gl/RenderSettings.h"
 #include "platform/render/gl/RenderStats.h"
 #include "platform/text/FontService.h"
 #include "platform/ui/Image.h"
@@ -25,12 +26,14 @@ namespace {
 constexpr float DefaultCornerRadius = 24.0f;
 enum Kind { Shape = 0, Glyph = 1, Sprite = 2, Ellipse = 3 };
 
-bool IsBold(std::string_view font) {
-    for (std::size_t i = 0; i + 4 <= font.size(); ++i) {
-        auto lower = [&](std::size_t k) {
-            return static_cast<char>(std::tolower(static_cast<unsigned char>(font[i + k])));
-        };
-        if (lower(0) == 'b' && lower(1) == 'o' && lower(2) == 'l' && lower(3) == 'd') return true;
+// The UI's face: bold unless the text asks for the regular one.
+bool IsRegular(std::string_view font) {
+    constexpr std::string_view word = "regular";
+    for (std::size_t i = 0; i + word.size() <= font.size(); ++i) {
+        bool same = true;
+        for (std::size_t k = 0; k < word.size() && same; ++k)
+            same = std::tolower(static_cast<unsigned char>(font[i + k])) == word[k];
+        if (same) return true;
     }
     return false;
 }
@@ -180,7 +183,8 @@ void GlUiPass::AddImage(Image& image, const UIDrawItem& item, GlTextureStore& te
     Push(texture, item);
 }
 
-void GlUiPass::AddText(const Text& text, const UIDrawItem& item, GlyphAtlas& atlas) {
+void GlUiPass::AddText(const Text& text, const UIDrawItem& item, const RenderSettings& settings,
+                       GlyphAtlas& atlas) {
     FontService* fonts = atlas.Fonts();
     if (!fonts || text.text.empty()) return;
     const Color color = text.DrawColor(item.groupAlpha);
@@ -188,13 +192,17 @@ void GlUiPass::AddText(const Text& text, const UIDrawItem& item, GlyphAtlas& atl
     const TextLayout layout = text.Layout();
     const float size = layout.pixelFontSize;
     if (size <= 0.5f) return;
-    const FontStyle style = IsBold(text.font) ? FontStyle::Bold : FontStyle::Regular;
+    const FontStyle style = IsRegular(text.font) ? FontStyle::Regular : FontStyle::Bold;
     const float ascent = fonts->Ascent(style, size);
     const RectTransform& rt = text.Rect();
     // Glyphs are placed in the element's own space (canvas units) and taken to the screen like
     // its corners, so rotated and squashed texts turn with their rectangle.
     const float toLocal = layout.fontSize / size; // canvas units per font pixel
     const Vec4 none(0);
+    const float shadowAlpha = settings.textShadowOpacity * color.a;
+    const Color shadow(0, 0, 0, shadowAlpha);
+    // Straight down on the screen, whole pixels, at least one.
+    const Vec2 shadowOffset(0, std::max(1.0f, std::round(size * settings.textShadowOffset)));
     for (const auto& line : layout.lines) {
         run.clear();
         GlyphRun::Build(atlas, style, line.text, size, run);
@@ -204,28 +212,34 @@ void GlUiPass::AddText(const Text& text, const UIDrawItem& item, GlyphAtlas& atl
         auto corner = [&](float gx, float gy) {
             return rt.LocalToScreen(line.localTopLeft + Vec2(gx, gy - ascent) * toLocal) + snap;
         };
-        for (const auto& q : run) {
-            const auto& g = *q.glyph;
-            auto vertex = [&](Vec2 p, float u, float v) {
-                vertices.push_back({{p.x, p.y},
-                                    {0, 0},
-                                    {u, v},
-                                    {color.r, color.g, color.b, color.a},
-                                    {0, 0, 0, static_cast<float>(Glyph)},
-                                    {none.x, none.y, none.z, none.w}});
-            };
-            vertex(corner(q.x0, q.y0), g.u0, g.v1);
-            vertex(corner(q.x0, q.y1), g.u0, g.v0);
-            vertex(corner(q.x1, q.y1), g.u1, g.v0);
-            vertex(corner(q.x1, q.y0), g.u1, g.v1);
-            Push(0, item);
-            ++glyphCount;
-        }
+        auto glyphs = [&](const Color& c, Vec2 offset) {
+            for (const auto& q : run) {
+                const auto& g = *q.glyph;
+                auto vertex = [&](Vec2 p, float u, float v) {
+                    p += offset;
+                    vertices.push_back({{p.x, p.y},
+                                        {0, 0},
+                                        {u, v},
+                                        {c.r, c.g, c.b, c.a},
+                                        {0, 0, 0, static_cast<float>(Glyph)},
+                                        {none.x, none.y, none.z, none.w}});
+                };
+                vertex(corner(q.x0, q.y0), g.u0, g.v1);
+                vertex(corner(q.x0, q.y1), g.u0, g.v0);
+                vertex(corner(q.x1, q.y1), g.u1, g.v0);
+                vertex(corner(q.x1, q.y0), g.u1, g.v1);
+                Push(0, item);
+            }
+        };
+        if (shadowAlpha > 0.004f) glyphs(shadow, shadowOffset);
+        glyphs(color, Vec2(0));
+        glyphCount += static_cast<int>(run.size());
     }
 }
 
 void GlUiPass::Draw(const std::vector<UIDrawItem>& items, int screenWidth, int screenHeight,
-                    GlTextureStore& textures, GlyphAtlas* atlas, RenderStats& stats) {
+                    const RenderSettings& settings, GlTextureStore& textures, GlyphAtlas* atlas,
+                    RenderStats& stats) {
     vertices.clear();
     batches.clear();
     glyphCount = 0;
@@ -236,7 +250,7 @@ void GlUiPass::Draw(const std::vector<UIDrawItem>& items, int screenWidth, int s
             AddImage(*image, item, textures);
             ++stats.uiElements;
         } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
-            if (atlas) AddText(*text, item, *atlas);
+            if (atlas) AddText(*text, item, settings, *atlas);
             ++stats.uiElements;
         }
     }

@@ -4,12 +4,16 @@
 // Everything shares one vertex format and one shader, so a run of elements is one draw call; a
 // run is broken only by a different picture or a different clip rectangle.
 //
+// Text is set in the game's bold face (a bold, rounded UI); a text whose font names "regular"
+// takes the regular one. Each text sits on a soft shadow of itself (RenderSettings).
+//
 // Image sprites the renderer knows without a picture:
 //   "RoundedRect"      corners rounded by 24 canvas units
 //   "RoundedRect:<r>"  corners rounded by r canvas units
 //   "Circle"           the ellipse inside the rectangle
-// Any other name is looked up among the pictures given to GlRenderer::SetTexture (the image's
-// spriteAspect is then set from the picture); an unknown name draws the plain rectangle.
+// Any other name is looked up among the pictures given to GlRenderer::SetTexture and the
+// recipes of the engine's SpriteLibrary (the image's spriteAspect is then set from the
+// picture); an unknown name draws the plain rectangle.
 #include "platform/core/MathTypes.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlyphRun.h"
@@ -25,6 +29,7 @@ class GlTextureStore;
 class GlyphAtlas;
 class Image;
 class Text;
+struct RenderSettings;
 struct RenderStats;
 
 class GlUiPass {
@@ -38,7 +43,8 @@ class GlUiPass {
     void Destroy();
 
     void Draw(const std::vector<UIDrawItem>& items, int screenWidth, int screenHeight,
-              GlTextureStore& textures, GlyphAtlas* atlas, RenderStats& stats);
+              const RenderSettings& settings, GlTextureStore& textures, GlyphAtlas* atlas,
+              RenderStats& stats);
 
     // The corner radius (canvas units) and shape kind a sprite name stands for; false when the
     // name is not one of the built-in shapes.
@@ -62,7 +68,7 @@ class GlUiPass {
     };
 
     void AddImage(Image& image, const UIDrawItem& item, GlTextureStore& textures);
-    void AddText(const Text& text, const UIDrawItem& item, GlyphAtlas& atlas);
+    void AddText(const Text& text, const UIDrawItem& item, const RenderSettings& settings, GlyphAtlas& atlas);
     void Push(unsigned texture, const UIDrawItem& item);
     void EnsureIndices(std::size_t quads);
 

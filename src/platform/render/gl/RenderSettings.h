@@ -7,6 +7,10 @@
 namespace ps {
 
 struct RenderSettings {
+    // Samples a pixel of the 3D picture (0 or 1: none). The UI is drawn after the resolve: its
+    // shapes and glyphs smooth their own edges.
+    int multisamples = 0;
+
     Vec3 lightDirection{-0.35f, -0.85f, 0.4f}; // the way the light travels
     Color lightColor{1.0f, 0.96f, 0.9f};
     float lightIntensity = 0.7f;
@@ -29,6 +33,13 @@ struct RenderSettings {
     // darkened towards the bottom.
     float skyTopLighten = 0.25f;
     float skyBottomDarken = 0.12f;
+
+    // See-through surfaces (the shield's bubble) grow denser and lighter towards their outline.
+    float rimStrength = 0.7f;
+
+    // UI text sits on a soft dark copy of itself, a little lower, so it reads over the scene.
+    float textShadowOpacity = 0.35f;
+    float textShadowOffset = 0.06f; // times the font size
 };
 
 } // namespace ps
