@@ -137,9 +137,12 @@ TEST_F(PairsiegeBinary, ABotPlaysWholeGamesThroughTheScreensAndEachIsSummedUp) {
              "400000", "--trace", trace.string(), "--data-dir", data});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const auto records = TraceRecords(trace);
-    int results = 0, loads = 0, titles = 0;
+    int results = 0, loads = 0, titles = 0, rankChanges = 0, goldPending = 0, goldAdded = 0;
     for (const auto& record : records) {
         const std::string type = record.value("type", "");
+        rankChanges += type == "ranked_points" ? 1 : 0;
+        goldPending += type == "gold" && record.value("reason", "") == "pending" ? 1 : 0;
+        goldAdded += type == "gold" && record.value("reason", "") == "add" ? 1 : 0;
         const std::string to = type == "game_state" ? record.value("to", "") : "";
         results += to == "LEVEL_SUCCESS" || to == "GAME_OVER" ? 1 : 0;
         // Each scene load makes a match controller, and its first frame shows the title screen.
@@ -165,7 +168,7 @@ TEST_F(PairsiegeBinary, ABotPlaysWholeGamesThroughTheScreensAndEachIsSummedUp) {
     while (std::getline(lines, line))
         games.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(games.size(), 3u) << result.out;
-    int ranked = 0, gold = 0;
+    int ranked = 0, gold = 0, wins = 0;
     for (std::size_t i = 0; i < games.size(); ++i) {
         const nlohmann::json& g = games[i];
         SCOPED_TRACE(g.dump());
@@ -178,7 +181,12 @@ TEST_F(PairsiegeBinary, ABotPlaysWholeGamesThroughTheScreensAndEachIsSummedUp) {
         gold += g["gold"].get<int>();
         EXPECT_EQ(g["rankedPointsTotal"], ranked);
         EXPECT_EQ(g["goldTotal"], gold);
+        wins += g["humanWon"].get<bool>() ? 1 : 0;
     }
+    // The trace has each game's ranked points, and each win's gold as pending and then collected.
+    EXPECT_EQ(rankChanges, 3);
+    EXPECT_EQ(goldPending, wins);
+    EXPECT_EQ(goldAdded, wins);
 
     // Again on the same data folder, as text: no tutorial, the career goes on from the store.
     const Outcome again = Run({"--headless", "--seed", "10", "--human-bot", "perfect", "--matches", "1",
