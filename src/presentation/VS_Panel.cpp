@@ -4,6 +4,7 @@
 #include "match/Player.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Trace.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
@@ -59,6 +60,7 @@ void VS_Panel::PlayAnimation() {
     InitVS(gm ? gm->player : nullptr, gm ? gm->opponents : nullptr);
     playing = true;
     GameObject().SetActive(true);
+    if (Trace::Enabled()) Trace::Record("view", {{"view", "versus_intro"}, {"shown", true}});
     if (SceneObject* o = sizeRight.Get())
         tweenRight = Tweens::MoveLocal(o->GetTransform(), {0, 0, 0}, CloseDuration).SetEase(effectEnd);
     auto closed = [self = Ref<VS_Panel>(this)] {
@@ -107,6 +109,7 @@ void VS_Panel::PlayOtherAnimation() {
 void VS_Panel::Finished() {
     playing = false;
     GameObject().SetActive(false);
+    if (Trace::Enabled()) Trace::Record("view", {{"view", "versus_intro"}, {"shown", false}});
 }
 
 } // namespace ps

@@ -1,6 +1,7 @@
 #include "screens/MenuPanel.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/Trace.h"
 #include "presentation/InfoPlayerUI.h"
 #include "presentation/VS_Panel.h"
 #include "screens/LookingForGame.h"
@@ -22,6 +23,7 @@ void MenuPanel::DisplayMenu() {
         if (CurrencyManager* gold = CurrencyManager::Instance) gold->ShowCurrencyDisplayer();
         if (LookingForGame* search = looking.Get()) search->StopLooking();
         startLooking = false;
+        if (Trace::Enabled()) Trace::Record("view", {{"view", "matchmaking"}, {"shown", false}});
     }
     if (LookingForGame* search = looking.Get()) search->GameObject().SetActive(false);
     if (SceneObject* view = menu.Get()) view->SetActive(true);
@@ -34,6 +36,8 @@ void MenuPanel::StartLooking() {
     if (LookingForGame* search = looking.Get()) search->GameObject().SetActive(true);
     if (SceneObject* view = menu.Get()) view->SetActive(false);
     startLooking = true;
+    // The matchmaking view is part of the title screen, not a screen of its own: traced apart.
+    if (Trace::Enabled()) Trace::Record("view", {{"view", "matchmaking"}, {"shown", true}});
     if (LookingForGame* search = looking.Get()) search->StartLooking();
 }
 

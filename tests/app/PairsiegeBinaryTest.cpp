@@ -137,9 +137,13 @@ TEST_F(PairsiegeBinary, ABotPlaysWholeGamesThroughTheScreensAndEachIsSummedUp) {
              "400000", "--trace", trace.string(), "--data-dir", data});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const auto records = TraceRecords(trace);
-    int results = 0, loads = 0, titles = 0, rankChanges = 0, goldPending = 0, goldAdded = 0;
+    int results = 0, loads = 0, titles = 0, rankChanges = 0, goldPending = 0, goldAdded = 0, searches = 0,
+        intros = 0;
     for (const auto& record : records) {
         const std::string type = record.value("type", "");
+        const bool viewShown = type == "view" && record.value("shown", false);
+        searches += viewShown && record.value("view", "") == "matchmaking" ? 1 : 0;
+        intros += viewShown && record.value("view", "") == "versus_intro" ? 1 : 0;
         rankChanges += type == "ranked_points" ? 1 : 0;
         goldPending += type == "gold" && record.value("reason", "") == "pending" ? 1 : 0;
         goldAdded += type == "gold" && record.value("reason", "") == "add" ? 1 : 0;
@@ -157,6 +161,9 @@ TEST_F(PairsiegeBinary, ABotPlaysWholeGamesThroughTheScreensAndEachIsSummedUp) {
     EXPECT_EQ(results, 3);
     EXPECT_EQ(loads, 4);
     EXPECT_EQ(titles, 3);
+    // A versus intro before each match; a search before each but the tutorial.
+    EXPECT_EQ(intros, 3);
+    EXPECT_EQ(searches, 2);
     const nlohmann::json* end = Find(records, "run_end");
     ASSERT_NE(end, nullptr);
     EXPECT_LT(end->value("frames", 0), 400000);
