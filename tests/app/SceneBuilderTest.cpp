@@ -28,7 +28,13 @@
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/UISystem.h"
 #include "presentation/GameplayPanel.h"
+#include "presentation/VS_Panel.h"
+#include "screens/GameOverPanel.h"
+#include "screens/LookingForGame.h"
+#include "screens/MenuPanel.h"
+#include "screens/SuccessPanel.h"
 #include "screens/UIController.h"
+#include "shop/CurrencyManager.h"
 #include "support/WholeMatchRun.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +118,27 @@ TEST(SceneBuilder, BuildsEveryPartOnceForEachLoadAndPublishesTheManagers) {
                     gameplay->multiplicateur && gameplay->transMultiplicateur && gameplay->parentTuto &&
                     gameplay->text1 && gameplay->text2 && gameplay->text3 && gameplay->parentTutoWarning);
         EXPECT_EQ(ui.CurrentPanel(), ui.GetRegisteredPanel(UIPanelName::TITLE_SCREEN));
+        // The real screens: the title with its matchmaking view and the intro it starts, the two
+        // result screens, the gold display and its manager with the success screen's pending line.
+        auto* title = dynamic_cast<MenuPanel*>(ui.GetRegisteredPanel(UIPanelName::TITLE_SCREEN));
+        ASSERT_NE(title, nullptr);
+        ASSERT_TRUE(title->looking && title->looking->VSPanel && title->playerInfo && title->menu);
+        EXPECT_NE(dynamic_cast<GameOverPanel*>(ui.GetRegisteredPanel(UIPanelName::GAME_OVER)), nullptr);
+        ASSERT_NE(CurrencyManager::Instance, nullptr);
+        EXPECT_EQ(CurrencyManager::Instance->currencyDisplayerPannel.Get(), s.Find("GoldDisplay"));
+        EXPECT_EQ(CurrencyManager::Instance->TMPCurrencyText.size(), 1u);
+        for (std::string_view name : {"PlayButton", "NameField", "CollectButton", "ContinueButton"})
+            EXPECT_EQ(s.Count(name), 1) << name;
+        // The double button keeps its place, switched off until rewarded ads exist.
+        auto* success = dynamic_cast<SuccessPanel*>(ui.GetRegisteredPanel(UIPanelName::LEVEL_SUCCESS));
+        ASSERT_TRUE(success && success->CollectButtonDouble);
+        EXPECT_EQ(success->CollectButtonDouble->name, "CollectButtonDouble");
+        EXPECT_FALSE(success->CollectButtonDouble->ActiveSelf());
+        // The intro lies above every screen: its layer is the canvas's last child.
+        const Transform& canvas = s.Find("Canvas")->GetTransform();
+        const Transform* top = canvas.GetChild(canvas.ChildCount() - 1);
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(&title->looking->VSPanel->GetTransform(), top->GetChild(0));
 
         s.engine.GetScene().RequestReload();
         s.engine.Step(Frame); // the reload, at the end of this frame
