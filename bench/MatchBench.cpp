@@ -103,9 +103,10 @@ void BM_WholeGame(benchmark::State& state) {
     for (auto _ : state)
         frames += career.PlayGame();
     state.SetItemsProcessed(state.iterations());
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    state.counters["frame_us"] = benchmark::Counter(static_cast<double>(frames),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["frame_us"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond)->Iterations(30);
 
