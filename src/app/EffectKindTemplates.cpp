@@ -141,7 +141,7 @@ Prefab EffectKindTemplates::Effect(const EffectsContent::Kind& kind, float faceH
     const std::string name(EnumName(k.type));
     const Prefab emblem =
         EffectTemplates::Emblem("Emblem_" + name, k.modelEffect, faceHeight, k.spriteEffect);
-    const MaterialRef face = SceneLooks::Face("Face_" + name, k.matEffect, k.spriteEffect);
+    const MaterialRef face = SceneLooks::Face("Face_" + name, k.matEffect, k.matEffectBorder, k.spriteEffect);
     const MaterialRef border = SceneLooks::Flat("Border_" + name, k.matEffectBorder);
     Prefab projectile;
     Prefab impact;

@@ -3,6 +3,9 @@
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteLibrary.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace ps {
 namespace {
 
@@ -28,15 +31,27 @@ ProceduralPicture::Recipe UiIcon(Drawing drawing) {
     return r;
 }
 
-// White on the kind's colour, inside a faint darker ring: the face reads as a card.
-ProceduralPicture::Recipe FaceIcon(Drawing drawing) {
+// The icon on the kind's colour, inside a faint darker ring: the face reads as a card. A white
+// icon gets a thin dark rim, so it keeps its edge on the lighter faces too.
+ProceduralPicture::Recipe FaceIcon(Drawing drawing, const Color& ink) {
     ProceduralPicture::Recipe r;
     r.drawing = drawing;
+    r.ink = ink;
     r.inkScale = 0.74f;
-    r.outline = Color(0, 0, 0, 0.3f);
+    r.outline = ink == Color::White() ? Color(0, 0, 0, 0.3f) : Color::Clear();
     r.frame = Color(0, 0, 0, 0.16f);
     r.overlay = true;
     return r;
+}
+
+// Relative luminance (sRGB), for the contrast of two colours.
+float Luminance(const Color& c) {
+    auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+float Contrast(const Color& a, const Color& b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
 // The side's colour with a lighter ring and diamond: a card back, the same for every tile.
@@ -69,18 +84,35 @@ std::string SceneLooks::FacePicture(std::string_view sprite) {
     return "Face:" + std::string(sprite);
 }
 
-MaterialRef SceneLooks::Face(std::string name, const Color& color, std::string_view sprite) {
+Color SceneLooks::EmblemInk(const Color& face, const Color& border) {
+    // White on saturated faces, light yellow and pale grey included: 1.9 is what white keeps on
+    // a strong yellow, and its dark rim carries it the rest of the way.
+    if (Contrast(Color::White(), face) >= 1.9f) return Color::White();
+    if (Contrast(border, face) >= 2.5f) return Color(border.r, border.g, border.b, 1);
+    return Color(face.r * 0.35f, face.g * 0.35f, face.b * 0.35f, 1);
+}
+
+MaterialRef SceneLooks::Face(std::string name, const Color& color, const Color& border,
+                             std::string_view sprite) {
     MaterialRef m = Flat(std::move(name), color);
-    if (IconDrawing(sprite) != Drawing::None) m->textureName = FacePicture(sprite);
+    const Drawing drawing = IconDrawing(sprite);
+    if (drawing == Drawing::None) return m;
+    m->textureName = FacePicture(sprite);
+    if (Engine* engine = Engine::TryCurrent())
+        engine->GetSystem<SpriteLibrary>().Define(m->textureName,
+                                                  FaceIcon(drawing, EmblemInk(color, border)));
     return m;
 }
 
 void SceneLooks::DefinePictures(SpriteLibrary& library) {
-    for (const Icon& icon : Icons) {
+    for (const Icon& icon : Icons)
         library.Define(std::string(icon.sprite), UiIcon(icon.drawing));
-        library.Define(FacePicture(icon.sprite), FaceIcon(icon.drawing));
-    }
     library.Define(std::string(BackPicture), Back());
+    // Plain shapes the screens tint (ScreenParts::Coin's star).
+    ProceduralPicture::Recipe star;
+    star.drawing = Drawing::Star;
+    star.outline = Color::Clear();
+    library.Define("Star", star);
 }
 
 SceneLooks SceneLooks::Make(const SceneContent& content) {
@@ -92,7 +124,7 @@ SceneLooks SceneLooks::Make(const SceneContent& content) {
     looks.backPlayer->textureName = looks.backOpponent->textureName = std::string(BackPicture);
     auto add = [&](const TilesContent::Effect& e) {
         const std::string kind(EnumName(e.type));
-        looks.face[e.type] = Face("Face_" + kind, e.matEffect, e.spriteEffect);
+        looks.face[e.type] = Face("Face_" + kind, e.matEffect, e.matEffectBorder, e.spriteEffect);
         looks.border[e.type] = Flat("Border_" + kind, e.matEffectBorder);
     };
     for (const TilesContent::Entry& entry : content.tiles.listTiles)

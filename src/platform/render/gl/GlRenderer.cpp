@@ -78,7 +78,7 @@ void GlRenderer::Shutdown() {
 }
 
 void GlRenderer::OnDraw() {
-    if (ready) DrawFrame();
+    if (ready && drawEachFrame) DrawFrame();
 }
 
 void GlRenderer::OnSceneUnloaded() {

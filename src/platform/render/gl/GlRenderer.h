@@ -52,6 +52,9 @@ class GlRenderer : public EngineSystem {
     void Shutdown();
     bool IsReady() const { return ready; }
 
+    // Off: frames go by without drawing (a test fast-forwards the game to a moment, then calls
+    // DrawFrame itself); on by default.
+    void SetDrawEachFrame(bool on) { drawEachFrame = on; }
     void OnDraw() override;
     void OnSceneUnloaded() override;
     // Draws the scene into the back buffer now (OnDraw calls it every frame once ready).
@@ -89,6 +92,7 @@ class GlRenderer : public EngineSystem {
 
     Engine* engine;
     bool ready = false;
+    bool drawEachFrame = true;
     RenderSettings settings;
     RenderStats stats;
     std::shared_ptr<FontService> fonts;

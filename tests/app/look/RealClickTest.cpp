@@ -1,0 +1,162 @@
+// The game in its own window, clicked from outside its process: xdotool moves the X server's
+// pointer onto the title's play button and presses it, as a player's mouse would. The game's
+// trace then tells that the matchmaking screen opened.
+#include "app/GameSession.h"
+#include "app/look/WindowedGame.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/render/RenderState.h"
+#include "platform/store/PlayerPrefs.h"
+#include "support/TempFolder.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace ps {
+namespace {
+
+using test::TempFolder;
+using test::WindowedGame;
+
+std::vector<char*> Argv(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// Runs a program found on the PATH to its end; its exit code and standard output.
+int RunTool(const std::vector<std::string>& arguments, std::string& out) {
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    pid_t pid = -1;
+    std::vector<char*> argv = Argv(arguments);
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    out.clear();
+    char buffer[256];
+    for (ssize_t n; spawned == 0 && (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, static_cast<std::size_t>(n));
+    close(pipeFds[0]);
+    if (spawned != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string GameBinary() {
+    if (const char* path = std::getenv("PAIRSIEGE_BINARY"); path && *path) return path;
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pairsiege").string();
+}
+
+// A player back for another game (the tutorial done, so the title screen comes first), and where
+// the title's play button lies in a 540 x 960 window: the game's own layout, measured headless.
+UIRect PrepareReturningPlayer(const std::filesystem::path& dataDir) {
+    RunOptions options;
+    options.dataDir = dataDir.string();
+    options.content = ContentLoader::DefaultFolder();
+    options.seed = 3;
+    options.logLevel = LogLevel::Warning;
+    GameSession session;
+    EXPECT_TRUE(session.Start(options));
+    PlayerPrefs::SetInt("KEY_IsTutorial", 1);
+    Engine& engine = session.GetEngine();
+    RenderState& screen = engine.GetSystem<RenderState>();
+    screen.width = 540;
+    screen.height = 960;
+    engine.GetScene().RequestReload();
+    for (int i = 0; i < 60; ++i)
+        engine.Step(1.0f / 60);
+    SceneObject* play = engine.GetScene().Find("PlayButton");
+    EXPECT_NE(play, nullptr);
+    const UIRect rect = play ? engine.GetSystem<UISystem>().ScreenRectOf(*play) : UIRect{};
+    session.Finish(60, 1);
+    return rect;
+}
+
+TEST(RealClickTest, APointerPressFromOutsideOnThePlayButtonOpensMatchmaking) {
+    if (std::string why; !WindowedGame::DisplayAvailable(why))
+        GTEST_SKIP() << "no display to open a window on: " << why;
+    std::string out;
+    ASSERT_EQ(RunTool({"xdotool", "version"}, out), 0) << "xdotool is missing (scripts/setup installs it)";
+
+    TempFolder folder;
+    const UIRect play = PrepareReturningPlayer(folder / "data");
+    ASSERT_GT(play.size.x, 0);
+    const auto trace = folder / "trace.jsonl";
+
+    // The game, windowed, for five seconds of its clock; its console into a file.
+    const std::string binary = GameBinary();
+    const std::string log = (folder / "console.txt").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    std::vector<std::string> arguments{binary,    "--data-dir",   (folder / "data").string(),
+                                       "--trace", trace.string(), "--seed",
+                                       "3",       "--seconds",    "5"};
+    std::vector<char*> argv = Argv(arguments);
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ), 0) << binary;
+    posix_spawn_file_actions_destroy(&actions);
+
+    // Its window, once mapped (xdotool waits for it), then the pointer onto the button and a
+    // press: a few, half a second apart, in case the first comes before the title is up.
+    const int found =
+        RunTool({"xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(pid)}, out);
+    std::string window = out.substr(0, out.find('\n'));
+    EXPECT_EQ(found, 0) << "no window of the game";
+    if (found == 0) {
+        const Vec2 at = play.Center();
+        EXPECT_EQ(
+            RunTool({"xdotool", "mousemove", "--window", window, std::to_string(static_cast<int>(at.x)),
+                     std::to_string(static_cast<int>(at.y)), "click", "--repeat", "4", "--delay", "400", "1"},
+                    out),
+            0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::ifstream console(log);
+    const std::string consoleText((std::istreambuf_iterator<char>(console)),
+                                  std::istreambuf_iterator<char>());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << consoleText;
+
+    // The title screen showed, then the matchmaking view opened, and no bot pressed anything.
+    std::ifstream lines(trace);
+    std::string line;
+    bool titleShown = false, matchmaking = false, botTapped = false;
+    while (std::getline(lines, line)) {
+        const auto record = nlohmann::json::parse(line, nullptr, false);
+        if (record.is_discarded()) continue;
+        const std::string type = record.value("type", "");
+        if (type == "screen" && record.value("panel", "") == "TITLE_SCREEN" && record.value("shown", false))
+            titleShown = true;
+        if (type == "view" && record.value("view", "") == "matchmaking" && record.value("shown", false))
+            matchmaking = titleShown;
+        if (type == "bot_tap") botTapped = true;
+    }
+    EXPECT_TRUE(titleShown) << consoleText;
+    EXPECT_TRUE(matchmaking) << "the press on the play button at " << play.Center().x << ", "
+                             << play.Center().y << " did not open matchmaking\n"
+                             << consoleText;
+    EXPECT_FALSE(botTapped);
+}
+
+} // namespace
+} // namespace ps
