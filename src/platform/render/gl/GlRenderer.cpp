@@ -187,10 +187,10 @@ void GlRenderer::DrawFrame() {
     for (Camera* camera : cameras) {
         if (&camera->GameObject().GetScene() != &engine->GetScene()) continue;
         ++stats.cameras;
+        const bool sky = camera->clearFlags == Camera::ClearFlags::SolidColor;
         switch (camera->clearFlags) {
-        case Camera::ClearFlags::SolidColor:
+        case Camera::ClearFlags::SolidColor: // the sky is drawn behind the opaque meshes
             gl::Clear(GL_DEPTH_BUFFER_BIT);
-            scenePass->DrawSky(*camera, settings, stats);
             break;
         case Camera::ClearFlags::DepthOnly:
             gl::Clear(GL_DEPTH_BUFFER_BIT);
@@ -198,7 +198,8 @@ void GlRenderer::DrawFrame() {
         case Camera::ClearFlags::Nothing:
             break;
         }
-        scenePass->DrawMeshes(meshRenderers, skinnedRenderers, *camera, settings, *meshes, *textures, stats);
+        scenePass->DrawMeshes(meshRenderers, skinnedRenderers, *camera, settings, *meshes, *textures, stats,
+                              sky);
         spritePass->Draw(particleSystems, texts, *camera, atlas.get(), stats);
     }
     if (multisampled) {

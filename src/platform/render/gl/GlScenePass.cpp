@@ -84,11 +84,17 @@ void GlScenePass::Upload(unsigned buffer, std::size_t& capacity, const void* dat
     gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
-void GlScenePass::DrawSky(const Camera& camera, const RenderSettings& settings, RenderStats& stats) {
+void GlScenePass::DrawSky(const Camera& camera, const RenderSettings& settings, RenderStats& stats,
+                          bool behindEverything) {
     const Color bg = camera.backgroundColor;
     const Color top = Lerp(bg, Color::White(), settings.skyTopLighten);
     const Color bottom = Lerp(bg, Color::Black(), settings.skyBottomDarken);
-    gl::Disable(GL_DEPTH_TEST);
+    if (behindEverything) {
+        gl::Enable(GL_DEPTH_TEST);
+        gl::DepthFunc(GL_LEQUAL);
+    } else {
+        gl::Disable(GL_DEPTH_TEST);
+    }
     gl::DepthMask(GL_FALSE);
     gl::Disable(GL_BLEND);
     gl::Disable(GL_CULL_FACE);
@@ -111,6 +117,8 @@ void GlScenePass::Add(const MeshRef& mesh, int subMesh, const Mat4& world, const
     item.instance.model = world;
     item.texture = 0;
     item.overlay = false;
+    const Vec3 size = mesh->bounds.Size();
+    item.extent = std::max({size.x, size.y, size.z});
     if (material) {
         item.instance.color = material->color;
         item.instance.emission = {material->emission.r, material->emission.g, material->emission.b,
@@ -214,7 +222,7 @@ void GlScenePass::DrawShadows(RenderStats& stats) {
 void GlScenePass::DrawMeshes(const std::vector<MeshRenderer*>& meshes,
                              const std::vector<SkinnedMeshRenderer*>& skinned, const Camera& camera,
                              const RenderSettings& settings, GlMeshCache& cache, GlTextureStore& textures,
-                             RenderStats& stats) {
+                             RenderStats& stats, bool sky) {
     opaque.clear();
     transparent.clear();
     shadows.clear();
@@ -249,6 +257,7 @@ void GlScenePass::DrawMeshes(const std::vector<MeshRenderer*>& meshes,
     }
 
     std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+        if (a.extent != b.extent) return a.extent < b.extent;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
         return a.texture < b.texture;
@@ -279,7 +288,9 @@ void GlScenePass::DrawMeshes(const std::vector<MeshRenderer*>& meshes,
     gl::CullFace(GL_BACK);
     gl::FrontFace(GL_CW);
     Draw(opaque, stats);
+    if (sky) DrawSky(camera, settings, stats, true);
 
+    gl::Enable(GL_DEPTH_TEST);
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl::DepthMask(GL_FALSE);

@@ -3,7 +3,9 @@
 //
 // Opaque pieces are grouped by mesh, sub-mesh and texture and drawn instanced: the material's
 // colour and emission travel with each instance, so thirty tiles of three colours that share
-// one box mesh are a single draw call. See-through pieces are drawn after them, back to front.
+// one box mesh are a single draw call. Groups of small pieces go before groups of large ones (the
+// ground last), so the depth test spares the shading of what they hide. See-through pieces are
+// drawn after them, back to front.
 #include "platform/core/MathTypes.h"
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlProgram.h"
@@ -29,11 +31,16 @@ class GlScenePass {
     bool Create(ShaderSource::Dialect dialect, std::string& error);
     void Destroy();
 
-    void DrawSky(const Camera& camera, const RenderSettings& settings, RenderStats& stats);
+    // The camera's gradient: over the whole picture, or (behindEverything) only where nothing
+    // opaque was drawn, its depth at the far plane.
+    void DrawSky(const Camera& camera, const RenderSettings& settings, RenderStats& stats,
+                 bool behindEverything = false);
+    // With `sky`, the sky is drawn after the opaque pieces and before the see-through ones: a
+    // software rasteriser then shades only the pixels the scene leaves free.
     void DrawMeshes(const std::vector<MeshRenderer*>& meshes,
                     const std::vector<SkinnedMeshRenderer*>& skinned, const Camera& camera,
                     const RenderSettings& settings, GlMeshCache& cache, GlTextureStore& textures,
-                    RenderStats& stats);
+                    RenderStats& stats, bool sky = false);
 
   private:
     struct Instance {
@@ -46,6 +53,7 @@ class GlScenePass {
         int subMesh;
         unsigned texture;
         bool overlay; // the texture is laid over the colour instead of multiplying it
+        float extent; // the mesh's largest side: small pieces are drawn first
         float depth;  // along the camera's view, for see-through pieces
         Instance instance;
     };

@@ -15,11 +15,18 @@ layout(location = 7) in vec4 iModel3;
 layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iEmission;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uCameraPosition;
+uniform vec3 uLightDirection; // the way the light travels, unit length
+uniform vec3 uLightColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+out float vHeight;
 out vec4 vColor;
 out vec2 vUv;
-out vec4 vEmission;
+flat out vec4 vEmission;
+out vec3 vAmbient;  // the hemisphere's light on this normal, and a fifth of the sun's
+out vec3 vDirect;   // the rest of the sun's (occlusion dims the first part only)
+out vec2 vShape;    // x: how much the surface faces down, y: how squarely it faces the camera
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -28,8 +35,14 @@ void main() {
     mat3 m = mat3(model);
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     float det = dot(m[0], cofactor[0]);
-    vNormal = cofactor * aNormal * (det < 0.0 ? -1.0 : 1.0);
-    vWorld = world.xyz;
+    vec3 n = normalize(cofactor * aNormal * (det < 0.0 ? -1.0 : 1.0));
+    // Lit per vertex: the low-poly faces are flat, so a face's corners agree and the light is
+    // what it would be per pixel, for a fraction of the software rasteriser's work.
+    vec3 sun = uLightColor * max(dot(n, -uLightDirection), 0.0);
+    vAmbient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + 0.2 * sun;
+    vDirect = 0.8 * sun;
+    vShape = vec2(0.5 * max(-n.y, 0.0), abs(dot(n, normalize(uCameraPosition - world.xyz))));
+    vHeight = world.y;
     vColor = aColor * iColor;
     vUv = aUv;
     vEmission = iEmission;
@@ -40,19 +53,16 @@ void main() {
 
 std::string_view GlShaders::MeshFragment() {
     return R"(
-in vec3 vWorld;
-in vec3 vNormal;
+in float vHeight;
 in vec4 vColor;
 in vec2 vUv;
-in vec4 vEmission;
+flat in vec4 vEmission;
+in vec3 vAmbient;
+in vec3 vDirect;
+in vec2 vShape;
 uniform sampler2D uTexture;
 uniform float uTextured;      // 0 none, 1 multiplied with the colour, 2 laid over it by its alpha
-uniform vec3 uCameraPosition;
 uniform float uRim;           // see-through surfaces: how much denser their outline is
-uniform vec3 uLightDirection; // the way the light travels, unit length
-uniform vec3 uLightColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
 uniform vec3 uOcclusion;      // ground height, fade height, strength
 out vec4 fragColor;
 void main() {
@@ -63,25 +73,16 @@ void main() {
     } else if (uTextured > 0.5) {
         base *= texture(uTexture, vUv);
     }
-    if (vEmission.w > 0.5) {
-        fragColor = base;
-        return;
-    }
-    vec3 n = normalize(vNormal);
-    if (base.a < 0.999) {
-        // A bubble: thin where it is seen through face on, dense and light along its outline.
-        float facing = abs(dot(n, normalize(uCameraPosition - vWorld)));
-        float rim = pow(1.0 - facing, 3.0) * uRim;
-        base.a = mix(base.a, 1.0, rim * 0.8);
-        base.rgb = mix(base.rgb, vec3(1.0), rim * 0.5);
-    }
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    // A bubble: thin where it is seen through face on, dense and light along its outline.
+    float edge = 1.0 - vShape.y;
+    float rim = base.a < 0.999 ? edge * edge * edge * uRim : 0.0;
+    base.a = mix(base.a, 1.0, rim * 0.8);
+    base.rgb = mix(base.rgb, vec3(1.0), rim * 0.5);
     // Cheap occlusion: surfaces close to the ground and facing down get less of the sky.
-    float nearGround = 1.0 - smoothstep(0.0, uOcclusion.y, vWorld.y - uOcclusion.x);
-    float occlusion = 1.0 - uOcclusion.z * max(nearGround, 0.5 * max(-n.y, 0.0));
-    vec3 lit = base.rgb * (ambient * occlusion + uLightColor * diffuse * mix(0.8, 1.0, occlusion));
-    fragColor = vec4(lit + vEmission.rgb, base.a);
+    float nearGround = 1.0 - smoothstep(0.0, uOcclusion.y, vHeight - uOcclusion.x);
+    float occlusion = 1.0 - uOcclusion.z * max(nearGround, vShape.x);
+    vec3 lit = base.rgb * (vAmbient * occlusion + vDirect) + vEmission.rgb;
+    fragColor = vEmission.w > 0.5 ? base : vec4(lit, base.a);
 }
 )";
 }
