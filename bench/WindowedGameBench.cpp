@@ -1,0 +1,177 @@
+// The real game in its window under the software renderer (Mesa llvmpipe under Xvfb here):
+// - BM_WindowedRound: frames of a round in play (the headless bot playing the human side), each
+//   one a whole frame: the engine's step, which draws, and the buffer swap. Real time per frame
+//   (and frames per second), the CPU of the whole process per frame (the rasteriser's threads
+//   included) and, as a counter, the CPU of the game's own thread per frame.
+// - BM_StartToFirstFrame: from nothing to the first picture shown: the content read and checked,
+//   the store opened, the scene built, the window and its context opened, the first frame drawn
+//   and swapped.
+// Skipped when no display can be opened.
+#include "app/GameSession.h"
+#include "app/bots/HumanBot.h"
+#include "match/BoardManager.h"
+#include "match/GameManager.h"
+#include "match/Tile.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/core/Engine.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowDriver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+using namespace ps;
+
+namespace {
+
+constexpr float Frame = 1.0f / 60;
+
+std::filesystem::path FreshFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pairsiege-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+RunOptions Options(const std::filesystem::path& folder) {
+    RunOptions options;
+    options.dataDir = (folder / "data").string();
+    options.content = ContentLoader::DefaultFolder();
+    options.seed = 21;
+    options.logLevel = LogLevel::Warning;
+    return options;
+}
+
+// Every tile of the round in place, face down, the human side to play.
+bool RoundInPlay() {
+    BoardManager* board = BoardManager::instance;
+    GameManager* game = GameManager::Instance;
+    if (!board || !game || !game->InGame() || board->listTilesAvailable.size() < 8) return false;
+    for (Tile* tile : board->listTilesAvailable)
+        if (tile->FaceUp() || !tile->model || std::abs(tile->model->GetTransform().LocalPosition().x) > 1e-3f)
+            return false;
+    return game->IsYouTurn();
+}
+
+void BM_WindowedRound(benchmark::State& state) {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    const std::filesystem::path folder = FreshFolder();
+    {
+        GameSession session;
+        if (!session.Start(Options(folder))) {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+        Engine& engine = session.GetEngine();
+        PlayerPrefs::SetInt("KEY_IsTutorial", 1); // a returning player: a whole board
+        engine.GetScene().RequestReload();
+        engine.Step(Frame);
+        Window window;
+        WindowSettings settings;
+        settings.vsync = false;
+        std::string error;
+        if (!window.Open(settings, error)) {
+            state.SkipWithError(("no display to open a window on: " + error).c_str());
+            session.Finish(0, 0);
+            return;
+        }
+        {
+            WindowDriver driver(engine, window);
+            if (!driver.Attach(error)) {
+                state.SkipWithError(error.c_str());
+                session.Finish(0, 0);
+                return;
+            }
+            HumanBot::Settings bot;
+            bot.policy = HumanBot::Policy::Perfect;
+            engine.GetSystem<HumanBot>().Configure(bot);
+            // Through the title, matchmaking and the intro at headless speed, to a round in play.
+            driver.Renderer().SetDrawEachFrame(false);
+            for (int i = 0; i < 60 * 120 && !RoundInPlay(); ++i)
+                engine.Step(Frame);
+            if (!RoundInPlay()) state.SkipWithError("no round came into play");
+            driver.Renderer().SetDrawEachFrame(true);
+            for (int i = 0; i < 3; ++i) { // the pictures of the round painted, the buffers made
+                engine.Step(Frame);
+                window.SwapBuffers();
+            }
+            double gameCpu = 0;
+            for (auto _ : state) {
+                const double before = ThreadCpuSeconds();
+                driver.PumpEvents();
+                engine.Step(Frame);
+                window.SwapBuffers();
+                gameCpu += ThreadCpuSeconds() - before;
+            }
+            const auto frames = static_cast<double>(state.iterations());
+            state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+            state.counters["gameThreadCpuMs"] = frames > 0 ? gameCpu * 1000 / frames : 0;
+            const RenderStats& stats = driver.Renderer().Stats();
+            state.counters["drawCalls"] = stats.drawCalls;
+            state.counters["ui"] = stats.uiElements;
+            state.SetLabel(window.Description());
+        }
+        session.Finish(0, 0);
+    }
+    std::filesystem::remove_all(folder);
+}
+// 10 s of a round; the CPU of every thread of the process, the rasteriser's included.
+BENCHMARK(BM_WindowedRound)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+void BM_StartToFirstFrame(benchmark::State& state) {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::filesystem::path folder = FreshFolder();
+        state.ResumeTiming();
+        {
+            GameSession session;
+            if (!session.Start(Options(folder))) {
+                state.SkipWithError("the game did not start");
+                break;
+            }
+            Window window;
+            WindowSettings settings;
+            settings.vsync = false;
+            std::string error;
+            if (!window.Open(settings, error)) {
+                state.SkipWithError(("no display to open a window on: " + error).c_str());
+                session.Finish(0, 0);
+                break;
+            }
+            WindowDriver driver(session.GetEngine(), window);
+            if (!driver.Attach(error)) {
+                state.SkipWithError(error.c_str());
+                session.Finish(0, 0);
+                break;
+            }
+            session.GetEngine().Step(Frame);
+            window.SwapBuffers();
+            driver.Renderer().ReadPixels(); // the picture is really there
+            state.PauseTiming();
+            session.Finish(1, Frame);
+        }
+        std::filesystem::remove_all(folder);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+} // namespace
