@@ -23,6 +23,14 @@ Vec3 ToVec3(const Color& c) {
     return {c.r, c.g, c.b};
 }
 
+// The vignette's uniform: the viewport's inverse size and the darkening.
+Vec3 Vignette(const RenderSettings& settings) {
+    GLint viewport[4] = {0, 0, 1, 1};
+    gl::GetIntegerv(GL_VIEWPORT, viewport);
+    return {1.0f / static_cast<float>(std::max(viewport[2], 1)),
+            1.0f / static_cast<float>(std::max(viewport[3], 1)), settings.vignette};
+}
+
 } // namespace
 
 GlScenePass::~GlScenePass() {
@@ -101,6 +109,7 @@ void GlScenePass::DrawSky(const Camera& camera, const RenderSettings& settings, 
     skyProgram.Use();
     skyProgram.Set("uTop", Color{top.r, top.g, top.b, 1});
     skyProgram.Set("uBottom", Color{bottom.r, bottom.g, bottom.b, 1});
+    skyProgram.Set("uVignette", Vignette(settings));
     gl::BindVertexArray(emptyArray);
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;
@@ -276,6 +285,7 @@ void GlScenePass::DrawMeshes(const std::vector<MeshRenderer*>& meshes,
     meshProgram.Set("uGroundAmbient", ToVec3(settings.groundAmbient));
     meshProgram.Set("uCameraPosition", camera.GetTransform().Position());
     meshProgram.Set("uRim", settings.rimStrength);
+    meshProgram.Set("uVignette", Vignette(settings));
     meshProgram.Set("uOcclusion", Vec3(settings.groundHeight, std::max(settings.occlusionHeight, 1e-3f),
                                        settings.occlusionStrength));
 

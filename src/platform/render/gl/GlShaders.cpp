@@ -64,6 +64,7 @@ uniform sampler2D uTexture;
 uniform float uTextured;      // 0 none, 1 multiplied with the colour, 2 laid over it by its alpha
 uniform float uRim;           // see-through surfaces: how much denser their outline is
 uniform vec3 uOcclusion;      // ground height, fade height, strength
+uniform vec3 uVignette;       // 1 / screen width, 1 / screen height, darkening in the corners
 out vec4 fragColor;
 void main() {
     vec4 base = vColor;
@@ -82,6 +83,9 @@ void main() {
     float nearGround = 1.0 - smoothstep(0.0, uOcclusion.y, vHeight - uOcclusion.x);
     float occlusion = 1.0 - uOcclusion.z * max(nearGround, vShape.x);
     vec3 lit = base.rgb * (vAmbient * occlusion + vDirect) + vEmission.rgb;
+    // The picture darkens a little towards its corners, which draws the eye to the board.
+    vec2 q = gl_FragCoord.xy * uVignette.xy - 0.5;
+    lit *= 1.0 - uVignette.z * 2.0 * dot(q, q);
     fragColor = vEmission.w > 0.5 ? base : vec4(lit, base.a);
 }
 )";
@@ -104,9 +108,12 @@ std::string_view GlShaders::SkyFragment() {
 in float vHeight;
 uniform vec4 uTop;
 uniform vec4 uBottom;
+uniform vec3 uVignette; // as the meshes'
 out vec4 fragColor;
 void main() {
-    fragColor = mix(uBottom, uTop, smoothstep(0.0, 1.0, vHeight));
+    vec2 q = gl_FragCoord.xy * uVignette.xy - 0.5;
+    fragColor = mix(uBottom, uTop, smoothstep(0.0, 1.0, vHeight)) * (1.0 - uVignette.z * 2.0 * dot(q, q));
+    fragColor.a = 1.0;
 }
 )";
 }

@@ -34,6 +34,9 @@ struct RenderSettings {
     float skyTopLighten = 0.25f;
     float skyBottomDarken = 0.12f;
 
+    // How much darker the 3D picture's corners are than its middle (0: not at all).
+    float vignette = 0.22f;
+
     // See-through surfaces (the shield's bubble) grow denser and lighter towards their outline.
     float rimStrength = 0.7f;
 
