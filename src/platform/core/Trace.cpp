@@ -67,6 +67,8 @@ bool Trace::Open(const std::string& path) {
         Log::Error("cannot write the trace file {}", path);
         return false;
     }
+    // Line by line: a reader (or a crash) finds every record up to the last one written.
+    std::setvbuf(f, nullptr, _IOLBF, 1 << 16);
     state.file = f;
     state.path = path;
     state.sink = std::make_unique<TraceLogSink>();

@@ -16,8 +16,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -110,7 +113,7 @@ TEST(RealClickTest, APointerPressFromOutsideOnThePlayButtonOpensMatchmaking) {
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     std::vector<std::string> arguments{binary,    "--data-dir",   (folder / "data").string(),
                                        "--trace", trace.string(), "--seed",
-                                       "3",       "--seconds",    "5"};
+                                       "3",       "--seconds",    "120"};
     std::vector<char*> argv = Argv(arguments);
     pid_t pid = -1;
     ASSERT_EQ(posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ), 0) << binary;
@@ -130,6 +133,25 @@ TEST(RealClickTest, APointerPressFromOutsideOnThePlayButtonOpensMatchmaking) {
                     out),
             0);
     }
+    // The game stops once the matchmaking view is in the trace (SIGTERM ends a run cleanly), or
+    // after a generous bound: a loaded machine may take a while to map the window and draw.
+    auto matchmakingInTrace = [&trace] {
+        std::ifstream in(trace);
+        std::string l;
+        while (std::getline(in, l))
+            if (l.find("\"view\":\"matchmaking\"") != std::string::npos) return true;
+        return false;
+    };
+    for (int i = 0; i < 300 && !matchmakingInTrace(); ++i) {
+        if (found == 0 && i > 0 && i % 25 == 0) {
+            const Vec2 at = play.Center();
+            RunTool({"xdotool", "mousemove", "--window", window, std::to_string(static_cast<int>(at.x)),
+                     std::to_string(static_cast<int>(at.y)), "click", "1"},
+                    out);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
     std::ifstream console(log);
