@@ -197,6 +197,23 @@ TEST(GlRendererTest, LightComesFromItsDirectionAndShadowsDarkenTheGroundBelow) {
     EXPECT_NEAR(Brightness(At(noShadow, besideCrate)), Brightness(At(noShadow, openGround)), 12);
 }
 
+TEST(GlRendererTest, TheVignetteDarkensTheCornersOfTheSceneButNotTheUi) {
+    GlTestWorld world;
+    PS_OPEN_WINDOW_OR_SKIP(world);
+    Camera& camera = world.MakeCamera({0, 10, -0.01f}, Color::Black());
+    camera.GetTransform().LookAt({0, 0, 0});
+    world.engine.GetScene().CreateObject("Ground")->AddComponent<MeshRenderer>(
+        MeshFactory::Plane(60, 1), Material::Create("Ground", Color::Hex(0x808080)));
+    world.MakeImage("Corner", {0, 0}, {0, 0}, {120, 120}, Color::Hex(0x808080));
+    world.Renderer().Settings().vignette = 0.3f;
+    const PngImage picture = world.Frames(1);
+    const int w = picture.width, h = picture.height;
+    EXPECT_GT(Brightness(picture.At(w / 2, h / 2)), Brightness(picture.At(w - 4, 4)) + 40)
+        << "a darker corner";
+    EXPECT_NEAR(Brightness(picture.At(w - 4, 4)), Brightness(picture.At(4, 4)), 6) << "every corner alike";
+    EXPECT_NEAR(Brightness(picture.At(20, h - 20)), 3 * 0x80, 3) << "the UI keeps its colour";
+}
+
 TEST(GlRendererTest, SeeThroughSurfacesBlendOverWhatIsBehindThem) {
     GlTestWorld world;
     PS_OPEN_WINDOW_OR_SKIP(world);

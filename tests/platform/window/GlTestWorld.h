@@ -37,7 +37,10 @@ struct GlTestWorld {
         settings.vsync = false;
         if (!window.Open(settings, error)) return false;
         driver = std::make_unique<WindowDriver>(engine, window);
-        return driver->Attach(error);
+        if (!driver->Attach(error)) return false;
+        // Pixels compared across the picture keep their light wherever they are.
+        Renderer().Settings().vignette = 0;
+        return true;
     }
 
     GlRenderer& Renderer() { return driver->Renderer(); }
