@@ -9,7 +9,9 @@
 #include "support/TempFolder.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,7 +22,6 @@
 #include <csignal>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -134,7 +135,9 @@ TEST(RealClickTest, APointerPressFromOutsideOnThePlayButtonOpensMatchmaking) {
             0);
     }
     // The game stops once the matchmaking view is in the trace (SIGTERM ends a run cleanly), or
-    // after a generous bound: a loaded machine may take a while to map the window and draw.
+    // after a generous bound: a loaded machine may take a while to map the window and draw. The
+    // test wakes whenever the game writes to the trace (written line by line), and presses
+    // again every two seconds while the view has not opened.
     auto matchmakingInTrace = [&trace] {
         std::ifstream in(trace);
         std::string l;
@@ -142,15 +145,27 @@ TEST(RealClickTest, APointerPressFromOutsideOnThePlayButtonOpensMatchmaking) {
             if (l.find("\"view\":\"matchmaking\"") != std::string::npos) return true;
         return false;
     };
-    for (int i = 0; i < 300 && !matchmakingInTrace(); ++i) {
-        if (found == 0 && i > 0 && i % 25 == 0) {
+    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    inotify_add_watch(watch, folder.Path().c_str(), IN_MODIFY | IN_CREATE);
+    using Clock = std::chrono::steady_clock;
+    const auto giveUp = Clock::now() + std::chrono::seconds(60);
+    auto pressed = Clock::now();
+    while (!matchmakingInTrace() && Clock::now() < giveUp) {
+        if (found == 0 && Clock::now() - pressed > std::chrono::seconds(2)) {
             const Vec2 at = play.Center();
             RunTool({"xdotool", "mousemove", "--window", window, std::to_string(static_cast<int>(at.x)),
                      std::to_string(static_cast<int>(at.y)), "click", "1"},
                     out);
+            pressed = Clock::now();
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        pollfd changed{watch, POLLIN, 0};
+        if (poll(&changed, 1, 500) > 0) {
+            char events[4096];
+            while (read(watch, events, sizeof events) > 0) {
+            }
+        }
     }
+    close(watch);
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
