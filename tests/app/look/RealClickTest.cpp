@@ -122,8 +122,13 @@ TEST(RealClickTest, APointerPressFromOutsideOnThePlayButtonOpensMatchmaking) {
 
     // Its window, once mapped (xdotool waits for it), then the pointer onto the button and a
     // press: a few, half a second apart, in case the first comes before the title is up.
-    const int found =
-        RunTool({"xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(pid)}, out);
+    // Searched again a few times: on a loaded machine the window may be mapped before its owner's
+    // process id is set on it.
+    int found = 1;
+    for (int attempt = 0; attempt < 20 && found != 0; ++attempt) {
+        found = RunTool({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid)}, out);
+        if (found != 0) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
     std::string window = out.substr(0, out.find('\n'));
     EXPECT_EQ(found, 0) << "no window of the game";
     if (found == 0) {
