@@ -197,6 +197,44 @@ TEST(GlRendererTest, LightComesFromItsDirectionAndShadowsDarkenTheGroundBelow) {
     EXPECT_NEAR(Brightness(At(noShadow, besideCrate)), Brightness(At(noShadow, openGround)), 12);
 }
 
+// A white box turned on black: the pixels its slanted edges cross are grey only when each
+// pixel takes several samples. The UI on top (in the top-left corner, left out of the count) is
+// drawn after the resolve, its colour exact.
+int GreyEdgePixels(const PngImage& picture) {
+    int grey = 0;
+    for (int y = picture.height / 4; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const int b = Brightness(picture.At(x, y));
+            if (b > 60 && b < 700) ++grey;
+        }
+    return grey;
+}
+
+TEST(GlRendererTest, MultisamplingSmoothsTheSceneEdgesWhenAskedForEvenInSoftware) {
+    for (const bool wanted : {false, true}) {
+        SCOPED_TRACE(wanted ? "multisampled" : "single sample");
+        GlTestWorld world;
+        WindowSettings settings;
+        settings.multisamples = 4;
+        settings.multisampleInSoftware = wanted;
+        PS_OPEN_WINDOW_OR_SKIP(world, settings);
+        world.MakeCamera({0, 0, -5}, Color::Black());
+        world.PlainSky();
+        MeshRenderer& box = world.MakeBox("Box", {0, 0, 0}, {2, 2, 2}, Unlit("White", Color::White()));
+        box.GetTransform().SetLocalEulerAngles({0, 0, 20});
+        Image& patch = world.MakeImage("Patch", {0, 1}, {0, 1}, {200, 200}, Color::Hex(0x336699));
+        const PngImage picture = world.Frames(1);
+        const bool software = world.window.IsSoftwareRenderer();
+        EXPECT_EQ(world.Renderer().ActiveMultisamples(), wanted || !software ? 4 : 0);
+        if (wanted || !software)
+            EXPECT_GT(GreyEdgePixels(picture), 300) << "smoothed edges";
+        else
+            EXPECT_LT(GreyEdgePixels(picture), 40) << "hard edges";
+        const UIRect r = world.engine.GetSystem<UISystem>().ScreenRectOf(patch.GameObject());
+        EXPECT_TRUE(Is(At(picture, r.Center()), Color::Hex(0x336699), "the UI over the picture"));
+    }
+}
+
 TEST(GlRendererTest, TheVignetteDarkensTheCornersOfTheSceneButNotTheUi) {
     GlTestWorld world;
     PS_OPEN_WINDOW_OR_SKIP(world);
