@@ -145,7 +145,7 @@ SceneObject* TurnBanner(Scene& scene, std::string name, Transform& parent, const
     Paint(*o, g.bannerColor);
     SceneObject* stripe = Element(scene, "Stripe", o->GetTransform(), Bottom, Bottom, {1080, 12});
     Paint(*stripe, sideColor);
-    Label(*Stretched(scene, "Words", o->GetTransform()), words, 84, sideColor);
+    Label(*Stretched(scene, "Words", o->GetTransform()), words, 84, g.textColor);
     return o;
 }
 
