@@ -3,10 +3,10 @@
 // button, the scene reload), one thread, frames of 1/60 s; and one frame of a match in play.
 // The human side is played by a bot of middle strength; the store is in memory, as a career
 // already past the tutorial.
-#include "app/GameSettings.h"
+#include "app/content/GameSettings.h"
 #include "app/MatchCounter.h"
-#include "app/SceneBuilder.h"
-#include "app/SceneContent.h"
+#include "app/scene/SceneBuilder.h"
+#include "app/content/SceneContent.h"
 #include "app/bots/HumanBot.h"
 #include "match/GameManager.h"
 #include "platform/content/ContentLoader.h"

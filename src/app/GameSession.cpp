@@ -1,6 +1,6 @@
 #include "app/GameSession.h"
 
-#include "app/SceneBuilder.h"
+#include "app/scene/SceneBuilder.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentReader.h"
 #include "platform/content/ContentSchema.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One run of the game and everything it owns: the data folder, the log file, the preference
 // store, the content, the trace, the haptics service and the engine with its scene.
-#include "app/GameSettings.h"
+#include "app/content/GameSettings.h"
 #include "app/RunOptions.h"
 #include "platform/content/ContentDocument.h"
 #include "platform/services/DesktopHaptics.h"

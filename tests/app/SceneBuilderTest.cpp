@@ -1,4 +1,4 @@
-#include "app/SceneBuilder.h"
+#include "app/scene/SceneBuilder.h"
 #include "effects/Arrow_Tile.h"
 #include "effects/Bones_Tile.h"
 #include "effects/Electric_Tile.h"

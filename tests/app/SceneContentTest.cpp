@@ -1,4 +1,4 @@
-#include "app/SceneContent.h"
+#include "app/content/SceneContent.h"
 #include "platform/content/ContentDocument.h"
 #include "platform/content/ContentSchema.h"
 #include "support/WholeMatchRun.h"

@@ -1,7 +1,7 @@
 #include "app/GameSession.h"
 #include "app/MatchCounter.h"
 #include "app/MatchRecorder.h"
-#include "app/SceneContent.h"
+#include "app/content/SceneContent.h"
 #include "app/bots/HumanBot.h"
 #include "match/BoardManager.h"
 #include "match/GameManager.h"

@@ -1,10 +1,10 @@
 // effects.json and the templates made from it: the shipped content is valid and gives every
 // thrown, poison, unit and ice kind a template that really plays in a match; faults in the
 // content are refused with their place.
-#include "app/EffectKindTemplates.h"
+#include "app/scene/EffectKindTemplates.h"
 #include "FlightMatch.h"
-#include "app/EffectsContent.h"
-#include "app/SceneContent.h"
+#include "app/content/EffectsContent.h"
+#include "app/content/SceneContent.h"
 #include "effects/Shield.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentReader.h"

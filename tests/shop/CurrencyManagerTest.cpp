@@ -1,6 +1,6 @@
 #include "shop/CurrencyManager.h"
 
-#include "app/GoldDisplay.h"
+#include "app/ui/GoldDisplay.h"
 #include "platform/core/Trace.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Text.h"

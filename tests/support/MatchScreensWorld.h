@@ -4,9 +4,9 @@
 // ScreenWorld, next to a match controller and two sides that are never switched on: the screens
 // only read the sides' names and points and call StartSession and Retry. Retry is recorded
 // instead of reloading the scene.
-#include "app/GoldDisplay.h"
-#include "app/ResultScreens.h"
-#include "app/TitleScreen.h"
+#include "app/ui/GoldDisplay.h"
+#include "app/ui/ResultScreens.h"
+#include "app/ui/TitleScreen.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
 #include "platform/input/HeadlessInput.h"

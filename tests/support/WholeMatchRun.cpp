@@ -1,8 +1,8 @@
 #include "support/WholeMatchRun.h"
 
-#include "app/GameSettings.h"
-#include "app/SceneBuilder.h"
-#include "app/SceneContent.h"
+#include "app/content/GameSettings.h"
+#include "app/scene/SceneBuilder.h"
+#include "app/content/SceneContent.h"
 #include "app/bots/HumanBot.h"
 #include "match/BoardManager.h"
 #include "match/Controller.h"

@@ -1,7 +1,7 @@
 #include "app/sim/Simulator.h"
 
-#include "app/OpponentContent.h"
-#include "app/SceneContent.h"
+#include "app/content/OpponentContent.h"
+#include "app/content/SceneContent.h"
 #include "app/bots/HumanBot.h"
 #include "app/sim/TierHold.h"
 #include "platform/content/ContentLoader.h"

@@ -1,0 +1,57 @@
+#pragma once
+// screens.json: the screen navigation's timings and curves, the canvas's reference resolution,
+// and the words, colours, waits and curves of the screens the scene builds: the gameplay screen,
+// the title screen with its matchmaking view and the versus intro, the two result screens and
+// the gold display.
+#include "app/ui/GoldDisplay.h"
+#include "app/ui/ResultScreens.h"
+#include "app/ui/TitleScreen.h"
+#include "platform/core/MathTypes.h"
+#include "platform/tween/Easing.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ps {
+
+class ContentReader;
+
+struct ScreensContent {
+    static constexpr std::string_view FileName = "screens.json";
+
+    struct Gameplay {
+        std::int32_t timerWarning = 2;
+        Ease easeTurnInfoIN = Ease::OutBack;
+        Ease easeTurnInfoOUT = Ease::InBack;
+        Ease easeTurnInfoMancheIN = Ease::OutBack;
+        Ease easeTurnInfoMancheOUT = Ease::InBack;
+        std::string turnPlayerText = "YOUR TURN";
+        std::string turnOpponentText = "OPPONENT'S TURN";
+        std::string text1;
+        std::string text2;
+        std::string text3;
+        std::string tutoWarningText;
+        Color bannerColor = Color(0.1f, 0.12f, 0.2f, 0.85f);
+        Color textColor = Color::White();
+        Color timerColor = Color::Hex(0xFFD166);
+        Color warningColor = Color(0.95f, 0.33f, 0.18f, 1.0f);
+        Color lifeBackColor = Color(0.1f, 0.1f, 0.12f, 0.7f);
+    };
+
+    Vec2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0.5f;
+    float AnimationDuration = 0.25f;
+    Ease AnimationEase = Ease::OutQuad;
+    float FlashDuration = 0.15f;
+    Ease FlashEase = Ease::OutQuad;
+    Gameplay gameplay;
+    TitleScreen::Content title;
+    ResultScreens::Content results;
+    GoldDisplay::Content gold;
+
+    // Reads and checks the section; problems are left in the reader.
+    static ScreensContent Read(ContentReader& reader);
+};
+
+} // namespace ps

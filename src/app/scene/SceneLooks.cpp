@@ -1,0 +1,136 @@
+#include "app/scene/SceneLooks.h"
+
+#include "platform/core/Engine.h"
+#include "platform/render/SpriteLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ps {
+namespace {
+
+using Drawing = ProceduralPicture::Drawing;
+
+// Which picture tells each kind at a glance. Poison is the skull (what poison means on every
+// bottle) and bones the bone; the light unit carries a sword, the heavy one a helmet.
+struct Icon {
+    std::string_view sprite;
+    Drawing drawing;
+};
+constexpr Icon Icons[] = {
+    {"icon_fire", Drawing::Flame},    {"icon_electric", Drawing::Bolt}, {"icon_arrow", Drawing::Arrow},
+    {"icon_ice", Drawing::Snowflake}, {"icon_poison", Drawing::Skull},  {"icon_unit_1", Drawing::Sword},
+    {"icon_unit_2", Drawing::Helmet}, {"icon_bones", Drawing::Bone},    {"icon_heal", Drawing::Heart},
+    {"icon_shield", Drawing::Shield},
+};
+
+ProceduralPicture::Recipe UiIcon(Drawing drawing) {
+    ProceduralPicture::Recipe r;
+    r.drawing = drawing;
+    r.inkScale = 0.9f;
+    return r;
+}
+
+// The icon on the kind's colour, inside a faint darker ring: the face reads as a card. A white
+// icon gets a thin dark rim, so it keeps its edge on the lighter faces too.
+ProceduralPicture::Recipe FaceIcon(Drawing drawing, const Color& ink) {
+    ProceduralPicture::Recipe r;
+    r.drawing = drawing;
+    r.ink = ink;
+    r.inkScale = 0.74f;
+    r.outline = ink == Color::White() ? Color(0, 0, 0, 0.3f) : Color::Clear();
+    r.frame = Color(0, 0, 0, 0.16f);
+    r.overlay = true;
+    return r;
+}
+
+// Relative luminance (sRGB), for the contrast of two colours.
+float Luminance(const Color& c) {
+    auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+float Contrast(const Color& a, const Color& b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// The side's colour with a lighter ring and diamond: a card back, the same for every tile.
+ProceduralPicture::Recipe Back() {
+    ProceduralPicture::Recipe r;
+    r.drawing = Drawing::Diamond;
+    r.ink = Color(1, 1, 1, 0.32f);
+    r.outline = Color::Clear();
+    r.frame = Color(1, 1, 1, 0.4f);
+    r.inkScale = 0.8f;
+    r.overlay = true;
+    return r;
+}
+
+} // namespace
+
+MaterialRef SceneLooks::Flat(std::string name, const Color& color) {
+    MaterialRef m = Material::Create(std::move(name), color);
+    m->transparent = color.a < 1.0f;
+    return m;
+}
+
+ProceduralPicture::Drawing SceneLooks::IconDrawing(std::string_view sprite) {
+    for (const Icon& icon : Icons)
+        if (icon.sprite == sprite) return icon.drawing;
+    return Drawing::None;
+}
+
+std::string SceneLooks::FacePicture(std::string_view sprite) {
+    return "Face:" + std::string(sprite);
+}
+
+Color SceneLooks::EmblemInk(const Color& face, const Color& border) {
+    // White on saturated faces, light yellow and pale grey included: 1.9 is what white keeps on
+    // a strong yellow, and its dark rim carries it the rest of the way.
+    if (Contrast(Color::White(), face) >= 1.9f) return Color::White();
+    if (Contrast(border, face) >= 2.5f) return Color(border.r, border.g, border.b, 1);
+    return Color(face.r * 0.35f, face.g * 0.35f, face.b * 0.35f, 1);
+}
+
+MaterialRef SceneLooks::Face(std::string name, const Color& color, const Color& border,
+                             std::string_view sprite) {
+    MaterialRef m = Flat(std::move(name), color);
+    const Drawing drawing = IconDrawing(sprite);
+    if (drawing == Drawing::None) return m;
+    m->textureName = FacePicture(sprite);
+    if (Engine* engine = Engine::TryCurrent())
+        engine->GetSystem<SpriteLibrary>().Define(m->textureName,
+                                                  FaceIcon(drawing, EmblemInk(color, border)));
+    return m;
+}
+
+void SceneLooks::DefinePictures(SpriteLibrary& library) {
+    for (const Icon& icon : Icons)
+        library.Define(std::string(icon.sprite), UiIcon(icon.drawing));
+    library.Define(std::string(BackPicture), Back());
+    // Plain shapes the screens tint (ScreenParts::Coin's star).
+    ProceduralPicture::Recipe star;
+    star.drawing = Drawing::Star;
+    star.outline = Color::Clear();
+    library.Define("Star", star);
+}
+
+SceneLooks SceneLooks::Make(const SceneContent& content) {
+    if (Engine* engine = Engine::TryCurrent()) DefinePictures(engine->GetSystem<SpriteLibrary>());
+    SceneLooks looks;
+    looks.tileBody = Flat("TileBody", content.board.tile.bodyColor);
+    looks.backPlayer = Flat("TileBackPlayer", content.tiles.matBackPlayer);
+    looks.backOpponent = Flat("TileBackOpponent", content.tiles.matBackOpponent);
+    looks.backPlayer->textureName = looks.backOpponent->textureName = std::string(BackPicture);
+    auto add = [&](const TilesContent::Effect& e) {
+        const std::string kind(EnumName(e.type));
+        looks.face[e.type] = Face("Face_" + kind, e.matEffect, e.matEffectBorder, e.spriteEffect);
+        looks.border[e.type] = Flat("Border_" + kind, e.matEffectBorder);
+    };
+    for (const TilesContent::Entry& entry : content.tiles.listTiles)
+        if (!looks.face.count(entry.scriptEffect.type)) add(entry.scriptEffect);
+    add(content.tiles.tileNoEffect);
+    return looks;
+}
+
+} // namespace ps

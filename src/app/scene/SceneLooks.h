@@ -1,0 +1,48 @@
+#pragma once
+// The materials and pictures of one scene build, made once from the content and shared by the
+// templates (every tile shows the same body and backs; each kind the same face).
+//
+// Pictures are procedural and named in the engine's sprite library: each kind's icon under its
+// content name (icon_fire...) for the UI, the same drawing on the kind's tile face ("Face:" +
+// the icon's name: white on a face dark enough for it, else in the kind's border colour), and
+// the pattern of the tiles' backs.
+#include "app/content/SceneContent.h"
+#include "match/typeTiles.h"
+#include "platform/render/Material.h"
+#include "platform/render/ProceduralPicture.h"
+
+#include <map>
+#include <string_view>
+
+namespace ps {
+
+class SpriteLibrary;
+
+struct SceneLooks {
+    MaterialRef tileBody;
+    MaterialRef backPlayer;
+    MaterialRef backOpponent;
+    // Face and border of each kind (NoEffect: the blank effect's).
+    std::map<typeTiles, MaterialRef> face;
+    std::map<typeTiles, MaterialRef> border;
+
+    // Names the pictures in the current engine's sprite library (when there is an engine).
+    static SceneLooks Make(const SceneContent& content);
+    // An opaque (or, with alpha below 1, see-through) material of that colour.
+    static MaterialRef Flat(std::string name, const Color& color);
+    // A kind's face: its colour, with its icon painted on when the icon has a drawing (and
+    // the face's picture named in the current engine's library).
+    static MaterialRef Face(std::string name, const Color& color, const Color& border,
+                            std::string_view sprite);
+    // The icon's colour on a face: white when it stands out on it, else the border colour (or,
+    // when that is too light as well, the face's own colour much darker).
+    static Color EmblemInk(const Color& face, const Color& border);
+
+    // The drawing of an icon's content name; None for names without one (the blank kind).
+    static ProceduralPicture::Drawing IconDrawing(std::string_view sprite);
+    static std::string FacePicture(std::string_view sprite);
+    static constexpr std::string_view BackPicture = "TileBack";
+    static void DefinePictures(SpriteLibrary& library);
+};
+
+} // namespace ps
