@@ -1,9 +1,11 @@
 #include "app/GameSession.h"
 
 #include "app/scene/SceneBuilder.h"
+#include "devtools/DeveloperOptions.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentReader.h"
 #include "platform/content/ContentSchema.h"
+#include "platform/core/ApplicationQuit.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
@@ -76,6 +78,7 @@ bool GameSession::Start(const RunOptions& options) {
     Log::Info("seed {} (replay with --seed {}), content {}, data folder {}", seed, seed,
               content.Source().string(), folder->Root().string());
 
+    DeveloperOptions::Register(); // the developer options panel's page of the game
     builder = std::make_unique<SceneBuilder>(content);
     engine->GetScene().SetBuilder([b = builder.get()](Scene& scene) { b->Build(scene); });
     engine->GetScene().Load();
@@ -83,6 +86,8 @@ bool GameSession::Start(const RunOptions& options) {
 }
 
 void GameSession::Finish(std::uint64_t frames, double gameSeconds) {
+    // The last moment the scene's objects exist: what they keep only in memory is saved now.
+    ApplicationQuit::OnApplicationQuit.Raise();
     // The scene goes first: its components may still write preferences as they are destroyed.
     engine.reset();
     if (store) store->Save();
