@@ -16,7 +16,7 @@ namespace ps {
 
 namespace {
 
-constexpr Vec2 Centre{0.5f, 0.5f};
+constexpr Vec2 Centre = ScreenParts::Centre;
 
 SceneObject& ScreenRoot(Scene& scene, Transform& parent, const std::string& name, const Color& back) {
     SceneObject& root = ScreenParts::Stretched(scene, name, parent);
@@ -25,47 +25,62 @@ SceneObject& ScreenRoot(Scene& scene, Transform& parent, const std::string& name
     return root;
 }
 
+struct Ranking {
+    Text* rank = nullptr;
+    Text* change = nullptr; // the "+N" or "-N" label
+};
+
+// What both screens share: the title in the result's colour and the ranked points on a card,
+// their change tilted over the card's upper right corner.
+Ranking TitleAndRank(Scene& scene, Transform& t, const ResultScreens::Content& content,
+                     const std::string& title, const Color& colour, const std::string& changeName) {
+    ScreenParts::Label(scene, "Title", t, {0.5f, 0.8f}, {1000, 200}, {0, 0}, title, 140, colour);
+    Image& card = ScreenParts::Picture(scene, "RankCard", t, {0.5f, 0.61f}, Centre, {720, 320}, {0, 0},
+                                       Color(1, 1, 1, 0.07f), "RoundedRect:40");
+    Transform& c = card.GetTransform();
+    ScreenParts::Label(scene, "RankLabel", c, {0.5f, 1}, {680, 80}, {0, -60}, content.rankLabel, 46,
+                       Color(content.textColor.r, content.textColor.g, content.textColor.b, 0.8f));
+    Ranking out;
+    out.rank = &ScreenParts::Label(scene, "Rank", c, Centre, {600, 170}, {0, -30}, "", 140, content.textColor);
+    out.change = &ScreenParts::Label(scene, changeName, c, Centre, {300, 110}, {360, 185}, "", 84, colour);
+    return out;
+}
+
 } // namespace
 
 ResultScreens::Success ResultScreens::BuildSuccess(Scene& scene, Transform& parent, const Content& content) {
     SceneObject& root = ScreenRoot(scene, parent, "SuccessScreen", content.backColor);
     Transform& t = root.GetTransform();
+    const Ranking ranking =
+        TitleAndRank(scene, t, content, content.successTitle, content.successColor, "WinRank");
 
-    ScreenParts::Label(scene, "Title", t, {0.5f, 0.8f}, {1000, 200}, {0, 0}, content.successTitle, 130,
-                       content.successColor);
-    ScreenParts::Label(scene, "RankLabel", t, {0.5f, 0.65f}, {900, 80}, {0, 0}, content.rankLabel, 48,
-                       content.textColor);
-    Text& rank =
-        ScreenParts::Label(scene, "Rank", t, {0.5f, 0.58f}, {600, 150}, {0, 0}, "", 130, content.textColor);
-    Text& winRank = ScreenParts::Label(scene, "WinRank", t, {0.5f, 0.58f}, {300, 110}, {330, 70}, "", 80,
-                                       content.successColor);
-
-    Image& box = ScreenParts::Rect(scene, "GoldBox", t, {0.5f, 0.43f}, Centre, {600, 170}, {0, 0},
-                                   Color(0, 0, 0, 0.35f));
-    ScreenParts::Rect(scene, "GoldCoin", box.GetTransform(), {0, 0.5f}, {0, 0.5f}, {110, 110}, {40, 0},
-                      content.goldColor)
-        .raycastTarget = false;
+    // The gold won: a coin standing over the left end of a dark pill, the amount beside it.
+    Image& box = ScreenParts::Rect(scene, "GoldBox", t, {0.5f, 0.43f}, Centre, {520, 150}, {30, 0},
+                                   Color(0, 0, 0, 0.4f));
+    box.sprite = "RoundedRect:75";
+    box.raycastTarget = false;
+    ScreenParts::Coin(scene, "GoldCoin", box.GetTransform(), {0, 0.5f}, Centre, 180, {0, 0}, content.goldColor);
     RewardPanel* reward = box.GameObject().AddComponent<RewardPanel>();
-    reward->goldText = &ScreenParts::Label(scene, "GoldText", box.GetTransform(), Centre, {400, 150}, {60, 0},
-                                           "0", 96, content.goldColor);
+    reward->goldText = &ScreenParts::Label(scene, "GoldText", box.GetTransform(), Centre, {380, 150}, {50, 0},
+                                           "0", 100, content.goldColor);
 
     // Where the pending gold shows as it flies to the total, under the gold display.
-    Text& pending = ScreenParts::Label(scene, "PendingGold", t, {0.5f, 1}, {400, 80}, {0, -190}, "+0", 60,
+    Text& pending = ScreenParts::Label(scene, "PendingGold", t, {0.5f, 1}, {400, 80}, {20, -190}, "+0", 60,
                                        content.goldColor);
 
-    Button& collect = ScreenParts::MakeButton(scene, "CollectButton", t, {0.5f, 0.18f}, {500, 160}, {0, 0},
+    Button& collect = ScreenParts::MakeButton(scene, "CollectButton", t, {0.5f, 0.17f}, {560, 180}, {0, 0},
                                               content.collectText, content.buttonColor, content.textColor);
     // The rewarded double button keeps its place; it is switched on and wired with the ads.
     Button& doubled =
-        ScreenParts::MakeButton(scene, "CollectButtonDouble", t, {0.5f, 0.28f}, {500, 160}, {0, 0},
+        ScreenParts::MakeButton(scene, "CollectButtonDouble", t, {0.5f, 0.28f}, {560, 180}, {0, 0},
                                 content.doubleText, content.doubleColor, content.textColor);
     doubled.GameObject().SetActive(false);
 
     SuccessPanel* panel = root.AddComponent<SuccessPanel>();
     panel->PanelName = UIPanelName::LEVEL_SUCCESS;
     panel->reward = reward;
-    panel->textRank = &rank;
-    panel->textWinRank = &winRank;
+    panel->textRank = ranking.rank;
+    panel->textWinRank = ranking.change;
     panel->CollectButton = &collect.GameObject();
     panel->CollectButtonDouble = &doubled.GameObject();
     collect.onClick.AddListener([screen = Ref<SuccessPanel>(panel)] {
@@ -77,16 +92,9 @@ ResultScreens::Success ResultScreens::BuildSuccess(Scene& scene, Transform& pare
 GameOverPanel& ResultScreens::BuildGameOver(Scene& scene, Transform& parent, const Content& content) {
     SceneObject& root = ScreenRoot(scene, parent, "GameOverScreen", content.backColor);
     Transform& t = root.GetTransform();
-
-    ScreenParts::Label(scene, "Title", t, {0.5f, 0.8f}, {1000, 200}, {0, 0}, content.gameOverTitle, 130,
-                       content.gameOverColor);
-    ScreenParts::Label(scene, "RankLabel", t, {0.5f, 0.65f}, {900, 80}, {0, 0}, content.rankLabel, 48,
-                       content.textColor);
-    Text& rank =
-        ScreenParts::Label(scene, "Rank", t, {0.5f, 0.58f}, {600, 150}, {0, 0}, "", 130, content.textColor);
-    Text& loseRank = ScreenParts::Label(scene, "LoseRank", t, {0.5f, 0.58f}, {300, 110}, {330, 70}, "", 80,
-                                        content.gameOverColor);
-    Button& next = ScreenParts::MakeButton(scene, "ContinueButton", t, {0.5f, 0.22f}, {520, 170}, {0, 0},
+    const Ranking ranking =
+        TitleAndRank(scene, t, content, content.gameOverTitle, content.gameOverColor, "LoseRank");
+    Button& next = ScreenParts::MakeButton(scene, "ContinueButton", t, {0.5f, 0.22f}, {560, 180}, {0, 0},
                                            content.continueText, content.buttonColor, content.textColor);
     next.onClick.AddListener([] {
         if (GameManager* gm = GameManager::Instance) gm->Retry();
@@ -94,8 +102,8 @@ GameOverPanel& ResultScreens::BuildGameOver(Scene& scene, Transform& parent, con
 
     GameOverPanel* panel = root.AddComponent<GameOverPanel>();
     panel->PanelName = UIPanelName::GAME_OVER;
-    panel->textRank = &rank;
-    panel->textLoseRank = &loseRank;
+    panel->textRank = ranking.rank;
+    panel->textLoseRank = ranking.change;
     panel->continueButton = &next.GameObject();
     return *panel;
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "screens/JuicyButton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,11 +20,15 @@ constexpr float ScreenWidth = 1080;
 // How much of the button's height its lip shows below the face.
 constexpr float LipShare = 0.1f;
 
-Color Darker(const Color& c, float by) {
+} // namespace
+
+Color ScreenParts::Darker(const Color& c, float by) {
     return Color(c.r * (1 - by), c.g * (1 - by), c.b * (1 - by), c.a);
 }
 
-} // namespace
+Color ScreenParts::Lighter(const Color& c, float by) {
+    return Color(c.r + (1 - c.r) * by, c.g + (1 - c.g) * by, c.b + (1 - c.b) * by, c.a);
+}
 
 float ScreenParts::CornerRadius(Vec2 size) {
     if (size.x >= ScreenWidth) return 0;
@@ -37,9 +42,9 @@ SceneObject& ScreenParts::Element(Scene& scene, const std::string& name, Transfo
     return *o;
 }
 
-SceneObject& ScreenParts::Stretched(Scene& scene, const std::string& name, Transform& parent) {
+SceneObject& ScreenParts::Stretched(Scene& scene, const std::string& name, Transform& parent, float inset) {
     SceneObject* o = scene.CreateObject(name, &parent);
-    RectTransform::Of(*o).Stretch();
+    RectTransform::Of(*o).Stretch(inset);
     return *o;
 }
 
@@ -52,18 +57,30 @@ Image& ScreenParts::Rect(Scene& scene, const std::string& name, Transform& paren
     return *image;
 }
 
+Image& ScreenParts::Picture(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
+                            Vec2 pivot, Vec2 size, Vec2 position, const Color& color,
+                            const std::string& sprite) {
+    Image* image = Element(scene, name, parent, anchor, pivot, size, position).AddComponent<Image>();
+    image->color = color;
+    image->sprite = sprite;
+    image->raycastTarget = false;
+    return *image;
+}
+
 Image& ScreenParts::Coin(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot,
-                         float size, Vec2 position) {
-    Image& rim = Rect(scene, name, parent, anchor, pivot, {size, size}, position, Color::Hex(0xE0A21B));
-    rim.sprite = "Circle";
-    Image& face = Rect(scene, name + "Face", rim.GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                       {size * 0.78f, size * 0.78f}, {0, 0}, Color::Hex(0xFFD04A));
-    face.sprite = "Circle";
-    face.raycastTarget = false;
-    Image& star = Rect(scene, name + "Star", face.GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                       {size * 0.62f, size * 0.62f}, {0, 0}, Color::Hex(0xF0A818));
-    star.sprite = "Star";
-    star.raycastTarget = false;
+                         float size, Vec2 position, const Color& gold) {
+    const Color opaque(gold.r, gold.g, gold.b, 1);
+    Image& rim = Picture(scene, name, parent, anchor, pivot, {size, size}, position, Darker(opaque, 0.32f),
+                         "Circle");
+    Transform& t = rim.GetTransform();
+    const float face = size * 0.8f;
+    Picture(scene, name + "Face", t, Centre, Centre, {face, face}, {0, 0}, opaque, "Circle");
+    // The struck star a shade darker than the face, as if pressed into it.
+    Picture(scene, name + "Star", t, Centre, Centre, {face * 0.7f, face * 0.7f}, {0, 0}, Darker(opaque, 0.16f),
+            "Star");
+    // Light from the upper left: a soft glint on the face's edge.
+    Picture(scene, name + "Shine", t, Centre, Centre, {size * 0.2f, size * 0.2f}, {-size * 0.2f, size * 0.2f},
+            Color(1, 1, 1, 0.7f), "Circle");
     return rim;
 }
 
@@ -79,6 +96,25 @@ Text& ScreenParts::Label(Scene& scene, const std::string& name, Transform& paren
     return *label;
 }
 
+Text& ScreenParts::FillLabel(Scene& scene, const std::string& name, Transform& parent, const std::string& text,
+                             float fontSize, const Color& color, float inset) {
+    Text* label = Stretched(scene, name, parent, inset).AddComponent<Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = color;
+    label->alignment = TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    return *label;
+}
+
+Text& ScreenParts::OneLine(Text& label) {
+    label.wrap = false;
+    label.bestFit = true;
+    label.bestFitMaxSize = label.fontSize;
+    label.bestFitMinSize = label.fontSize * 0.5f;
+    return label;
+}
+
 Button& ScreenParts::MakeButton(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
                                 Vec2 size, Vec2 position, const std::string& caption, const Color& color,
                                 const Color& textColor) {
@@ -92,6 +128,7 @@ Button& ScreenParts::MakeButton(Scene& scene, const std::string& name, Transform
     face->raycastTarget = false;
     Button* button = lip.GameObject().AddComponent<Button>();
     button->targetGraphic = face;
+    lip.GameObject().AddComponent<JuicyButton>();
     Label(scene, name + "Text", lip.GetTransform(), {0.5f, 0.5f}, {size.x, size.y - lipHeight},
           {0, lipHeight * 0.5f}, caption, size.y * 0.42f, textColor);
     return *button;

@@ -1,7 +1,7 @@
 #pragma once
 // Small makers of UI elements shared by the screens' builders: a bare element, a coloured
-// rectangle, a label and a button with its caption. Everything is placed by anchor point,
-// pivot, size and offset in canvas units (see RectTransform).
+// rectangle, a picture, a label, a coin and a button with its caption. Everything is placed by
+// anchor point, pivot, size and offset in canvas units (see RectTransform).
 //
 // The look is shared here: rectangles are cards with rounded corners (a band as wide as the
 // screen stays square to meet its edges), buttons stand on a darker lip like a key that can be
@@ -24,21 +24,37 @@ class ScreenParts {
   public:
     ScreenParts() = delete;
 
+    static constexpr Vec2 Centre{0.5f, 0.5f};
+
     static SceneObject& Element(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
                                 Vec2 pivot, Vec2 size, Vec2 position = {0, 0});
-    // Fills the parent.
-    static SceneObject& Stretched(Scene& scene, const std::string& name, Transform& parent);
+    // Fills the parent, `inset` units in from each edge.
+    static SceneObject& Stretched(Scene& scene, const std::string& name, Transform& parent, float inset = 0);
     static Image& Rect(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot,
                        Vec2 size, Vec2 position, const Color& color);
+    // Decoration that takes no presses: `sprite` names a built-in shape ("Circle",
+    // "RoundedRect:<radius>") or a picture of the sprite library; empty for a plain rectangle.
+    static Image& Picture(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot,
+                          Vec2 size, Vec2 position, const Color& color, const std::string& sprite);
     // Labels take no presses: a press goes on to what lies below.
     static Text& Label(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 size,
                        Vec2 position, const std::string& text, float fontSize, const Color& color,
                        TextAnchor alignment = TextAnchor::MiddleCenter);
-    // A round coin: a gold disc with a lighter face and a star struck on it.
+    // A label filling its parent, `inset` units in from each edge.
+    static Text& FillLabel(Scene& scene, const std::string& name, Transform& parent, const std::string& text,
+                           float fontSize, const Color& color, float inset = 0);
+    // Keeps the label on one line, shrinking its size (down to half) when the words would not
+    // fit: names typed by the player or drawn from the names list.
+    static Text& OneLine(Text& label);
+    // A round coin of that gold: a darker rim, the face, a star struck on it and a shine on its
+    // upper left. The object named `name` is the rim; it takes no presses.
     static Image& Coin(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot,
-                       float size, Vec2 position);
+                       float size, Vec2 position, const Color& gold = Color::Hex(0xF2C14E));
     // The corner radius (canvas units) of a card of that size; 0 for a band across the screen.
     static float CornerRadius(Vec2 size);
+    // The colour with its light scaled down (`by` 0.3 takes 30 % off) or towards white.
+    static Color Darker(const Color& c, float by);
+    static Color Lighter(const Color& c, float by);
     // A button on its coloured rectangle, its caption a child named name + "Text". The object
     // named `name` is the lip; its child "Face", of the button's colour, is the part tinted
     // when pressed.
