@@ -3,6 +3,7 @@
 #include "app/ui/GoldDisplay.h"
 #include "app/ui/ResultScreens.h"
 #include "app/ui/RowLayout.h"
+#include "app/ui/ScreenParts.h"
 #include "app/ui/TitleScreen.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -26,86 +27,81 @@
 namespace ps {
 namespace {
 
+using P = ScreenParts;
+
 // Anchor points of the parent's rectangle (canvas units run up from the bottom-left corner).
 constexpr Vec2 Centre{0.5f, 0.5f};
 constexpr Vec2 TopLeft{0, 1};
 constexpr Vec2 TopRight{1, 1};
 constexpr Vec2 BottomLeft{0, 0};
 constexpr Vec2 Bottom{0.5f, 0};
+constexpr Vec2 Top{0.5f, 1};
 constexpr Vec2 Left{0, 0.5f};
 
-SceneObject* Element(Scene& scene, std::string name, Transform& parent, Vec2 anchor, Vec2 pivot, Vec2 size,
-                     Vec2 position = {0, 0}) {
-    SceneObject* o = scene.CreateObject(std::move(name), &parent);
-    RectTransform::Of(*o).Place(anchor, pivot, size, position);
-    return o;
-}
-
-SceneObject* Stretched(Scene& scene, std::string name, Transform& parent) {
-    SceneObject* o = scene.CreateObject(std::move(name), &parent);
-    RectTransform::Of(*o).Stretch();
-    return o;
-}
-
 // Nothing the match screens draw takes a press: presses on the board reach the tiles.
-Image* Paint(SceneObject& o, const Color& color, std::string sprite = {}) {
-    auto* image = o.AddComponent<Image>();
-    image->color = color;
-    image->sprite = std::move(sprite);
-    image->raycastTarget = false;
+Image& Card(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot, Vec2 size,
+            Vec2 position, const Color& color) {
+    Image& image = P::Rect(scene, name, parent, anchor, pivot, size, position, color);
+    image.raycastTarget = false;
     return image;
 }
 
-Text* Label(SceneObject& o, std::string words, float size, const Color& color,
-            TextAnchor alignment = TextAnchor::MiddleCenter) {
-    auto* text = o.AddComponent<Text>();
-    text->text = std::move(words);
-    text->fontSize = size;
-    text->color = color;
-    text->alignment = alignment;
-    text->raycastTarget = false;
-    return text;
+Color Opaque(const Color& c) {
+    return Color(c.r, c.g, c.b, 1);
 }
 
 template <class Panel>
 Panel* AddPanel(Scene& scene, std::string name, Transform& parent, UIPanelName panelName) {
-    SceneObject* o = Stretched(scene, std::move(name), parent);
-    o->AddComponent<CanvasGroup>();
-    auto* panel = o->AddComponent<Panel>();
+    SceneObject& o = P::Stretched(scene, name, parent);
+    o.AddComponent<CanvasGroup>();
+    auto* panel = o.AddComponent<Panel>();
     panel->PanelName = panelName;
     return panel;
 }
 
-PlayerUI* Badge(Scene& scene, std::string name, Transform& parent, Vec2 anchor, Vec2 position,
-                const ScreensContent::Gameplay& g, const Color& sideColor, std::string shownName) {
-    SceneObject* o = Element(scene, std::move(name), parent, anchor, anchor, {460, 120}, position);
-    Paint(*o, g.bannerColor, "RoundedRect");
-    SceneObject* stripe = Element(scene, "Stripe", o->GetTransform(), Left, Left, {14, 120});
-    Paint(*stripe, sideColor);
-    SceneObject* nameObject =
-        Element(scene, "Name", o->GetTransform(), TopLeft, TopLeft, {420, 66}, {30, -6});
-    SceneObject* rankObject =
-        Element(scene, "Ranked", o->GetTransform(), BottomLeft, BottomLeft, {420, 48}, {30, 6});
-    auto* badge = o->AddComponent<PlayerUI>();
-    badge->namePlayer = Label(*nameObject, std::move(shownName), 44, g.textColor, TextAnchor::MiddleLeft);
-    badge->rankedPlayer = Label(*rankObject, "", 34, g.timerColor, TextAnchor::MiddleLeft);
+constexpr Vec2 BadgeSize{480, 124};
+
+// A side's name card: a pill of the side's colour down its left edge, the name, and for the
+// computer's side a star with the ranked points. The match never hands the human side to its
+// badge, so the player's card shows only its name, on the card's middle line.
+PlayerUI* Badge(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 position,
+                const ScreensContent::Gameplay& g, const Color& sideColor, const std::string& shownName,
+                bool withPoints) {
+    Image& card = Card(scene, name, parent, anchor, anchor, BadgeSize, position, g.bannerColor);
+    Transform& t = card.GetTransform();
+    P::Picture(scene, "Stripe", t, Left, Left, {14, BadgeSize.y - 28}, {14, 0}, Opaque(sideColor),
+               "RoundedRect:7");
+    auto* badge = card.GameObject().AddComponent<PlayerUI>();
+    if (!withPoints) {
+        badge->namePlayer = &P::OneLine(P::Label(scene, "Name", t, Left, {420, 90}, {250, 0}, shownName, 52,
+                                                 g.textColor, TextAnchor::MiddleLeft));
+        return badge;
+    }
+    badge->namePlayer = &P::OneLine(P::Label(scene, "Name", t, TopLeft, {420, 64}, {250, -36}, shownName, 46,
+                                             g.textColor, TextAnchor::MiddleLeft));
+    P::Picture(scene, "Star", t, BottomLeft, Centre, {38, 38}, {62, 34}, g.timerColor, "Star");
+    badge->rankedPlayer = &P::Label(scene, "Ranked", t, BottomLeft, {360, 48}, {270, 32}, "", 36, g.timerColor,
+                                    TextAnchor::MiddleLeft);
     return badge;
 }
 
-LifePreview* LifeBar(Scene& scene, std::string name, Transform& parent, Vec2 anchor, Vec2 position,
+// The life bar: a dark track, the fill in the side's colour, the life in the middle and a heart
+// over its left end.
+LifePreview* LifeBar(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 position,
                      const ScreensContent::Gameplay& g, const Color& sideColor) {
-    SceneObject* o = Element(scene, std::move(name), parent, anchor, anchor, {460, 48}, position);
-    Paint(*o, g.lifeBackColor, "RoundedRect");
-    SceneObject* fillObject = Stretched(scene, "Fill", o->GetTransform());
-    RectTransform::Of(*fillObject).Stretch(4);
-    Image* fill = Paint(*fillObject, sideColor);
-    fill->type = Image::Type::Filled;
-    fill->fillMethod = Image::FillMethod::Horizontal;
-    fill->fillOrigin = Image::FillOrigin::Left;
-    SceneObject* number = Stretched(scene, "LifeText", o->GetTransform());
-    auto* life = o->AddComponent<LifePreview>();
-    life->fillLife = fill;
-    life->lifeText = Label(*number, "", 36, g.textColor);
+    Image& back = Card(scene, name, parent, anchor, anchor, {480, 56}, position, g.lifeBackColor);
+    back.sprite = "RoundedRect:28";
+    Transform& t = back.GetTransform();
+    Image& fill = P::Picture(scene, "Fill", t, Centre, Centre, {0, 0}, {0, 0}, Opaque(sideColor),
+                             "RoundedRect:23");
+    RectTransform::Of(fill.GameObject()).Stretch(5);
+    fill.type = Image::Type::Filled;
+    fill.fillMethod = Image::FillMethod::Horizontal;
+    fill.fillOrigin = Image::FillOrigin::Left;
+    auto* life = back.GameObject().AddComponent<LifePreview>();
+    life->fillLife = &fill;
+    life->lifeText = &P::FillLabel(scene, "LifeText", t, "", 40, g.textColor);
+    P::Picture(scene, "Heart", t, Left, Centre, {64, 64}, {4, 0}, Color::Hex(0xF25C6E), "icon_heal");
     return life;
 }
 
@@ -117,46 +113,73 @@ Prefab EffectBadge(const ScreensContent::Gameplay& g) {
         SceneObject* root = scene.CreateObject("EffectBadge");
         root->SetActive(false);
         RectTransform::Of(*root).Place(Left, Left, {100, 64});
-        Paint(*root, back, "RoundedRect");
-        SceneObject* icon = Element(scene, "Icon", root->GetTransform(), Left, Left, {56, 56}, {4, 0});
-        SceneObject* count = Element(scene, "Count", root->GetTransform(), Left, Left, {44, 56}, {58, 0});
+        auto* image = root->AddComponent<Image>();
+        image->color = back;
+        image->sprite = "RoundedRect:20";
+        image->raycastTarget = false;
+        Transform& t = root->GetTransform();
         auto* element = root->AddComponent<EffectElement>();
-        element->icone = Paint(*icon, Color::White());
-        element->textEffect = Label(*count, "", 30, textColor, TextAnchor::MiddleLeft);
+        element->icone = &P::Picture(scene, "Icon", t, Left, Left, {56, 56}, {4, 0}, Color::White(), "");
+        element->textEffect =
+            &P::Label(scene, "Count", t, Left, {44, 56}, {80, 0}, "", 32, textColor, TextAnchor::MiddleLeft);
         root->SetActive(true);
         return root;
     });
 }
 
-EffectPreview* EffectRow(Scene& scene, std::string name, Transform& parent, Vec2 anchor, Vec2 position,
+EffectPreview* EffectRow(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 position,
                          const ScreensContent::Gameplay& g) {
-    SceneObject* o = Element(scene, std::move(name), parent, anchor, anchor, {440, 64}, position);
-    SceneObject* row = Element(scene, "Row", o->GetTransform(), Left, Left, {0, 64});
-    row->AddComponent<RowLayout>();
-    auto* preview = o->AddComponent<EffectPreview>();
-    preview->parentEffect = row;
+    SceneObject& o = P::Element(scene, name, parent, anchor, anchor, {440, 64}, position);
+    SceneObject& row = P::Element(scene, "Row", o.GetTransform(), Left, Left, {0, 64});
+    row.AddComponent<RowLayout>();
+    auto* preview = o.AddComponent<EffectPreview>();
+    preview->parentEffect = &row;
     preview->effect = EffectBadge(g);
     return preview;
 }
 
-SceneObject* TurnBanner(Scene& scene, std::string name, Transform& parent, const std::string& words,
+// A band across the screen edged above and below in the side's colour.
+SceneObject* TurnBanner(Scene& scene, const std::string& name, Transform& parent, const std::string& words,
                         const Color& sideColor, const ScreensContent::Gameplay& g) {
-    SceneObject* o = Element(scene, std::move(name), parent, Centre, Centre, {1080, 170}, {0, 160});
-    Paint(*o, g.bannerColor);
-    SceneObject* stripe = Element(scene, "Stripe", o->GetTransform(), Bottom, Bottom, {1080, 12});
-    Paint(*stripe, sideColor);
-    Label(*Stretched(scene, "Words", o->GetTransform()), words, 84, g.textColor);
-    return o;
+    Image& band = Card(scene, name, parent, Centre, Centre, {1080, 170}, {0, 160}, g.bannerColor);
+    Transform& t = band.GetTransform();
+    for (const Vec2 edge : {Bottom, Top})
+        P::Picture(scene, "Stripe", t, edge, edge, {1080, 12}, {0, 0}, Opaque(sideColor), "");
+    P::FillLabel(scene, "Words", t, words, 84, g.textColor);
+    return &band.GameObject();
 }
 
-SceneObject* Hint(Scene& scene, std::string name, Transform& parent, const std::string& words,
+SceneObject* Hint(Scene& scene, const std::string& name, Transform& parent, const std::string& words,
                   const ScreensContent::Gameplay& g) {
-    SceneObject* o = Stretched(scene, std::move(name), parent);
-    RectTransform::Of(*o).Stretch(20);
-    auto* text = Label(*o, words, 46, g.textColor);
-    text->wrap = true;
-    o->SetActive(false);
-    return o;
+    Text& text = P::FillLabel(scene, name, parent, words, 46, g.textColor, 20);
+    text.wrap = true;
+    text.GameObject().SetActive(false);
+    return &text.GameObject();
+}
+
+// The turn's clock: a dark track, the draining ring in the timer's colour, the seconds on a
+// solid disc in its middle and, behind it all, the halo that blinks at the end of the move.
+void Timer(Scene& scene, Transform& root, GameplayPanel& panel, const ScreensContent::Gameplay& g) {
+    // Hidden 700 units up from its place, the timer leaves through the top of the screen.
+    SceneObject& timer = P::Element(scene, "Timer", root, TopRight, Centre, {170, 170}, {-120, -130});
+    Transform& t = timer.GetTransform();
+    Color warning = g.warningColor;
+    warning.a = 0;
+    panel.waringImage = &P::Picture(scene, "Warning", t, Centre, Centre, {214, 214}, {0, 0}, warning, "Circle");
+    P::Picture(scene, "Track", t, Centre, Centre, {170, 170}, {0, 0}, g.lifeBackColor, "Circle");
+    Image& fill = P::Picture(scene, "Ring", t, Centre, Centre, {170, 170}, {0, 0}, g.timerColor, "Circle");
+    fill.type = Image::Type::Filled;
+    fill.fillMethod = Image::FillMethod::Radial360;
+    fill.fillOrigin = Image::FillOrigin::Top;
+    fill.fillClockwise = true;
+    panel.imageTimer = &fill;
+    // A disc over the middle of the draining pie makes it a ring; solid, so the pie does not
+    // show through it.
+    P::Picture(scene, "Hole", t, Centre, Centre, {128, 128}, {0, 0}, Opaque(P::Darker(g.bannerColor, 0.1f)),
+               "Circle");
+    panel.text = &P::Label(scene, "Count", t, Centre, {150, 110}, {0, 0}, "", 72, g.textColor);
+    panel.timerObj = &timer;
+    panel.timerWarning = g.timerWarning;
 }
 
 GameplayPanel* BuildGameplay(Scene& scene, Transform& parent, const SceneContent& content,
@@ -167,71 +190,56 @@ GameplayPanel* BuildGameplay(Scene& scene, Transform& parent, const SceneContent
     auto* panel = AddPanel<GameplayPanel>(scene, "Gameplay", parent, UIPanelName::GAMEPLAY);
     Transform& root = panel->GetTransform();
 
-    // The computer's tower stands at the top of the screen, the player's at the bottom.
-    panel->opponentUI = Badge(scene, "OpponentBadge", root, TopLeft, {30, -40}, g, computer, "");
-    out.opponent.lifeUI = LifeBar(scene, "OpponentLife", root, TopLeft, {30, -176}, g, computer);
-    out.opponent.effectPreview = EffectRow(scene, "OpponentEffects", root, TopLeft, {510, -168}, g);
-    panel->playerUI = Badge(scene, "PlayerBadge", root, BottomLeft, {30, 40}, g, human, "YOU");
-    out.player.lifeUI = LifeBar(scene, "PlayerLife", root, BottomLeft, {30, 176}, g, human);
-    out.player.effectPreview = EffectRow(scene, "PlayerEffects", root, BottomLeft, {510, 168}, g);
+    // The computer's tower stands at the top of the screen, the player's at the bottom: each
+    // side's card and life bar sit in the corner by its tower, the effects beside the bar.
+    panel->opponentUI = Badge(scene, "OpponentBadge", root, TopLeft, {30, -40}, g, computer, "", true);
+    out.opponent.lifeUI = LifeBar(scene, "OpponentLife", root, TopLeft, {30, -180}, g, computer);
+    out.opponent.effectPreview = EffectRow(scene, "OpponentEffects", root, TopLeft, {530, -176}, g);
+    panel->playerUI = Badge(scene, "PlayerBadge", root, BottomLeft, {30, 40}, g, human, "YOU", false);
+    out.player.lifeUI = LifeBar(scene, "PlayerLife", root, BottomLeft, {30, 180}, g, human);
+    out.player.effectPreview = EffectRow(scene, "PlayerEffects", root, BottomLeft, {530, 176}, g);
 
     panel->parentTurnPlayer = TurnBanner(scene, "TurnPlayer", root, g.turnPlayerText, human, g);
     panel->parentTurnOpponent = TurnBanner(scene, "TurnOpponent", root, g.turnOpponentText, computer, g);
     panel->easeTurnInfoIN = g.easeTurnInfoIN;
     panel->easeTurnInfoOUT = g.easeTurnInfoOUT;
 
-    SceneObject* round = Element(scene, "RoundBanner", root, Centre, Centre, {1080, 280});
-    Paint(*round, g.bannerColor);
-    SceneObject* title = Element(scene, "Title", round->GetTransform(), Centre, Centre, {1000, 130}, {0, 50});
-    panel->parentInfoManche = round;
-    panel->textInfoManche = Label(*title, "", 100, g.textColor);
-    SceneObject* damage =
-        Element(scene, "Damage", round->GetTransform(), Centre, Centre, {1000, 80}, {0, -70});
-    panel->parentMultiplicateur = damage;
-    panel->textInfoMancheMultiplicateur = Label(*damage, "", 54, g.warningColor);
+    // The round's band, edged in the timer's gold: the round in large letters, the damage
+    // multiplier under it.
+    Image& round = Card(scene, "RoundBanner", root, Centre, Centre, {1080, 280}, {0, 0}, g.bannerColor);
+    for (const Vec2 edge : {Bottom, Top})
+        P::Picture(scene, "Stripe", round.GetTransform(), edge, edge, {1080, 12}, {0, 0}, g.timerColor, "");
+    panel->parentInfoManche = &round.GameObject();
+    panel->textInfoManche =
+        &P::Label(scene, "Title", round.GetTransform(), Centre, {1000, 130}, {0, 44}, "", 104, g.textColor);
+    Text& damage =
+        P::Label(scene, "Damage", round.GetTransform(), Centre, {1000, 80}, {0, -72}, "", 56, g.warningColor);
+    panel->parentMultiplicateur = &damage.GameObject();
+    panel->textInfoMancheMultiplicateur = &damage;
     panel->easeTurnInfoMancheIN = g.easeTurnInfoMancheIN;
     panel->easeTurnInfoMancheOUT = g.easeTurnInfoMancheOUT;
 
-    // Hidden 700 units up from its place, the timer leaves through the top of the screen.
-    SceneObject* timer = Element(scene, "Timer", root, TopRight, Centre, {170, 170}, {-120, -130});
-    SceneObject* halo = Element(scene, "Warning", timer->GetTransform(), Centre, Centre, {210, 210});
-    Color warning = g.warningColor;
-    warning.a = 0;
-    panel->waringImage = Paint(*halo, warning, "Circle");
-    SceneObject* ring = Element(scene, "Ring", timer->GetTransform(), Centre, Centre, {170, 170});
-    Image* fill = Paint(*ring, g.timerColor, "Circle");
-    fill->type = Image::Type::Filled;
-    fill->fillMethod = Image::FillMethod::Radial360;
-    fill->fillOrigin = Image::FillOrigin::Top;
-    fill->fillClockwise = true;
-    panel->imageTimer = fill;
-    // A disc over the middle of the draining pie makes it a ring.
-    Paint(*Element(scene, "Hole", timer->GetTransform(), Centre, Centre, {124, 124}), g.bannerColor,
-          "Circle");
-    SceneObject* count = Element(scene, "Count", timer->GetTransform(), Centre, Centre, {150, 110});
-    panel->text = Label(*count, "", 72, g.textColor);
-    panel->timerObj = timer;
-    panel->timerWarning = g.timerWarning;
+    Timer(scene, root, *panel, g);
 
-    // Parked 100 units to the right, the badge is off the screen's edge.
-    SceneObject* badge = Element(scene, "MultiplierBadge", root, TopRight, TopRight, {90, 70}, {-10, -250});
-    Paint(*badge, g.warningColor, "RoundedRect");
-    panel->transMultiplicateur = badge;
-    panel->multiplicateur = Label(*Stretched(scene, "Words", badge->GetTransform()), "", 44, g.textColor);
+    // Parked 100 units to the right the combo badge is off the screen's edge, so it is at most
+    // 100 wide from there.
+    Image& combo =
+        Card(scene, "MultiplierBadge", root, TopRight, TopRight, {96, 84}, {-4, -236}, g.warningColor);
+    panel->transMultiplicateur = &combo.GameObject();
+    panel->multiplicateur = &P::FillLabel(scene, "Words", combo.GetTransform(), "", 48, g.textColor);
 
     // 900 wide and centred, the tutorial panels are out of sight 1000 units to the left.
-    SceneObject* tuto = Element(scene, "TutoPanel", root, Bottom, Bottom, {900, 190}, {0, 330});
-    Paint(*tuto, g.bannerColor, "RoundedRect");
-    panel->parentTuto = tuto;
-    panel->text1 = Hint(scene, "Hint1", tuto->GetTransform(), g.text1, g);
-    panel->text2 = Hint(scene, "Hint2", tuto->GetTransform(), g.text2, g);
-    panel->text3 = Hint(scene, "Hint3", tuto->GetTransform(), g.text3, g);
-    SceneObject* tutoWarning = Element(scene, "TutoWarning", root, Bottom, Bottom, {900, 120}, {0, 540});
-    Paint(*tutoWarning, g.warningColor, "RoundedRect");
-    Label(*Stretched(scene, "Words", tutoWarning->GetTransform()), g.tutoWarningText, 44, g.textColor);
-    panel->parentTutoWarning = tutoWarning;
+    Image& tuto = Card(scene, "TutoPanel", root, Bottom, Bottom, {900, 190}, {0, 330}, g.bannerColor);
+    panel->parentTuto = &tuto.GameObject();
+    panel->text1 = Hint(scene, "Hint1", tuto.GetTransform(), g.text1, g);
+    panel->text2 = Hint(scene, "Hint2", tuto.GetTransform(), g.text2, g);
+    panel->text3 = Hint(scene, "Hint3", tuto.GetTransform(), g.text3, g);
+    Image& tutoWarning = Card(scene, "TutoWarning", root, Bottom, Bottom, {900, 120}, {0, 540}, g.warningColor);
+    P::FillLabel(scene, "Words", tutoWarning.GetTransform(), g.tutoWarningText, 44, g.textColor);
+    panel->parentTutoWarning = &tutoWarning.GameObject();
     return panel;
 }
+
 
 } // namespace
 
@@ -247,11 +255,11 @@ UiScreens::Built UiScreens::Build(Scene& scene, const SceneContent& content, Sce
     RectTransform::Of(*canvasObject);
     out.canvas = canvasObject;
 
-    SceneObject* safe = Stretched(scene, "ScreenOffset", canvasObject->GetTransform());
+    SceneObject* safe = &P::Stretched(scene, "ScreenOffset", canvasObject->GetTransform());
     Transform& screensRoot = safe->GetTransform();
     // The intro is made first (the title screen's matchmaking view starts it) and placed last
     // under the canvas below, so it lies above every screen.
-    SceneObject* introParent = Stretched(scene, "VersusIntroLayer", canvasObject->GetTransform());
+    SceneObject* introParent = &P::Stretched(scene, "VersusIntroLayer", canvasObject->GetTransform());
     out.intro = &TitleScreen::BuildVersusIntro(scene, introParent->GetTransform(), screens.title);
 
     std::vector<Ref<UIPanel>> panels;
@@ -268,13 +276,18 @@ UiScreens::Built UiScreens::Build(Scene& scene, const SceneContent& content, Sce
     out.gold = &GoldDisplay::Build(scene, screensRoot, managers, screens.gold);
     out.gold->TMPCurrencyText.emplace_back(success.pendingText);
 
-    SceneObject* flash = Stretched(scene, "Flash", canvasObject->GetTransform());
-    Image* flashImage = Paint(*flash, Color(1, 1, 1, 0));
+    auto cover = [&](const std::string& name, const Color& color) -> Image& {
+        Image& image = P::Picture(scene, name, canvasObject->GetTransform(), Centre, Centre, {0, 0}, {0, 0},
+                                  color, "");
+        RectTransform::Of(image.GameObject()).Stretch();
+        return image;
+    };
+    Image* flashImage = &cover("Flash", Color(1, 1, 1, 0));
     // The loading lock covers everything and takes every press while it shows.
-    SceneObject* lock = Stretched(scene, "LoadingLock", canvasObject->GetTransform());
-    Paint(*lock, Color(0, 0, 0, 0.5f))->raycastTarget = true;
-    Label(*Element(scene, "Words", lock->GetTransform(), Centre, Centre, {800, 120}), "...", 80,
-          Color::White());
+    Image& lockImage = cover("LoadingLock", Color(0, 0, 0, 0.5f));
+    lockImage.raycastTarget = true;
+    SceneObject* lock = &lockImage.GameObject();
+    P::Label(scene, "Words", lock->GetTransform(), Centre, {800, 120}, {0, 0}, "...", 80, Color::White());
     introParent->GetTransform().SetAsLastSibling();
 
     auto* controller = canvasObject->AddComponent<UIController>();
