@@ -1,27 +1,12 @@
 #pragma once
-// How the game reaches the haptics service. Each thread has its own current service (the
-// simulator runs one game per thread); a DesktopHaptics of the thread's own when none was set.
+// How the game reaches the haptics service: this thread's current one, a DesktopHaptics of the
+// thread's own when none was set.
+#include "platform/services/DesktopHaptics.h"
 #include "platform/services/IHaptics.h"
+#include "platform/services/ServiceSlot.h"
 
 namespace ps {
 
-class HapticsService {
-  public:
-    static IHaptics& Current();
-    // The service must outlive its time as current; nullptr goes back to the thread's default.
-    static void SetCurrent(IHaptics* service);
-
-    // Makes a service current for a scope and puts the previous one back after it.
-    class Scope {
-      public:
-        explicit Scope(IHaptics& service);
-        ~Scope();
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
-
-      private:
-        IHaptics* previous;
-    };
-};
+using HapticsService = ServiceSlot<IHaptics, DesktopHaptics>;
 
 } // namespace ps

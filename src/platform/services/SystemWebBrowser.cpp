@@ -1,0 +1,48 @@
+#include "platform/services/SystemWebBrowser.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Trace.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <thread>
+
+extern char** environ;
+
+namespace ps {
+
+bool SystemWebBrowser::IsWebAddress(const std::string& url) {
+    std::string head = url.substr(0, 8);
+    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
+    const bool scheme = head.rfind("https://", 0) == 0 || head.rfind("http://", 0) == 0;
+    const bool printable = std::all_of(url.begin(), url.end(), [](unsigned char c) { return c > 0x20 && c < 0x7f; });
+    return scheme && printable && url.size() > head.find("//") + 2;
+}
+
+bool SystemWebBrowser::Open(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        Log::Error("browser: not opening '{}': only http(s) addresses are opened", url);
+        return false;
+    }
+    if (Trace::Enabled()) Trace::Record("open_url", {{"url", url}});
+    if (!launch) {
+        Log::Info("browser: would open {}", url);
+        return true;
+    }
+    std::string program = "xdg-open";
+    char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+    pid_t pid = 0;
+    if (const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ); error != 0) {
+        Log::Error("browser: cannot start xdg-open to open {}", url);
+        return false;
+    }
+    // Reaped in the background so no zombie is left while the game runs.
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    Log::Info("browser: opened {}", url);
+    return true;
+}
+
+} // namespace ps

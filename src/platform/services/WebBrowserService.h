@@ -1,0 +1,14 @@
+#pragma once
+// Current browser of this thread; when none was set, one that only writes the address to the log.
+#include "platform/services/ServiceSlot.h"
+#include "platform/services/SystemWebBrowser.h"
+
+namespace ps {
+
+struct LoggingWebBrowser final : IWebBrowser {
+    bool Open(const std::string& url) override { return SystemWebBrowser(false).Open(url); }
+};
+
+using WebBrowserService = ServiceSlot<IWebBrowser, LoggingWebBrowser>;
+
+} // namespace ps
