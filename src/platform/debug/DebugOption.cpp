@@ -12,11 +12,11 @@ DebugOption::DebugOption(std::string name, DebugOptionKind kind, std::function<i
                          std::function<void(int)> set)
     : name(std::move(name)), kind(kind), get(std::move(get)), set(std::move(set)) {}
 
-void DebugOption::SetBool(bool value) {
+void DebugOption::SetBool(bool value) const {
     if (set) set(value ? 1 : 0);
 }
 
-void DebugOption::SetInt(int value) {
+void DebugOption::SetInt(int value) const {
     double held = value;
     if (minimum) held = std::max(held, std::ceil(*minimum));
     if (maximum) held = std::min(held, std::floor(*maximum));
@@ -25,7 +25,7 @@ void DebugOption::SetInt(int value) {
     if (set) set(static_cast<int>(held));
 }
 
-bool DebugOption::SetEnum(int value) {
+bool DebugOption::SetEnum(int value) const {
     const bool listed = std::any_of(enumValues.begin(), enumValues.end(),
                                     [value](const DebugEnumValue& e) { return e.value == value; });
     if (!listed) {
@@ -36,7 +36,7 @@ bool DebugOption::SetEnum(int value) {
     return true;
 }
 
-bool DebugOption::SetEnum(std::string_view valueName) {
+bool DebugOption::SetEnum(std::string_view valueName) const {
     for (const DebugEnumValue& e : enumValues)
         if (e.name == valueName) return SetEnum(e.value);
     Log::Warning("developer option {}: \"{}\" is not one of its values", name, valueName);

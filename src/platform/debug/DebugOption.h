@@ -17,6 +17,7 @@ struct DebugEnumValue {
     int value = 0;
 };
 
+// The option is a way to the value, not the value: writing through it is a const operation.
 class DebugOption {
   public:
     DebugOption(std::string name, DebugOptionKind kind, std::function<int()> get,
@@ -28,13 +29,13 @@ class DebugOption {
     DebugOptionKind Kind() const { return kind; }
 
     bool GetBool() const { return Get() != 0; }
-    void SetBool(bool value);
+    void SetBool(bool value) const;
     int GetInt() const { return Get(); }
     // Held to the range when there is one.
-    void SetInt(int value);
+    void SetInt(int value) const;
     // A value outside the list is refused (logged).
-    bool SetEnum(int value);
-    bool SetEnum(std::string_view valueName);
+    bool SetEnum(int value) const;
+    bool SetEnum(std::string_view valueName) const;
     // The list's entry of the current value; null when the live value is not in the list.
     const DebugEnumValue* CurrentEnum() const;
 

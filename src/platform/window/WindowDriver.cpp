@@ -80,6 +80,7 @@ bool WindowDriver::PumpEvents() {
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (debugPanel.HandleEvent(e)) continue;
         if (e.type == SDL_QUIT)
             open = false;
         else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)
@@ -162,6 +163,7 @@ WindowDriver::Result WindowDriver::Run(const Options& options, const std::functi
         }
         if (options.screenshot.Requested() && result.frames == lastFrame)
             result.screenshotWritten = Capture(options.screenshot.file, result);
+        debugPanel.Draw();
         window.SwapBuffers();
 
         if (engine.QuitRequested()) break;

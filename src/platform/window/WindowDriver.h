@@ -5,7 +5,9 @@
 // when the driver grants it, else by sleeping to the target frame rate.
 //
 // Closing the window asks the engine to quit and ends the run; the caller then saves and tears
-// down as after any run. F12 writes "screenshot-<time>.png" into the screenshot folder.
+// down as after any run. F12 writes "screenshot-<time>.png" into the screenshot folder; F1
+// opens and closes the developer options panel, drawn over the picture after any screenshot.
+#include "platform/debug/DebugPanel.h"
 #include "platform/input/InputEvent.h"
 #include "platform/window/ScreenshotOptions.h"
 #include "platform/window/SdlEventTranslator.h"
@@ -80,6 +82,7 @@ class WindowDriver {
 
     Engine& engine;
     Window& window;
+    DebugPanel debugPanel{window};
     GlRenderer* renderer = nullptr;
     std::shared_ptr<FontService> fonts;
     SdlEventTranslator translator;
