@@ -110,6 +110,7 @@ SceneContent SceneContent::Read(const ContentDocument& document, std::vector<Con
     c.opponent = ReadSection<OpponentContent>(document, errors, clean, CheckTiers);
     c.screens =
         ReadSection<ScreensContent>(document, errors, clean, [](const ScreensContent&, ContentReader&) {});
+    c.shop = ReadSection<ShopContent>(document, errors, clean, [](const ShopContent&, ContentReader&) {});
     return c;
 }
 
@@ -260,6 +261,7 @@ void SceneContent::RegisterSchema() {
                                 [](ContentReader& r) { ScreensContent::Read(r); });
         // effects.json: the thrown, poison, unit and ice kinds (read by their own templates).
         EffectsContent::RegisterSchema();
+        ShopContent::RegisterSchema();
         return true;
     }();
     (void)once;

@@ -13,6 +13,7 @@
 #include "app/content/MatchContent.h"
 #include "app/content/OpponentContent.h"
 #include "app/content/ScreensContent.h"
+#include "app/content/ShopContent.h"
 #include "app/content/TilesContent.h"
 #include "platform/content/ContentError.h"
 
@@ -30,6 +31,7 @@ struct SceneContent {
     EffectsContent effects;
     OpponentContent opponent;
     ScreensContent screens;
+    ShopContent shop;
 
     // Every section read from the document; problems (none for a validated document) are
     // appended to `errors`. Values with a problem keep their fallbacks.

@@ -1,6 +1,7 @@
 #include "app/scene/TowerTemplates.h"
 
 #include "app/scene/EffectTemplates.h"
+#include "app/scene/FigureTemplates.h"
 #include "app/scene/SceneLooks.h"
 #include "match/Player.h"
 #include "platform/core/Scene.h"
@@ -119,6 +120,10 @@ Player* TowerTemplates::BuildSide(Scene& scene, std::string name, const MatchCon
     broken->SetActive(false);
     SceneObject* spell = scene.CreateObject("PosThrowSpell", &root->GetTransform());
     spell->GetTransform().SetLocalPosition({0, t.height + 0.25f + RoofHeight(t) + 0.4f, 0});
+
+    // The player stands beside their own tower, on the board's side, wearing the shop's cosmetics.
+    if (side.typePlayer == TypePlayer::Player)
+        FigureTemplates::BuildFigure(scene, root->GetTransform(), {t.radius + 0.55f, 0, 0.35f});
 
     auto* player = root->AddComponent<Player>();
     player->typePlayer = side.typePlayer;

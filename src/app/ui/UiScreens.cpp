@@ -4,6 +4,7 @@
 #include "app/ui/ResultScreens.h"
 #include "app/ui/RowLayout.h"
 #include "app/ui/ScreenParts.h"
+#include "app/ui/ShopScreen.h"
 #include "app/ui/TitleScreen.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -23,6 +24,8 @@
 #include "screens/UIController.h"
 #include "screens/UIPanel.h"
 #include "shop/CurrencyManager.h"
+#include "shop/EquipedItemsDisplayer.h"
+#include "shop/ShopManager.h"
 
 namespace ps {
 namespace {
@@ -241,6 +244,13 @@ GameplayPanel* BuildGameplay(Scene& scene, Transform& parent, const SceneContent
 }
 
 
+// The player figure's stage, shown with the shop (none when the scene has no figure).
+SceneObject* FigureStage(Scene& scene) {
+    for (EquipedItemsDisplayer* figure : scene.FindObjectsOfType<EquipedItemsDisplayer>(true))
+        if (Transform* stage = figure->GetTransform().Find("ShopStage")) return &stage->Object();
+    return nullptr;
+}
+
 } // namespace
 
 UiScreens::Built UiScreens::Build(Scene& scene, const SceneContent& content, SceneObject& managers) {
@@ -272,6 +282,10 @@ UiScreens::Built UiScreens::Build(Scene& scene, const SceneContent& content, Sce
     panels.emplace_back(out.success);
     out.gameOver = &ResultScreens::BuildGameOver(scene, screensRoot, screens.results);
     panels.emplace_back(out.gameOver);
+    out.shop = ShopScreen::Build(scene, screensRoot, content.shop, FigureStage(scene)).manager;
+    panels.emplace_back(out.shop->GameObject().GetComponent<UIPanel>());
+    if (SceneObject* menu = out.title->menu.Get())
+        ShopScreen::AddShopButton(scene, menu->GetTransform(), content.shop);
     // Above the screens: the total shows over the title and counts up over the success screen.
     out.gold = &GoldDisplay::Build(scene, screensRoot, managers, screens.gold);
     out.gold->TMPCurrencyText.emplace_back(success.pendingText);

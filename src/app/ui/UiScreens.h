@@ -3,7 +3,7 @@
 // screen navigation (UIController) with its safe-area container, flash image and loading lock,
 // the screens registered by name (the title screen with its matchmaking view, the gameplay
 // screen with the sides' badges, life bars and effect badges, the success and game-over
-// screens), the gold display, and the versus intro above them all.
+// screens, the shop), the gold display, and the versus intro above them all.
 //
 // Nothing on the gameplay screen takes presses, so a press on the board always reaches the
 // play area (the tiles).
@@ -20,6 +20,7 @@ class LifePreview;
 class MenuPanel;
 class Scene;
 class SceneObject;
+class ShopManager;
 class SuccessPanel;
 class UIController;
 class VS_Panel;
@@ -43,6 +44,7 @@ class UiScreens {
         SuccessPanel* success = nullptr;
         GameOverPanel* gameOver = nullptr;
         CurrencyManager* gold = nullptr; // on `managers`
+        ShopManager* shop = nullptr;     // on the shop screen
         SideHud player;
         SideHud opponent;
     };

@@ -1,0 +1,137 @@
+#include "app/content/ShopContent.h"
+
+#include "app/content/ContentValues.h"
+#include "app/scene/FigureTemplates.h"
+#include "platform/content/ContentDocument.h"
+#include "platform/content/ContentReader.h"
+#include "platform/content/ContentSchema.h"
+#include "platform/render/ProceduralPicture.h"
+#include "shop/FigureDance.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <set>
+
+namespace ps {
+namespace {
+
+constexpr ContentReader::Choice<ShopCategoryItem> CategoryChoices[] = {
+    {"HAT", ShopCategoryItem::HAT},
+    {"ANIMATION", ShopCategoryItem::ANIMATION},
+    {"COLOR", ShopCategoryItem::COLOR},
+};
+
+// The save files split their records at these.
+constexpr std::string_view IdForbidden = ",{}\"\\";
+
+std::string Listed(auto names) {
+    std::string text;
+    for (std::string_view name : names)
+        text += (text.empty() ? "" : ", ") + std::string(name);
+    return text;
+}
+
+ShopContent::Item ReadItem(ContentReader& r, ShopCategoryItem type) {
+    ShopContent::Item item;
+    item.id = r.RequiredString("/id");
+    if (item.id.empty() || item.id.find_first_of(IdForbidden) != std::string::npos || item.id.size() > 64)
+        r.Expected("/id",
+                   "an id of 1 to 64 characters without a comma, a brace, a double quote or a backslash");
+    item.isUnlockByDefault = r.Bool("/isUnlockByDefault", false);
+    switch (type) {
+    case ShopCategoryItem::HAT: {
+        item.isMystery = r.Bool("/isMystery", false);
+        item.objectToSpawn = r.String("/objectToSpawn", "");
+        if (!item.objectToSpawn.empty() && !FigureTemplates::IsHat(item.objectToSpawn))
+            r.Expected("/objectToSpawn",
+                       fmt::format("one of {} (or absent for no hat)", Listed(FigureTemplates::Hats)));
+        item.color = ContentValues::ReadColor(r, "/color", item.color);
+        item.picture = r.String("/picture", item.picture);
+        break;
+    }
+    case ShopCategoryItem::ANIMATION:
+        item.animationName = r.RequiredString("/animationName");
+        if (!FigureDance::IsDance(item.animationName))
+            r.Expected("/animationName",
+                       fmt::format("one of the figure's dances: {}", Listed(FigureDance::Dances)));
+        item.color = ContentValues::ReadColor(r, "/color", item.color);
+        item.picture = r.String("/picture", item.picture);
+        break;
+    case ShopCategoryItem::COLOR:
+        item.color = ContentValues::RequiredColor(r, "/color");
+        break;
+    case ShopCategoryItem::UNDEFINED:
+        break;
+    }
+    if (type != ShopCategoryItem::COLOR && !ProceduralPicture::FromName(item.picture))
+        r.Expected("/picture", "the name of a procedural drawing (Star, Heart, Helmet, Diamond, ...)");
+    return item;
+}
+
+} // namespace
+
+ShopContent ShopContent::Read(ContentReader& r) {
+    ShopContent s;
+    s.unlockRandomPerCategories = r.Bool("/unlockRandomPerCategories", s.unlockRandomPerCategories);
+    for (ContentReader price : r.RequiredItems("/unlockPrice", {.min = 1, .max = 100}))
+        s.unlockPrice.push_back(price.RequiredInt("", {.min = 0, .max = 1000000}));
+    s.randomMovesBeforeUnlocking =
+        r.Int("/randomMovesBeforeUnlocking", s.randomMovesBeforeUnlocking, {.min = 1, .max = 100});
+    s.randomAnimationDuration =
+        r.Float("/randomAnimationDuration", s.randomAnimationDuration, {.min = 0, .max = 10});
+    s.randomAnimationEase =
+        r.Enum("/randomAnimationEase", s.randomAnimationEase, ContentValues::EaseChoices());
+
+    std::set<std::string> ids;
+    std::set<ShopCategoryItem> types;
+    const std::vector<ContentReader> categories = r.RequiredItems("/categories", {.min = 1, .max = 3});
+    for (std::size_t c = 0; c < categories.size(); ++c) {
+        ContentReader cr = categories[c];
+        Category category;
+        category.type = cr.RequiredEnum<ShopCategoryItem>("/category", CategoryChoices);
+        if (!types.insert(category.type).second)
+            cr.Expected("/category",
+                        fmt::format("a category not listed before, got {} again", EnumName(category.type)));
+        category.tabText = cr.String("/tab", EnumName(category.type));
+        std::vector<ContentReader> items = cr.RequiredItems("/items", {.min = 1, .max = 40});
+        for (ContentReader& ir : items) {
+            Item item = ReadItem(ir, category.type);
+            if (!item.id.empty() && !ids.insert(item.id).second)
+                ir.Expected("/id", fmt::format("an id no other item of the shop has, got {} again", item.id));
+            category.items.push_back(std::move(item));
+        }
+        const bool hasDefault = std::any_of(category.items.begin(), category.items.end(), [](const Item& i) {
+            return i.isUnlockByDefault && !i.isMystery;
+        });
+        if (!hasDefault)
+            cr.Problem("/items",
+                       fmt::format("expected an item of {} that is owned from the start (isUnlockByDefault, "
+                                   "not a mystery hat): it is worn before anything is chosen",
+                                   EnumName(category.type)));
+        s.categories.push_back(std::move(category));
+    }
+
+    ContentReader look = r.Object("/look");
+    Look& l = s.look;
+    l.title = look.String("/title", l.title);
+    l.unlockText = look.String("/unlockText", l.unlockText);
+    l.closeText = look.String("/closeText", l.closeText);
+    l.shopButtonText = look.String("/shopButtonText", l.shopButtonText);
+    l.backColor = ContentValues::ReadColor(look, "/backColor", l.backColor);
+    l.textColor = ContentValues::ReadColor(look, "/textColor", l.textColor);
+    l.tabSelectedColor = ContentValues::ReadColor(look, "/tabSelectedColor", l.tabSelectedColor);
+    l.tabUnselectedColor = ContentValues::ReadColor(look, "/tabUnselectedColor", l.tabUnselectedColor);
+    l.itemSelectedColor = ContentValues::ReadColor(look, "/itemSelectedColor", l.itemSelectedColor);
+    l.itemDeselectedColor = ContentValues::ReadColor(look, "/itemDeselectedColor", l.itemDeselectedColor);
+    l.buttonColor = ContentValues::ReadColor(look, "/buttonColor", l.buttonColor);
+    l.lockColor = ContentValues::ReadColor(look, "/lockColor", l.lockColor);
+    return s;
+}
+
+void ShopContent::RegisterSchema() {
+    static const bool once = ContentSchema::Register(ContentDocument::SectionNameOf(FileName),
+                                                     [](ContentReader& r) { ShopContent::Read(r); });
+    (void)once;
+}
+
+} // namespace ps

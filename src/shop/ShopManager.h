@@ -1,0 +1,100 @@
+#pragma once
+// The shop: its categories and tabs, the price of a random unlock and the unlock itself, and the
+// notifications the figure, the counters and the other screens follow. The manager sits on the
+// shop screen's object, so its stage is shown exactly while the screen is.
+//
+// A random unlock is paid for, then a short animation runs over the candidates (each step
+// highlighted and worn by the figure) and lands on the item that is unlocked and equipped. The
+// price rises with the number of items owned, as the price table says; the table's last price
+// holds once it runs out.
+#include "platform/core/Notification.h"
+#include "platform/core/Ref.h"
+#include "platform/tween/Easing.h"
+#include "platform/tween/Tween.h"
+#include "screens/SceneSingleton.h"
+#include "shop/DictionaryToJson.h"
+#include "shop/ShopCategoryItem.h"
+
+#include <string_view>
+#include <vector>
+
+namespace ps {
+
+class ItemCategory;
+class SceneObject;
+class ShopItem;
+class ShopItem_Spawnable;
+class ShopTab;
+
+class ShopManager : public SceneSingleton<ShopManager> {
+  public:
+    static inline thread_local Notification<ShopItem*> OnItemUnlocked;
+    static inline thread_local Notification<> OnShopUpdateEvent;
+    static inline thread_local Notification<> OnShopExitEvent;
+    static inline thread_local Notification<> OnShopOpenedEvent;
+
+    bool _unlockRandomPerCategories = false;
+    std::vector<Ref<ItemCategory>> _itemCategories;
+    std::vector<int> _unlockPrice{0};
+    Ref<SceneObject> SHOP_WORLD_GO;
+    Color _tabSelectedColor = Color::White();
+    Color _tabUnselectedColor = Color(1, 1, 1, 0.5f);
+    std::vector<Ref<ShopTab>> _shopTabs;
+    int _randomMovesBeforeUnlocking = 10;
+    float _randomAnimationDuration = 3;
+    Ease _randomAnimationEase = Ease::OutBack;
+    Ref<ShopTab> _currentlySelectedTab;
+    Ref<ItemCategory> _currentCategorySelected;
+    bool _canInteract = true;
+    std::vector<Ref<ShopItem>> _availableItems;
+    std::vector<Ref<ShopItem>> _unlockableItems;
+    int randomMoves = 0;
+    int lastT = -1;
+
+    bool UnlockRandomPerCategories() const { return _unlockRandomPerCategories; }
+    ItemCategory* CurrentCategorySelected() const { return _currentCategorySelected.Get(); }
+    bool CanInteract() const { return _canInteract; }
+    const std::vector<Ref<ShopItem>>& AvailableItems() const { return _availableItems; }
+    ps::SaveDictionnary& SaveDictionnary() { return _saveDic; }
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // The set-up of the first frame: the categories read back their equipped items, the first
+    // tab is selected and the shop screen is hidden. Runs once; whoever needs the shop's items
+    // before that (its counter) may run it early.
+    void SetUp();
+    bool IsSetUp() const { return setUp; }
+
+    void OpenShop();
+    void OnShopExitButton();
+    void OnTabSelected(ShopTab* tab);
+    void TryUnlockRandom();
+    void UnlockRandomItem();
+    void UnlockItem();
+    void UpdateShop();
+
+    ShopItem* GetCurrentlySelectedItem(ShopCategoryItem categoryType) const;
+    int UnlockedItems() const;
+    int CurrentUnlockPrice() const;
+    std::vector<ShopItem_Spawnable*> NotUnlockedMysteryItem() const;
+    ShopItem_Spawnable* GetRandomItemNotUnlocked(ShopCategoryItem itemCategory);
+    void ResetShopPrefs();
+
+  private:
+    std::vector<ShopItem*> Pool() const;
+    ItemCategory* FirstCategoryOf(ShopCategoryItem type) const;
+    static void ReportEvent(std::string_view event);
+
+    ps::SaveDictionnary _saveDic{{ShopCategoryItem::ANIMATION, "AnimationKey"},
+                                 {ShopCategoryItem::HAT, "HatKey"},
+                                 {ShopCategoryItem::COLOR, "ColorKey"}};
+    bool setUp = false;
+    Subscription tabSelected;
+    Tween unlockAnimation;
+};
+
+} // namespace ps

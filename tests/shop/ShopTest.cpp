@@ -1,0 +1,331 @@
+#include "platform/render/Animator.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/FakeAnalytics.h"
+#include "platform/store/AtomicFile.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "shop/FigureDance.h"
+#include "shop/ShopItem_Color.h"
+#include "shop/ShopTab.h"
+#include "shop/SpawnableDisplayer.h"
+#include "support/TempFolder.h"
+
+#include "ShopWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <set>
+
+namespace ps {
+namespace {
+
+using test::ShopWorld;
+
+std::string FileText(const std::filesystem::path& path) {
+    return AtomicFile::ReadText(path).value_or("<absent>");
+}
+
+class ShopTest : public ::testing::Test {
+  protected:
+    test::TempFolder folder;
+    std::unique_ptr<ShopWorld> world = std::make_unique<ShopWorld>(folder.Path());
+
+    // A new scene on the same data folder (the store starts empty: owned items are given again).
+    ShopWorld& Reload() {
+        world.reset();
+        world = std::make_unique<ShopWorld>(folder.Path());
+        return *world;
+    }
+    Color FigureColour() const { return world->figure->_meshRenderer->SharedMaterial()->color; }
+    // The hats the figure's hat node wears (objects not on their way out).
+    std::vector<std::string> WornHats() const {
+        std::vector<std::string> names;
+        for (Transform* child : world->figure->_spawnableDisplayers.front()->GetTransform().Children())
+            if (!child->Object().IsDestroying()) names.push_back(child->Object().name);
+        return names;
+    }
+};
+
+TEST_F(ShopTest, AFreshFolderWearsTheDefaultsAndSavesEachCategoryWithTheWholeMap) {
+    world->Build();
+    EXPECT_EQ(world->Selected(ShopCategoryItem::HAT), "NoHat");
+    EXPECT_EQ(world->Selected(ShopCategoryItem::ANIMATION), "Bow");
+    EXPECT_EQ(world->Selected(ShopCategoryItem::COLOR), "Royal");
+    // The categories start in tab order; each file holds the map as it stood when it was written.
+    EXPECT_EQ(FileText(folder / "HAT"), R"({"ShopCategoryItem":2,"SavedItemID":"AnimationKey"})"
+                                        R"({"ShopCategoryItem":1,"SavedItemID":"NoHat"})"
+                                        R"({"ShopCategoryItem":3,"SavedItemID":"ColorKey"})");
+    EXPECT_EQ(FileText(folder / "COLOR"), R"({"ShopCategoryItem":2,"SavedItemID":"Bow"})"
+                                          R"({"ShopCategoryItem":1,"SavedItemID":"NoHat"})"
+                                          R"({"ShopCategoryItem":3,"SavedItemID":"Royal"})");
+    EXPECT_EQ(FigureColour(), Color::Hex(0x2F7DE1));
+    EXPECT_TRUE(WornHats().empty());
+    EXPECT_FALSE(world->Shown(UIPanelName::SHOP));
+}
+
+TEST_F(ShopTest, AnEquippedItemIsWornAgainInTheNextScene) {
+    ShopWorld::Own("Ember");
+    ShopWorld::Own("Crown");
+    world->Build();
+    world->Find("Ember")->Select();
+    world->Find("Crown")->Select();
+    world->Step();
+    EXPECT_EQ(FigureColour(), Color::Hex(0xF2542D));
+    EXPECT_EQ(WornHats(), std::vector<std::string>{"Crown"});
+
+    ShopWorld& next = Reload();
+    ShopWorld::Own("Ember");
+    ShopWorld::Own("Crown");
+    next.Build();
+    EXPECT_EQ(next.Selected(ShopCategoryItem::COLOR), "Ember");
+    EXPECT_EQ(next.Selected(ShopCategoryItem::HAT), "Crown");
+    EXPECT_EQ(FigureColour(), Color::Hex(0xF2542D));
+    EXPECT_EQ(WornHats(), std::vector<std::string>{"Crown"});
+}
+
+TEST_F(ShopTest, ACorruptSaveFileIsSetAsideAndTheDefaultIsWornWithoutTouchingTheOthers) {
+    ShopWorld::Own("Ember");
+    world->Build();
+    world->Find("Ember")->Select();
+    const std::string colourSaved = FileText(folder / "COLOR");
+
+    ShopWorld& next = Reload();
+    ShopWorld::Own("Ember");
+    const std::string broken = "\x89PNG garbage {{ not ours";
+    std::ofstream(folder / "HAT", std::ios::binary) << broken;
+    next.Build();
+    EXPECT_EQ(next.Selected(ShopCategoryItem::HAT), "NoHat");
+    EXPECT_EQ(next.Selected(ShopCategoryItem::COLOR), "Ember");
+    EXPECT_EQ(FileText(folder / "HAT.corrupt"), broken);
+    EXPECT_NE(FileText(folder / "HAT").find(R"({"ShopCategoryItem":1,"SavedItemID":"NoHat"})"),
+              std::string::npos);
+    EXPECT_TRUE(next.log.Has(LogLevel::Error, {"HAT", "set aside"}));
+}
+
+TEST_F(ShopTest, ASavedIdNoItemCarriesFallsBackToTheDefaultItem) {
+    std::ofstream(folder / "COLOR") << R"({"ShopCategoryItem":3,"SavedItemID":"Gone"})";
+    world->Build();
+    EXPECT_EQ(world->Selected(ShopCategoryItem::COLOR), "Royal");
+    EXPECT_FALSE(std::filesystem::exists(folder / "COLOR.corrupt"));
+}
+
+TEST_F(ShopTest, ALockedItemIsPreviewedNotSavedAndClosingTheShopPutsTheSavedOneBack) {
+    world->Build();
+    ASSERT_TRUE(world->Tap("ShopButton"));
+    const std::string saved = FileText(folder / "COLOR");
+    ShopItem* ember = world->Find("Ember");
+    world->Tap("Tab_COLOR");
+    ASSERT_TRUE(world->Tap("Ember"));
+    EXPECT_EQ(world->Selected(ShopCategoryItem::COLOR), "Ember");
+    EXPECT_EQ(FigureColour(), Color::Hex(0xF2542D)); // tried on
+    EXPECT_FALSE(ember->IsUnlocked());
+    EXPECT_EQ(FileText(folder / "COLOR"), saved);
+    EXPECT_EQ(world->haptics.Kinds().back(), HapticKind::LightImpact);
+
+    ASSERT_TRUE(world->Tap("CloseShopButton"));
+    EXPECT_EQ(world->Selected(ShopCategoryItem::COLOR), "Royal");
+    EXPECT_EQ(FigureColour(), Color::Hex(0x2F7DE1));
+    EXPECT_TRUE(world->Shown(UIPanelName::TITLE_SCREEN));
+    EXPECT_FALSE(world->Shown(UIPanelName::SHOP));
+}
+
+TEST_F(ShopTest, TabsShowOnePageAtATimeAndPaintTheChosenTab) {
+    world->Build();
+    ASSERT_TRUE(world->Tap("ShopButton"));
+    auto page = [&](ShopCategoryItem type) {
+        return world->Category(type)->GameObject().ActiveInHierarchy();
+    };
+    auto tabColour = [&](const std::string& name) {
+        return world->Element(name)->GetComponent<Image>()->color;
+    };
+    EXPECT_TRUE(page(ShopCategoryItem::HAT));
+    EXPECT_FALSE(page(ShopCategoryItem::COLOR));
+
+    ASSERT_TRUE(world->Tap("Tab_COLOR"));
+    EXPECT_TRUE(page(ShopCategoryItem::COLOR));
+    EXPECT_FALSE(page(ShopCategoryItem::HAT));
+    EXPECT_FALSE(page(ShopCategoryItem::ANIMATION));
+    EXPECT_EQ(world->shop->CurrentCategorySelected(), world->Category(ShopCategoryItem::COLOR));
+    EXPECT_EQ(tabColour("Tab_COLOR"), world->shop->_tabSelectedColor);
+    EXPECT_EQ(tabColour("Tab_HAT"), world->shop->_tabUnselectedColor);
+    // The hat page's buttons went with it; the colour page's are there to press.
+    EXPECT_FALSE(world->Tap("PartyHat"));
+    EXPECT_TRUE(world->Tap("Leaf"));
+}
+
+TEST_F(ShopTest, TheTitlesShopButtonOpensTheShopWithItsStageAndBackLeadsToTheTitle) {
+    world->Build();
+    Transform* stage = world->figure->GetTransform().Find("ShopStage");
+    ASSERT_NE(stage, nullptr);
+    EXPECT_FALSE(stage->Object().ActiveSelf());
+
+    ASSERT_TRUE(world->Tap("ShopButton"));
+    EXPECT_TRUE(world->Shown(UIPanelName::SHOP));
+    EXPECT_FALSE(world->Shown(UIPanelName::TITLE_SCREEN));
+    EXPECT_TRUE(stage->Object().ActiveSelf());
+    EXPECT_EQ(world->Element("ShopProgress")->GetComponent<Text>()->text, "03/09");
+
+    ASSERT_TRUE(world->Tap("CloseShopButton"));
+    EXPECT_TRUE(world->Shown(UIPanelName::TITLE_SCREEN));
+    EXPECT_FALSE(stage->Object().ActiveSelf());
+}
+
+TEST_F(ShopTest, TheFigureDancesTheChosenDanceAndStandsStillAgainAfterIt) {
+    ShopWorld::Own("Spin");
+    world->Build();
+    FigureDance* dance = world->figure->GameObject().GetComponentInChildren<FigureDance>();
+    ASSERT_NE(dance, nullptr);
+    world->Seconds(dance->duration); // the default's bow at the start
+    const Quat rest = dance->GetTransform().LocalRotation();
+    world->Find("Spin")->Select();
+    world->Step();
+    EXPECT_EQ(world->figure->_animationWinTrigger, "Spin");
+    EXPECT_EQ(dance->Playing(), "Spin");
+    world->Seconds(dance->duration * 0.5f);
+    EXPECT_NE(dance->GetTransform().LocalRotation(), rest);
+    world->Seconds(dance->duration);
+    EXPECT_EQ(dance->Playing(), "");
+    EXPECT_EQ(dance->GetTransform().LocalRotation(), rest);
+}
+
+struct PriceCase {
+    std::vector<std::string> alsoOwned;
+    int price;
+};
+
+class ShopPriceTest : public ShopTest, public ::testing::WithParamInterface<PriceCase> {};
+
+// Prices 100, 200, 300, 400: the items owned from the start count, and the last price holds.
+TEST_P(ShopPriceTest, ThePriceFollowsTheItemsOwned) {
+    for (const std::string& id : GetParam().alsoOwned)
+        ShopWorld::Own(id);
+    ShopContent content = ShopWorld::SmallCatalogue();
+    content.unlockPrice = {100, 200, 300, 400};
+    world->Build(content);
+    EXPECT_EQ(world->shop->CurrentUnlockPrice(), GetParam().price);
+    ASSERT_TRUE(world->Tap("ShopButton"));
+    world->Seconds(0.6f);
+    EXPECT_EQ(world->Element("UnlockPrice")->GetComponent<Text>()->text, std::to_string(GetParam().price));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShopPriceTest,
+                         ::testing::Values(PriceCase{{}, 300}, PriceCase{{"Ember"}, 400},
+                                           PriceCase{{"Ember", "Leaf", "Spin"}, 400}));
+
+class ShopUnlockTest : public ShopTest {
+  protected:
+    FakeAnalytics analytics;
+    AnalyticsService::Scope analyticsScope{analytics};
+    std::vector<std::string> unlocked;
+    Subscription onUnlocked = ShopManager::OnItemUnlocked.Subscribe(
+        [this](ShopItem* item) { unlocked.push_back(item->UniqueID()); });
+
+    int Owned() const { return world->shop->UnlockedItems(); }
+    bool UnlockPressable() {
+        return world->Element("UnlockRandomButton")->GetComponent<Button>()->interactable;
+    }
+    void OpenShop() { ASSERT_TRUE(world->Tap("ShopButton")); }
+};
+
+TEST_F(ShopUnlockTest, WithoutGoldEnoughNothingIsPaidNorUnlockedAndTheButtonStaysOff) {
+    world->Build(ShopWorld::SmallCatalogue(), 299);
+    OpenShop();
+    world->Seconds(0.6f);
+    EXPECT_FALSE(UnlockPressable());
+    world->shop->TryUnlockRandom();
+    world->Seconds(4);
+    EXPECT_EQ(world->gold->totalCurrency, 299);
+    EXPECT_EQ(Owned(), 3);
+    EXPECT_TRUE(unlocked.empty());
+}
+
+TEST_F(ShopUnlockTest, ADrawRunsOverTheCandidatesAndUnlocksAndEquipsTheOneItLandsOn) {
+    world->Build(ShopWorld::SmallCatalogue(), 700);
+    OpenShop();
+    world->Seconds(0.6f);
+    ASSERT_TRUE(UnlockPressable());
+    std::set<std::string> triedOn;
+    Subscription update = ShopManager::OnShopUpdateEvent.Subscribe([&] {
+        for (ShopCategoryItem type :
+             {ShopCategoryItem::HAT, ShopCategoryItem::ANIMATION, ShopCategoryItem::COLOR})
+            triedOn.insert(world->Selected(type));
+    });
+
+    ASSERT_TRUE(world->Tap("UnlockRandomButton"));
+    EXPECT_EQ(world->gold->totalCurrency, 400);
+    EXPECT_FALSE(world->shop->CanInteract());
+    EXPECT_EQ(world->shop->randomMoves, 10); // six candidates: the draw's ten moves, not twelve
+    world->shop->TryUnlockRandom();          // a press while it runs does nothing
+    world->Seconds(0.6f);
+    EXPECT_FALSE(UnlockPressable());
+    EXPECT_EQ(world->gold->totalCurrency, 400);
+    EXPECT_EQ(Owned(), 3);
+
+    world->Seconds(3);
+    ASSERT_EQ(unlocked.size(), 1u);
+    EXPECT_EQ(unlocked.front(), world->shop->_unlockableItems.front()->UniqueID());
+    EXPECT_EQ(Owned(), 4);
+    EXPECT_TRUE(world->shop->CanInteract());
+    for (const Ref<ShopItem>& candidate : world->shop->_unlockableItems)
+        EXPECT_TRUE(triedOn.count(candidate->UniqueID())) << candidate->UniqueID() << " was never tried on";
+    ShopItem* prize = world->Find(unlocked.front());
+    EXPECT_TRUE(prize->IsUnlocked());
+    EXPECT_EQ(prize->_parentCategory->CurrentlySelectedItem(), prize);
+    const std::string file(EnumName(prize->_parentCategory->ShopItemCategory()));
+    EXPECT_NE(FileText(folder / file).find("\"" + unlocked.front() + "\""), std::string::npos);
+    EXPECT_EQ(world->Element("ShopProgress")->GetComponent<Text>()->text, "04/09");
+    // It stays equipped when the shop is closed.
+    ASSERT_TRUE(world->Tap("CloseShopButton"));
+    EXPECT_EQ(prize->_parentCategory->CurrentlySelectedItem(), prize);
+}
+
+TEST_F(ShopUnlockTest, PerCategoryAPageWithOneLockedItemUnlocksItAtOnce) {
+    ShopWorld::Own("Ember");
+    ShopContent content = ShopWorld::SmallCatalogue();
+    content.unlockRandomPerCategories = true;
+    world->Build(content, 1000);
+    OpenShop();
+    ASSERT_TRUE(world->Tap("Tab_COLOR"));
+    world->shop->TryUnlockRandom();
+    EXPECT_EQ(unlocked, std::vector<std::string>{"Leaf"});
+    EXPECT_TRUE(world->shop->CanInteract());
+    EXPECT_EQ(world->Selected(ShopCategoryItem::COLOR), "Leaf");
+    EXPECT_EQ(world->gold->totalCurrency, 700);
+
+    // The page is complete now: nothing more is sold on it, though the other pages have some.
+    world->shop->TryUnlockRandom();
+    EXPECT_EQ(world->gold->totalCurrency, 700);
+    EXPECT_TRUE(world->log.Has(LogLevel::Warning, {"NO MORE ITEMS TO UNLOCK IN THIS SECTION"}));
+}
+
+TEST_F(ShopUnlockTest, PerCategoryAPageOfThreeDrawsSixMovesAndLandsOnTheFirstOfTheShuffle) {
+    ShopContent content = ShopWorld::SmallCatalogue();
+    content.unlockRandomPerCategories = true;
+    content.categories[2].items.push_back(ShopWorld::Colour("Plum", 0x8E5BD8));
+    world->Build(content, 1000);
+    OpenShop();
+    ASSERT_TRUE(world->Tap("Tab_COLOR"));
+    world->shop->TryUnlockRandom();
+    EXPECT_EQ(world->shop->randomMoves, 6);
+    world->Seconds(3.2f);
+    ASSERT_EQ(unlocked.size(), 1u);
+    EXPECT_EQ(unlocked.front(), world->shop->_unlockableItems.front()->UniqueID());
+    EXPECT_EQ(world->shop->lastT, 0);
+}
+
+TEST_F(ShopUnlockTest, WithEverythingOwnedThePressIsReportedAndCostsNothing) {
+    for (const char* id : {"PartyHat", "Crown", "Spin", "Hop", "Ember", "Leaf"})
+        ShopWorld::Own(id);
+    world->Build(ShopWorld::SmallCatalogue(), 1000);
+    world->shop->TryUnlockRandom();
+    EXPECT_EQ(world->gold->totalCurrency, 1000);
+    EXPECT_TRUE(unlocked.empty());
+    EXPECT_EQ(analytics.DesignIds(), std::vector<std::string>{"ALL ITEMS ARE UNLOCKED"});
+}
+
+} // namespace
+} // namespace ps
