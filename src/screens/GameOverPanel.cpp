@@ -6,7 +6,6 @@
 #include "platform/core/Trace.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
-#include "screens/VibrationManager.h"
 
 #include <string>
 
@@ -20,7 +19,7 @@ GameOverPanel::GameOverPanel() {
 void GameOverPanel::ReadNaturalScales() {
     if (scalesKnown) return;
     scalesKnown = true;
-    if (Text* t = textRank.Get()) rankScale = t->GetTransform().LocalScale();
+    if (Text* t = textRank.Get()) count.SetNaturalScale(t->GetTransform().LocalScale());
     if (Text* t = textLoseRank.Get()) loseRankScale = t->GetTransform().LocalScale();
     if (SceneObject* b = continueButton.Get()) continueScale = b->GetTransform().LocalScale();
 }
@@ -28,16 +27,10 @@ void GameOverPanel::ReadNaturalScales() {
 void GameOverPanel::InitGameOver(Player* player, int rankLoose) {
     ReadNaturalScales();
     CancelInvoke();
-    countTween.Kill();
-    tweenScale.Kill();
-    punchPending = false;
+    count.Stop();
     buttonTween.Kill();
 
-    currentRank = player ? player->currentScore : 0;
-    if (Text* t = textRank.Get()) {
-        t->text = std::to_string(currentRank);
-        t->GetTransform().SetLocalScale(rankScale);
-    }
+    count.Show(player ? player->currentScore : 0);
     currentRankToGo = currentRank - rankLoose;
     if (Trace::Enabled())
         Trace::Record("ranked_points",
@@ -73,36 +66,11 @@ void GameOverPanel::DisplayLose() {
 }
 
 void GameOverPanel::LateUpdate() {
-    if (!punchPending) return;
-    punchPending = false;
-    Punch();
-}
-
-void GameOverPanel::Punch() {
-    Text* t = textRank.Get();
-    if (!t) return;
-    tweenScale.Kill();
-    tweenScale = Tweens::Scale(t->GetTransform(), rankScale * 1.1f, 0.05f)
-                     .OnComplete([self = Ref<GameOverPanel>(this)] {
-                         if (!self) return;
-                         if (Text* label = self->textRank.Get())
-                             self->tweenScale = Tweens::Scale(label->GetTransform(), self->rankScale, 0.05f);
-                     });
+    count.LateUpdate();
 }
 
 void GameOverPanel::RankUp() {
-    const int start = currentRank;
-    countTween.Kill();
-    countTween = Tweens::To([this] { return currentRank; }, [this](int v) { currentRank = v; },
-                            currentRankToGo, CountDuration)
-                     .SetLink(&GameObject())
-                     .OnUpdate([this, start] {
-                         if (currentRank != start) {
-                             VibrationManager::VibrateMedium();
-                             punchPending = true;
-                         }
-                         if (Text* t = textRank.Get()) t->text = std::to_string(currentRank);
-                     });
+    count.Start(currentRankToGo, CountDuration);
     buttonTween.Kill();
     if (SceneObject* button = continueButton.Get())
         buttonTween = Tweens::Scale(button->GetTransform(), continueScale, 0.25f);

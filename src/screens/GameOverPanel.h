@@ -5,6 +5,7 @@
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
+#include "screens/RankCount.h"
 #include "screens/UIPanel.h"
 
 namespace ps {
@@ -34,21 +35,16 @@ class GameOverPanel : public UIPanel {
     void DisplayLose();
     void RankUp();
 
-    // The count asks for a new punch at each update; it is started once the frame's tweens have
-    // run, so it moves before the next update stops it (a punch made inside the count's update
-    // would only start next frame, after that update had stopped it again).
+    // The count's punches start here (see RankCount).
     void LateUpdate() override;
 
   private:
     // The first preparation reads the natural sizes: every scale below is a multiple of them.
     void ReadNaturalScales();
-    void Punch();
 
-    Tween countTween;
+    RankCount count{*this, textRank, currentRank, tweenScale};
     Tween buttonTween;
     bool scalesKnown = false;
-    bool punchPending = false;
-    Vec3 rankScale{1, 1, 1};
     Vec3 loseRankScale{1, 1, 1};
     Vec3 continueScale{1, 1, 1};
 };

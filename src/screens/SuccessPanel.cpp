@@ -8,7 +8,6 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 #include "screens/RewardPanel.h"
-#include "screens/VibrationManager.h"
 #include "shop/CurrencyManager.h"
 
 #include <string>
@@ -25,7 +24,7 @@ SuccessPanel::SuccessPanel() {
 void SuccessPanel::ReadNaturalScales() {
     if (scalesKnown) return;
     scalesKnown = true;
-    if (Text* t = textRank.Get()) rankScale = t->GetTransform().LocalScale();
+    if (Text* t = textRank.Get()) count.SetNaturalScale(t->GetTransform().LocalScale());
     if (Text* t = textWinRank.Get()) winRankScale = t->GetTransform().LocalScale();
     if (SceneObject* b = CollectButton.Get()) collectScale = b->GetTransform().LocalScale();
     if (SceneObject* b = CollectButtonDouble.Get()) doubleScale = b->GetTransform().LocalScale();
@@ -35,20 +34,14 @@ void SuccessPanel::InitSuccess(Player* player, int rankWin) {
     // A screen prepared again starts over: nothing of the previous showing may still fire.
     ReadNaturalScales();
     CancelInvoke();
-    countTween.Kill();
-    tweenScale.Kill();
-    punchPending = false;
+    count.Stop();
     collected = false;
 
     CurrencyManager* gold = CurrencyManager::Instance;
     if (RewardPanel* box = reward.Get()) box->Init(gold ? gold->TMPCurrency : 0);
 
-    currentRank = player ? player->currentScore : 0;
+    count.Show(player ? player->currentScore : 0);
     currentRankToGo = currentRank + rankWin;
-    if (Text* t = textRank.Get()) {
-        t->text = std::to_string(currentRank);
-        t->GetTransform().SetLocalScale(rankScale);
-    }
     if (Trace::Enabled())
         Trace::Record("ranked_points", {{"from", currentRank}, {"to", currentRankToGo}, {"change", rankWin}});
 
@@ -77,37 +70,11 @@ void SuccessPanel::DisplayWin() {
 }
 
 void SuccessPanel::LateUpdate() {
-    if (!punchPending) return;
-    punchPending = false;
-    Punch();
-}
-
-void SuccessPanel::Punch() {
-    Text* t = textRank.Get();
-    if (!t) return;
-    tweenScale.Kill();
-    tweenScale = Tweens::Scale(t->GetTransform(), rankScale * 1.1f, 0.05f)
-                     .OnComplete([self = Ref<SuccessPanel>(this)] {
-                         if (!self) return;
-                         if (Text* label = self->textRank.Get())
-                             self->tweenScale = Tweens::Scale(label->GetTransform(), self->rankScale, 0.05f);
-                     });
+    count.LateUpdate();
 }
 
 void SuccessPanel::RankUp() {
-    const int start = currentRank;
-    countTween.Kill();
-    countTween = Tweens::To([this] { return currentRank; }, [this](int v) { currentRank = v; },
-                            currentRankToGo, CountDuration)
-                     .SetLink(&GameObject())
-                     .OnUpdate([this, start] {
-                         // On every update once the value has left its start, not once per step.
-                         if (currentRank != start) {
-                             VibrationManager::VibrateMedium();
-                             punchPending = true;
-                         }
-                         if (Text* t = textRank.Get()) t->text = std::to_string(currentRank);
-                     });
+    count.Start(currentRankToGo, CountDuration);
     ScaleButtons(1);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
+#include "screens/RankCount.h"
 #include "screens/UIPanel.h"
 
 namespace ps {
@@ -54,22 +55,17 @@ class SuccessPanel : public UIPanel {
     // The gold has been collected on this screen (a second collect does nothing).
     bool Collected() const { return collected; }
 
-    // The count asks for a new punch at each update; it is started once the frame's tweens have
-    // run, so it moves before the next update stops it (a punch made inside the count's update
-    // would only start next frame, after that update had stopped it again).
+    // The count's punches start here (see RankCount).
     void LateUpdate() override;
 
   private:
     // The first preparation reads the natural sizes: every scale below is a multiple of them.
     void ReadNaturalScales();
     void ScaleButtons(float to);
-    void Punch();
 
-    Tween countTween;
+    RankCount count{*this, textRank, currentRank, tweenScale};
     bool collected = false;
     bool scalesKnown = false;
-    bool punchPending = false;
-    Vec3 rankScale{1, 1, 1};
     Vec3 winRankScale{1, 1, 1};
     Vec3 collectScale{1, 1, 1};
     Vec3 doubleScale{1, 1, 1};
