@@ -56,23 +56,18 @@ UIPanel* UIController::CurrentPanel() const {
     return screenHistory.empty() ? nullptr : screenHistory.back().Get();
 }
 
+int UIController::FindPanel(UIPanelName name) const {
+    const int index = GetPanelIndex(name);
+    if (index == -1) Log::Error("[UIController] Panel not found : {}", UIPanelNameText(name));
+    return index;
+}
+
 void UIController::ShowPanel(UIPanelName name) {
     ShowPanel(name, true);
 }
 
 void UIController::ShowPanel(UIPanelName name, bool HideOtherPanels) {
-    const int index = GetPanelIndex(name);
-    if (index == -1) {
-        Log::Error("[UIController] Panel not found : {}", UIPanelNameText(name));
-        return;
-    }
-    UIPanel* target = UIPanels[index].Get();
-    target->GameObject().SetActive(true);
-    if (HideOtherPanels)
-        for (int i = 0; i < static_cast<int>(UIPanels.size()); ++i)
-            if (i != index) HidePanel(i);
-    if (CurrentPanel() != target) screenHistory.emplace_back(target);
-    target->Show(AnimationDuration);
+    ShowNamed(name, HideOtherPanels, false);
 }
 
 void UIController::ShowPanelInstantly(UIPanelName name) {
@@ -80,48 +75,51 @@ void UIController::ShowPanelInstantly(UIPanelName name) {
 }
 
 void UIController::ShowPanelInstantly(UIPanelName name, bool hideOtherPanels) {
-    const int index = GetPanelIndex(name);
-    if (index == -1) {
-        Log::Error("[UIController] Panel not found : {}", UIPanelNameText(name));
-        return;
-    }
+    ShowNamed(name, hideOtherPanels, true);
+}
+
+void UIController::ShowNamed(UIPanelName name, bool hideOthers, bool instantly) {
+    const int index = FindPanel(name);
+    if (index == -1) return;
     UIPanel* target = UIPanels[index].Get();
     target->GameObject().SetActive(true);
-    // The target is hidden with the others and shown again at once, so its animations restart.
-    if (hideOtherPanels)
-        for (int i = 0; i < static_cast<int>(UIPanels.size()); ++i)
-            HidePanelInstantly(i);
+    if (hideOthers)
+        for (int i = 0; i < static_cast<int>(UIPanels.size()); ++i) {
+            // Shown at once, the target is hidden with the others and shown again, so its
+            // animations restart; a fade leaves it alone.
+            if (instantly)
+                HidePanelInstantly(i);
+            else if (i != index)
+                HidePanel(i);
+        }
     if (CurrentPanel() != target) screenHistory.emplace_back(target);
-    target->ShowInstantly();
+    if (instantly)
+        target->ShowInstantly();
+    else
+        target->Show(AnimationDuration);
 }
 
 void UIController::ShowPreviousPanel() {
-    if (screenHistory.size() < 2) {
-        Log::Error("Not enough screens in history");
-        return;
-    }
-    screenHistory.pop_back();
-    const UIPanel* top = CurrentPanel();
-    ShowPanel(top ? top->PanelName : UIPanelName::UNDEFINED, true);
+    ShowPrevious(false);
 }
 
 void UIController::ShowPreviousPanelInstantly() {
+    ShowPrevious(true);
+}
+
+void UIController::ShowPrevious(bool instantly) {
     if (screenHistory.size() < 2) {
         Log::Error("Not enough screens in history");
         return;
     }
     screenHistory.pop_back();
     const UIPanel* top = CurrentPanel();
-    ShowPanelInstantly(top ? top->PanelName : UIPanelName::UNDEFINED, true);
+    ShowNamed(top ? top->PanelName : UIPanelName::UNDEFINED, true, instantly);
 }
 
 void UIController::HidePanel(UIPanelName name) {
-    const int index = GetPanelIndex(name);
-    if (index == -1) {
-        Log::Error("[UIController] Panel not found : {}", UIPanelNameText(name));
-        return;
-    }
-    HidePanel(index);
+    const int index = FindPanel(name);
+    if (index != -1) HidePanel(index);
 }
 
 void UIController::HidePanel(int index) {
@@ -130,12 +128,8 @@ void UIController::HidePanel(int index) {
 }
 
 void UIController::HidePanelInstantly(UIPanelName name) {
-    const int index = GetPanelIndex(name);
-    if (index == -1) {
-        Log::Error("[UIController] Panel not found : {}", UIPanelNameText(name));
-        return;
-    }
-    HidePanelInstantly(index);
+    const int index = FindPanel(name);
+    if (index != -1) HidePanelInstantly(index);
 }
 
 void UIController::HidePanelInstantly(int index) {

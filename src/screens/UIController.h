@@ -87,6 +87,10 @@ class UIController : public Component {
     UIPanel* CurrentPanel() const;
 
   private:
+    // GetPanelIndex, with the error line when no panel has the name.
+    int FindPanel(UIPanelName name) const;
+    void ShowNamed(UIPanelName name, bool hideOthers, bool instantly);
+    void ShowPrevious(bool instantly);
     GameplayPanel* Gameplay() const;
     void ApplyScreenOffset();
 
