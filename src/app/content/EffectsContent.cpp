@@ -1,6 +1,7 @@
 #include "app/content/EffectsContent.h"
 
 #include "app/content/ContentValues.h"
+#include "app/content/KindContent.h"
 #include "platform/content/ContentDocument.h"
 #include "platform/content/ContentReader.h"
 #include "platform/content/ContentSchema.h"
@@ -25,28 +26,9 @@ constexpr std::array<ContentReader::Choice<EffectClass>, 5> ClassChoices{{
     {"Spawn_Tile", EffectClass::Spawn_Tile},
 }};
 
-constexpr std::array<ContentReader::Choice<Shape>, 6> ShapeChoices{{
-    {"Box", Shape::Box},
-    {"Sphere", Shape::Sphere},
-    {"Cylinder", Shape::Cylinder},
-    {"Cone", Shape::Cone},
-    {"Capsule", Shape::Capsule},
-    {"Torus", Shape::Torus},
-}};
-
-TilesContent::Burst ReadBurst(ContentReader r) {
-    TilesContent::Burst b;
-    b.color = ContentValues::RequiredColor(r, "/color");
-    b.count = r.Int("/count", b.count, {.min = 1, .max = 200});
-    b.size = r.Float("/size", b.size, {.min = 0.01, .max = 5});
-    b.speed = r.Float("/speed", b.speed, {.min = 0, .max = 50});
-    b.lifetime = r.Float("/lifetime", b.lifetime, {.min = 0.05, .max = 10});
-    return b;
-}
-
 EffectsContent::Projectile ReadProjectile(ContentReader r) {
     EffectsContent::Projectile p;
-    p.shape = r.Enum<Shape>("/shape", p.shape, ShapeChoices);
+    p.shape = r.Enum<Shape>("/shape", p.shape, KindContent::ShapeChoices());
     p.color = ContentValues::RequiredColor(r, "/color");
     p.size = r.Float("/size", p.size, {.min = 0.05, .max = 3});
     p.trailRate = r.Float("/trailRate", p.trailRate, {.min = 0, .max = 500});
@@ -72,9 +54,9 @@ EffectsContent::UnitLook ReadUnit(ContentReader r) {
     u.height = r.Float("/height", u.height, {.min = 0.1, .max = 5});
     u.width = r.Float("/width", u.width, {.min = 0.05, .max = 3});
     u.headColor = ContentValues::ReadColor(r, "/headColor", u.headColor);
-    u.spawnPlayer = ReadBurst(r.RequiredObject("/spawnPlayer"));
-    u.spawnOpponent = ReadBurst(r.RequiredObject("/spawnOpponent"));
-    u.dieEffect = ReadBurst(r.RequiredObject("/dieEffect"));
+    u.spawnPlayer = KindContent::ReadBurst(r.RequiredObject("/spawnPlayer"));
+    u.spawnOpponent = KindContent::ReadBurst(r.RequiredObject("/spawnOpponent"));
+    u.dieEffect = KindContent::ReadBurst(r.RequiredObject("/dieEffect"));
     return u;
 }
 
@@ -103,31 +85,11 @@ ProjectileKeys KeysOf(EffectClass c) {
 EffectsContent::Kind ReadKind(ContentReader r) {
     EffectsContent::Kind k;
     k.type = r.RequiredEnum<typeTiles>("/type", ContentValues::TileChoices());
-    const auto own = EffectsContent::OwnClassOf(k.type);
-    if (r.Has("/class")) {
-        k.effectClass = r.RequiredEnum<EffectClass>("/class", ClassChoices);
-    } else if (own) {
-        k.effectClass = *own;
-    } else if (r.Has("/type")) {
-        r.Expected("/class",
-                   fmt::format("the effect class that {} plays (one of Fire_Tile, Electric_Tile, "
-                               "Arrow_Tile, Poison_Tile, Spawn_Tile): the game has no effect of its own "
-                               "for it here",
-                               EnumName(k.type)));
-    }
+    k.effectClass = KindContent::ReadClass<EffectClass>(r, k.type, EffectsContent::OwnClassOf(k.type),
+                                                        k.effectClass, ClassChoices, " here");
     k.RatioRarety = r.RequiredInt("/RatioRarety", {.min = 0, .max = 1000});
 
-    k.target = r.RequiredEnum<TargetType>("/target", ContentValues::TargetChoices());
-    if (r.Has("/target") && k.target == TargetType::None)
-        r.Expected("/target",
-                   "one of Own, Opponent, Both (None throws and summons nothing and logs \"NO Target\")");
-    k.matEffect = ContentValues::RequiredColor(r, "/matEffect");
-    k.matEffectBorder = ContentValues::ReadColor(r, "/matEffectBorder", k.matEffect);
-    ContentReader emblem = r.RequiredObject("/modelEffect");
-    k.modelEffect.shape = emblem.RequiredEnum<Shape>("/shape", ShapeChoices);
-    k.modelEffect.color = ContentValues::RequiredColor(emblem, "/color");
-    k.modelEffect.size = emblem.Float("/size", k.modelEffect.size, {.min = 0.05, .max = 2});
-    k.spriteEffect = r.String("/spriteEffect", "");
+    KindContent::ReadLooks(r, k, "throws and summons nothing and logs \"NO Target\"");
 
     // A shot or a walk lands after the activation: the board must foresee it (false). A poison
     // landing takes no life, so there is nothing to foresee and the board looks at life (true).
@@ -156,7 +118,7 @@ EffectsContent::Kind ReadKind(ContentReader r) {
         const ProjectileKeys keys = KeysOf(k.effectClass);
         k.travelSpeed = r.Float("/travelSpeed", k.travelSpeed, {.min = 0.05, .max = 30});
         k.projectile = ReadProjectile(r.RequiredObject(keys.projectile));
-        k.impact = ReadBurst(r.RequiredObject(keys.impact));
+        k.impact = KindContent::ReadBurst(r.RequiredObject(keys.impact));
     }
     return k;
 }

@@ -1,6 +1,7 @@
 #include "app/content/TilesContent.h"
 
 #include "app/content/ContentValues.h"
+#include "app/content/KindContent.h"
 #include "platform/content/ContentReader.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@ namespace ps {
 namespace {
 
 using EffectClass = TilesContent::EffectClass;
-using Shape = TilesContent::Shape;
-
 constexpr std::array<ContentReader::Choice<EffectClass>, 4> ClassChoices{{
     {"NoEffect_Tile", EffectClass::NoEffect_Tile},
     {"Heal_Tile", EffectClass::Heal_Tile},
@@ -20,53 +19,16 @@ constexpr std::array<ContentReader::Choice<EffectClass>, 4> ClassChoices{{
     {"Bones_Tile", EffectClass::Bones_Tile},
 }};
 
-constexpr std::array<ContentReader::Choice<Shape>, 6> ShapeChoices{{
-    {"Box", Shape::Box},
-    {"Sphere", Shape::Sphere},
-    {"Cylinder", Shape::Cylinder},
-    {"Cone", Shape::Cone},
-    {"Capsule", Shape::Capsule},
-    {"Torus", Shape::Torus},
-}};
-
-TilesContent::Burst ReadBurst(ContentReader r, const TilesContent::Burst& fallback) {
-    TilesContent::Burst b = fallback;
-    b.color = ContentValues::RequiredColor(r, "/color");
-    b.count = r.Int("/count", b.count, {.min = 1, .max = 200});
-    b.size = r.Float("/size", b.size, {.min = 0.01, .max = 5});
-    b.speed = r.Float("/speed", b.speed, {.min = 0, .max = 50});
-    b.lifetime = r.Float("/lifetime", b.lifetime, {.min = 0.05, .max = 10});
-    return b;
-}
-
 TilesContent::Effect ReadEffect(ContentReader r, bool blank) {
     TilesContent::Effect e;
     e.type = blank ? typeTiles::NoEffect : r.RequiredEnum<typeTiles>("/type", ContentValues::TileChoices());
-    const auto own = TilesContent::OwnClassOf(e.type);
-    if (r.Has("/class")) {
-        e.effectClass = r.RequiredEnum<EffectClass>("/class", ClassChoices);
-    } else if (own) {
-        e.effectClass = *own;
-    } else if (r.Has("/type")) {
-        // Kinds whose own effect is still to come (projectiles, poison, units) and Ice, which
-        // has none: the content says which of the game's effects the kind plays.
-        r.Expected("/class", fmt::format("the effect class that {} plays (one of NoEffect_Tile, Heal_Tile, "
-                                         "Shield_Tile, Bones_Tile): the game has no effect of its own for it",
-                                         EnumName(e.type)));
-    }
+    // Kinds whose own effect is still to come (projectiles, poison, units) and Ice, which has
+    // none: the content says which of the game's effects the kind plays.
+    e.effectClass = KindContent::ReadClass<EffectClass>(r, e.type, TilesContent::OwnClassOf(e.type),
+                                                        e.effectClass, ClassChoices, "");
     if (blank && e.effectClass != EffectClass::NoEffect_Tile) r.Expected("/class", "\"NoEffect_Tile\"");
 
-    e.target = r.RequiredEnum<TargetType>("/target", ContentValues::TargetChoices());
-    if (r.Has("/target") && e.target == TargetType::None)
-        r.Expected("/target",
-                   "one of Own, Opponent, Both (None acts on nobody and logs \"NO Target\" every time)");
-    e.matEffect = ContentValues::RequiredColor(r, "/matEffect");
-    e.matEffectBorder = ContentValues::ReadColor(r, "/matEffectBorder", e.matEffect);
-    ContentReader emblem = r.RequiredObject("/modelEffect");
-    e.modelEffect.shape = emblem.RequiredEnum<Shape>("/shape", ShapeChoices);
-    e.modelEffect.color = ContentValues::RequiredColor(emblem, "/color");
-    e.modelEffect.size = emblem.Float("/size", e.modelEffect.size, {.min = 0.05, .max = 2});
-    e.spriteEffect = r.String("/spriteEffect", "");
+    KindContent::ReadLooks(r, e, "acts on nobody and logs \"NO Target\" every time");
 
     // The four effects the game has land their change during the activation itself.
     e.directDMG = r.Bool("/directDMG", true);
@@ -77,11 +39,11 @@ TilesContent::Effect ReadEffect(ContentReader r, bool blank) {
     switch (e.effectClass) {
     case EffectClass::Heal_Tile:
         e.amountToEdit = r.RequiredInt("/amountToEdit", {.min = 1, .max = 100000});
-        e.burst = ReadBurst(r.RequiredObject("/healParticules"), e.burst);
+        e.burst = KindContent::ReadBurst(r.RequiredObject("/healParticules"), e.burst);
         break;
     case EffectClass::Bones_Tile:
         e.amountToEdit = r.RequiredInt("/amountToEdit", {.min = -100000, .max = -1});
-        e.burst = ReadBurst(r.RequiredObject("/effectDmg"), e.burst);
+        e.burst = KindContent::ReadBurst(r.RequiredObject("/effectDmg"), e.burst);
         break;
     case EffectClass::Shield_Tile: {
         e.amountToEdit = r.Int("/amountToEdit", 0);
@@ -121,8 +83,9 @@ TilesContent TilesContent::Read(ContentReader& r) {
         t.avoidTiles.push_back(kind.RequiredEnum<typeTiles>("", ContentValues::TileChoices()));
     t.matBackPlayer = ContentValues::RequiredColor(r, "/matBackPlayer");
     t.matBackOpponent = ContentValues::RequiredColor(r, "/matBackOpponent");
-    t.returnTilePlayer = ReadBurst(r.RequiredObject("/returnTilePlayer"), t.returnTilePlayer);
-    t.returnTileOpponent = ReadBurst(r.RequiredObject("/returnTileOpponent"), t.returnTileOpponent);
+    t.returnTilePlayer = KindContent::ReadBurst(r.RequiredObject("/returnTilePlayer"), t.returnTilePlayer);
+    t.returnTileOpponent =
+        KindContent::ReadBurst(r.RequiredObject("/returnTileOpponent"), t.returnTileOpponent);
     return t;
 }
 
