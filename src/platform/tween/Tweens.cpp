@@ -19,6 +19,33 @@ TweenSystem& SystemOf(Transform& t) {
     return t.Object().GetScene().GetEngine().GetSystem<TweenSystem>();
 }
 
+// How each type of value travels in a record (see TweenRecord): its kind and its Vec4.
+template <class T> struct Packing;
+template <> struct Packing<float> {
+    static constexpr Kind kind = Kind::Float;
+    static Vec4 Of(float v) { return {v, 0, 0, 0}; }
+};
+template <> struct Packing<int> {
+    static constexpr Kind kind = Kind::Int;
+    static Vec4 Of(int v) { return {static_cast<float>(v), 0, 0, 0}; }
+};
+template <> struct Packing<Vec2> {
+    static constexpr Kind kind = Kind::Vec2;
+    static Vec4 Of(const Vec2& v) { return {v, 0, 0}; }
+};
+template <> struct Packing<Vec3> {
+    static constexpr Kind kind = Kind::Vec3;
+    static Vec4 Of(const Vec3& v) { return {v, 0}; }
+};
+template <> struct Packing<Quat> {
+    static constexpr Kind kind = Kind::Quat;
+    static Vec4 Of(const Quat& q) { return TweenValues::FromQuat(q); }
+};
+template <> struct Packing<Color> {
+    static constexpr Kind kind = Kind::Color;
+    static Vec4 Of(const Color& c) { return TweenValues::FromColor(c); }
+};
+
 template <class T>
 Tween WithAccessor(Kind kind, std::function<T()> get, std::function<void(T)> set, const Vec4& to,
                    float duration) {
@@ -29,12 +56,21 @@ Tween WithAccessor(Kind kind, std::function<T()> get, std::function<void(T)> set
     return tween;
 }
 
+template <class T>
+Tween WithAccessor(std::function<T()> get, std::function<void(T)> set, const T& to, float duration) {
+    return WithAccessor<T>(Packing<T>::kind, std::move(get), std::move(set), Packing<T>::Of(to), duration);
+}
+
 Tween OnTransform(Transform& t, Kind kind, Target target, const Vec4& to, float duration) {
     Tween tween = SystemOf(t).Create(kind, target, duration);
     TweenRecord* r = TweenSystem::Resolve(tween);
     r->object.Reset(&t.Object());
     r->to = to;
     return tween;
+}
+
+template <class T> Tween OnTransform(Transform& t, Target target, const T& to, float duration) {
+    return OnTransform(t, Packing<T>::kind, target, Packing<T>::Of(to), duration);
 }
 
 Tween Shake(Transform& t, Target target, float duration, const Vec3& strength, int vibrato, float randomness,
@@ -50,25 +86,22 @@ Tween Shake(Transform& t, Target target, float duration, const Vec3& strength, i
 } // namespace
 
 Tween Tweens::Make(Getter<float> getter, Setter<float> setter, float to, float duration) {
-    return WithAccessor<float>(Kind::Float, std::move(getter), std::move(setter), {to, 0, 0, 0}, duration);
+    return WithAccessor(std::move(getter), std::move(setter), to, duration);
 }
 Tween Tweens::Make(Getter<int> getter, Setter<int> setter, int to, float duration) {
-    return WithAccessor<int>(Kind::Int, std::move(getter), std::move(setter),
-                             {static_cast<float>(to), 0, 0, 0}, duration);
+    return WithAccessor(std::move(getter), std::move(setter), to, duration);
 }
 Tween Tweens::Make(Getter<Vec2> getter, Setter<Vec2> setter, Vec2 to, float duration) {
-    return WithAccessor<Vec2>(Kind::Vec2, std::move(getter), std::move(setter), {to, 0, 0}, duration);
+    return WithAccessor(std::move(getter), std::move(setter), to, duration);
 }
 Tween Tweens::Make(Getter<Vec3> getter, Setter<Vec3> setter, Vec3 to, float duration) {
-    return WithAccessor<Vec3>(Kind::Vec3, std::move(getter), std::move(setter), {to, 0}, duration);
+    return WithAccessor(std::move(getter), std::move(setter), to, duration);
 }
 Tween Tweens::Make(Getter<Quat> getter, Setter<Quat> setter, Quat to, float duration) {
-    return WithAccessor<Quat>(Kind::Quat, std::move(getter), std::move(setter), TweenValues::FromQuat(to),
-                              duration);
+    return WithAccessor(std::move(getter), std::move(setter), to, duration);
 }
 Tween Tweens::Make(Getter<Color> getter, Setter<Color> setter, Color to, float duration) {
-    return WithAccessor<Color>(Kind::Color, std::move(getter), std::move(setter), TweenValues::FromColor(to),
-                               duration);
+    return WithAccessor(std::move(getter), std::move(setter), to, duration);
 }
 
 Tween Tweens::RotateTo(Getter<Quat> getter, Setter<Quat> setter, const Vec3& eulerDegrees, float duration) {
@@ -88,31 +121,31 @@ Tween Tweens::Value(float from, float to, float duration, std::function<void(flo
 }
 
 Tween Tweens::Move(Transform& t, const Vec3& to, float duration) {
-    return OnTransform(t, Kind::Vec3, Target::Position, {to, 0}, duration);
+    return OnTransform(t, Target::Position, to, duration);
 }
 Tween Tweens::MoveX(Transform& t, float to, float duration) {
-    return OnTransform(t, Kind::Float, Target::PositionX, {to, 0, 0, 0}, duration);
+    return OnTransform(t, Target::PositionX, to, duration);
 }
 Tween Tweens::MoveY(Transform& t, float to, float duration) {
-    return OnTransform(t, Kind::Float, Target::PositionY, {to, 0, 0, 0}, duration);
+    return OnTransform(t, Target::PositionY, to, duration);
 }
 Tween Tweens::MoveZ(Transform& t, float to, float duration) {
-    return OnTransform(t, Kind::Float, Target::PositionZ, {to, 0, 0, 0}, duration);
+    return OnTransform(t, Target::PositionZ, to, duration);
 }
 Tween Tweens::MoveLocal(Transform& t, const Vec3& to, float duration) {
-    return OnTransform(t, Kind::Vec3, Target::LocalPosition, {to, 0}, duration);
+    return OnTransform(t, Target::LocalPosition, to, duration);
 }
 Tween Tweens::MoveLocalX(Transform& t, float to, float duration) {
-    return OnTransform(t, Kind::Float, Target::LocalPositionX, {to, 0, 0, 0}, duration);
+    return OnTransform(t, Target::LocalPositionX, to, duration);
 }
 Tween Tweens::MoveLocalY(Transform& t, float to, float duration) {
-    return OnTransform(t, Kind::Float, Target::LocalPositionY, {to, 0, 0, 0}, duration);
+    return OnTransform(t, Target::LocalPositionY, to, duration);
 }
 Tween Tweens::MoveLocalZ(Transform& t, float to, float duration) {
-    return OnTransform(t, Kind::Float, Target::LocalPositionZ, {to, 0, 0, 0}, duration);
+    return OnTransform(t, Target::LocalPositionZ, to, duration);
 }
 Tween Tweens::Scale(Transform& t, const Vec3& to, float duration) {
-    return OnTransform(t, Kind::Vec3, Target::LocalScale, {to, 0}, duration);
+    return OnTransform(t, Target::LocalScale, to, duration);
 }
 Tween Tweens::Scale(Transform& t, float to, float duration) {
     return Scale(t, Vec3{to}, duration);
@@ -121,13 +154,13 @@ Tween Tweens::Rotate(Transform& t, const Vec3& eulerDegrees, float duration) {
     return Rotate(t, math::Euler(eulerDegrees), duration);
 }
 Tween Tweens::Rotate(Transform& t, const Quat& to, float duration) {
-    return OnTransform(t, Kind::Quat, Target::Rotation, TweenValues::FromQuat(to), duration);
+    return OnTransform(t, Target::Rotation, to, duration);
 }
 Tween Tweens::RotateLocal(Transform& t, const Vec3& eulerDegrees, float duration) {
     return RotateLocal(t, math::Euler(eulerDegrees), duration);
 }
 Tween Tweens::RotateLocal(Transform& t, const Quat& to, float duration) {
-    return OnTransform(t, Kind::Quat, Target::LocalRotation, TweenValues::FromQuat(to), duration);
+    return OnTransform(t, Target::LocalRotation, to, duration);
 }
 
 Tween Tweens::ShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness,
