@@ -23,9 +23,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
-#include "platform/services/FakeHaptics.h"
-#include "platform/services/HapticsService.h"
-#include "platform/store/PreferenceStore.h"
 #include "platform/ui/UISystem.h"
 #include "presentation/GameplayPanel.h"
 #include "presentation/VS_Panel.h"
@@ -35,6 +32,7 @@
 #include "screens/SuccessPanel.h"
 #include "screens/UIController.h"
 #include "shop/CurrencyManager.h"
+#include "support/TestWorld.h"
 #include "support/WholeMatchRun.h"
 
 #include <gtest/gtest.h>
@@ -50,25 +48,18 @@ constexpr float Frame = 1.0f / 60;
 
 // The scene of the shipped content, built and through its first frame (a normal match, not
 // yet started).
-struct BuiltScene {
-    std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
-    FakeHaptics haptics;
-    HapticsService::Scope hapticsScope{haptics};
+struct BuiltScene : test::TestWorld {
     SceneBuilder builder{test::WholeMatchRun::ShippedContent()};
-    Engine engine{7};
 
-    explicit BuiltScene(int level = 1) {
-        PreferenceStore::SetCurrent(store.get());
+    explicit BuiltScene(int level = 1) : TestWorld(7) {
         store->SetInt("KEY_IsTutorial", 1);
         store->SetInt("LM_CurrentLevel", level);
         engine.GetScene().SetBuilder([this](Scene& scene) { builder.Build(scene); });
         engine.GetScene().Load();
         engine.Step(Frame);
     }
-    ~BuiltScene() {
-        engine.GetScene().Clear();
-        PreferenceStore::SetCurrent(nullptr);
-    }
+    // While the world's store is still the current one.
+    ~BuiltScene() { engine.GetScene().Clear(); }
 
     int Count(std::string_view name) {
         int count = 0;

@@ -8,6 +8,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"
 #include "support/CapturedLog.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +24,7 @@ using test::CapturedLog;
 // A real board whose lists are filled by hand: the tile-picking queries only read them.
 class IAManagerTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        PreferenceStore::SetCurrent(store.get());
-        board = engine.GetScene().CreateObject("Board")->AddComponent<BoardManager>();
-    }
-    void TearDown() override { PreferenceStore::SetCurrent(nullptr); }
+    void SetUp() override { board = engine.GetScene().CreateObject("Board")->AddComponent<BoardManager>(); }
 
     IAManager* MakeManager(std::vector<IA> tiers, std::vector<PalierOpponent> paliers,
                            PlayerStats base = {}) {
@@ -54,8 +51,9 @@ class IAManagerTest : public ::testing::Test {
             board->listTilesTurns.push_back(t);
     }
 
-    std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
-    Engine engine{2024};
+    test::TestWorld world{2024};
+    Engine& engine = world.engine;
+    std::unique_ptr<PreferenceStore>& store = world.store;
     BoardManager* board = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/input/HeadlessInput.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,6 @@ namespace {
 
 class LevelManagerTest : public ::testing::Test {
   protected:
-    void SetUp() override { PreferenceStore::SetCurrent(store.get()); }
-    void TearDown() override { PreferenceStore::SetCurrent(nullptr); }
-
     // Decor groups with the content's own on/off states, and a manager woken over them.
     LevelManager* Build(const std::vector<bool>& contentStates) {
         groups.clear();
@@ -40,8 +38,9 @@ class LevelManagerTest : public ::testing::Test {
         return states;
     }
 
-    std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
-    Engine engine{3};
+    test::TestWorld world{3};
+    Engine& engine = world.engine;
+    std::unique_ptr<PreferenceStore>& store = world.store;
     std::vector<SceneObject*> groups;
 };
 

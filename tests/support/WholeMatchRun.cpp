@@ -1,9 +1,9 @@
 #include "support/WholeMatchRun.h"
 
-#include "app/content/GameSettings.h"
-#include "app/scene/SceneBuilder.h"
-#include "app/content/SceneContent.h"
 #include "app/bots/HumanBot.h"
+#include "app/content/GameSettings.h"
+#include "app/content/SceneContent.h"
+#include "app/scene/SceneBuilder.h"
 #include "match/BoardManager.h"
 #include "match/Controller.h"
 #include "match/GameManager.h"
@@ -17,11 +17,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/services/FakeHaptics.h"
-#include "platform/services/HapticsService.h"
 #include "platform/store/PlayerPrefs.h"
-#include "platform/store/PreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
+#include "support/TestWorld.h"
 
 #include <fmt/format.h>
 
@@ -174,18 +172,16 @@ WholeMatchRun::Result WholeMatchRun::Play(const ContentDocument& content, const 
     Log::SetConsoleEnabledForThisThread(false);
     ErrorLines errors;
     KindRecords kinds(result);
-    auto store = PreferenceStore::OpenInMemory();
-    PreferenceStore::SetCurrent(store.get());
-    FakeHaptics haptics;
-    HapticsService::Scope hapticsScope(haptics);
-    if (!setup.tutorial) PlayerPrefs::SetInt("KEY_IsTutorial", 1);
-    PlayerPrefs::SetInt("KEY_VictoryPalier", setup.tierCount);
-    PlayerPrefs::SetInt("Key_PlayerStart", setup.playerStart);
-
     {
+        // The run's own engine, store and haptics, so runs may go on several threads at once.
+        TestWorld world(setup.seed);
+        Engine& engine = world.engine;
+        if (!setup.tutorial) PlayerPrefs::SetInt("KEY_IsTutorial", 1);
+        PlayerPrefs::SetInt("KEY_VictoryPalier", setup.tierCount);
+        PlayerPrefs::SetInt("Key_PlayerStart", setup.playerStart);
+
         ContentReader gameSection(content, GameSettings::FileName);
         const GameSettings settings = GameSettings::Read(gameSection);
-        Engine engine(setup.seed);
         engine.GetTime().targetFrameRate = settings.targetFrameRate;
         engine.GetTime().fixedDeltaTime = settings.fixedDeltaTime;
         engine.GetSystem<TweenSystem>().SetDefaultEase(settings.defaultEase);
@@ -277,9 +273,9 @@ WholeMatchRun::Result WholeMatchRun::Play(const ContentDocument& content, const 
             }
             if (bot) result.taps = bot->TilesTapped();
         }
+        // Before the world puts the previous store back: what the scene writes as it goes is the run's.
         engine.GetScene().Clear();
     }
-    PreferenceStore::SetCurrent(nullptr);
     Log::SetConsoleEnabledForThisThread(true);
     result.unexpectedErrors = errors.lines;
     return result;

@@ -6,8 +6,8 @@
 // turn). Every frame the board's invariants are checked and progress is watched, so a rule
 // broken for one frame or a match that stops moving is reported with the frame it happened on.
 //
-// The engine, an in-memory preference store, recorded haptics and a log capture are the run's
-// own, so runs may go on several threads at once.
+// Each run plays on a TestWorld of its own (engine, in-memory preference store, recorded
+// haptics, log capture), so runs may go on several threads at once.
 #include "match/GameState.h"
 #include "match/typeIA.h"
 #include "platform/content/ContentDocument.h"
