@@ -66,9 +66,9 @@ void MatchRecorder::OnRecord(std::string_view type, const nlohmann::json& fields
     if (type == "round_start") {
         ++m.rounds;
     } else if (type == "turn_start") {
-        ++m.turns;
+        ++m.moves;
         auto it = fields.find("human");
-        if (it != fields.end() && it->is_boolean() && it->get<bool>()) ++m.humanTurns;
+        if (it != fields.end() && it->is_boolean() && it->get<bool>()) ++m.humanMoves;
     } else if (type == "pair_found") {
         (StringField(fields, "side") == "player" ? m.pairsFoundHuman : m.pairsFoundComputer) += 1;
         auto kinds = fields.find("kinds");
@@ -85,6 +85,8 @@ void MatchRecorder::OnRecord(std::string_view type, const nlohmann::json& fields
         m.humanWon = won != fields.end() && won->is_boolean() && won->get<bool>();
         m.rankedPoints = IntField(fields, "ranked_points");
         m.gold = IntField(fields, "gold");
+        m.turns = turnCounter.Turns();
+        m.humanTurns = turnCounter.HumanTurns();
         if (Engine* e = Engine::TryCurrent()) {
             m.gameSeconds = e->GetTime().time - startTime;
             m.frames = e->GetTime().frameCount - startFrame;

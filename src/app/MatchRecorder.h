@@ -7,6 +7,7 @@
 // A match runs from the match controller entering IN_GAME to its match_end record. The gold a
 // player collects on the result screen arrives after match_end, so the stored gold total of a
 // finished match keeps following the gold records until the next match starts.
+#include "app/sim/TurnCounter.h"
 #include "platform/core/Trace.h"
 
 #include <cstdint>
@@ -26,8 +27,10 @@ struct MatchFacts {
     int rounds = 0;           // boards dealt
     double gameSeconds = 0;   // game time from IN_GAME to the result
     std::uint64_t frames = 0; // frames from IN_GAME to the result
-    int turns = 0;            // turns of both sides
+    int turns = 0;            // turns of both sides; a turn lasts through its combo moves
     int humanTurns = 0;
+    int moves = 0; // turn_start records: two tiles turned each, a found pair gives another
+    int humanMoves = 0;
     int pairsFoundHuman = 0;
     int pairsFoundComputer = 0;
     int pairsMissed = 0;
@@ -60,6 +63,7 @@ class MatchRecorder : public TraceSink {
   private:
     void BeginMatch();
 
+    TurnCounter turnCounter; // follows the same records, from the same IN_GAME
     std::optional<MatchFacts> current;
     std::vector<MatchFacts> finished;
     bool lastFinishedOpen = false; // the last finished match still takes gold records

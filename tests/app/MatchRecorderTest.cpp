@@ -22,6 +22,7 @@ TEST(MatchRecorder, FoldsOneMatchOfRecordsAndFollowsTheCollectedGold) {
     Trace::Record("round_start", {{"number", 1}});
     Trace::Record("turn_start", {{"side", "YOU"}, {"human", true}});
     Trace::Record("pair_found", {{"side", "player"}, {"kinds", {"Fire", "Fire"}}});
+    Trace::Record("turn_start", {{"side", "YOU"}, {"human", true}, {"combo", 2}}); // same turn
     Trace::Record("pair_missed", {{"side", "player"}, {"kinds", {"Fire", "Heal"}}});
     Trace::Record("turn_start", {{"side", "Bob"}, {"human", false}});
     Trace::Record("pair_found", {{"side", "opponent"}, {"kinds", {"Heal", "Heal"}}});
@@ -40,6 +41,8 @@ TEST(MatchRecorder, FoldsOneMatchOfRecordsAndFollowsTheCollectedGold) {
     EXPECT_EQ(m.rounds, 2);
     EXPECT_EQ(m.turns, 2);
     EXPECT_EQ(m.humanTurns, 1);
+    EXPECT_EQ(m.moves, 3);
+    EXPECT_EQ(m.humanMoves, 2);
     EXPECT_EQ(m.pairsFoundHuman, 2);
     EXPECT_EQ(m.pairsFoundComputer, 1);
     EXPECT_EQ(m.pairsMissed, 1);

@@ -1,5 +1,6 @@
 // The pairsiege command as a player or a script runs it: the real binary, its exit code and output.
 #include "ChildProcess.h"
+#include "app/sim/Simulator.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/store/TempFolder.h"
 
@@ -203,6 +204,51 @@ TEST_F(PairsiegeBinary, ABotPlaysWholeGamesThroughTheScreensAndEachIsSummedUp) {
     EXPECT_THAT(again.out, testing::Not(HasSubstr("tutorial")));
     EXPECT_THAT(again.out, testing::EndsWith(")\n"));
     EXPECT_THAT(TempFolder::ReadBytes(temp / "data" / "pairsiege.log"), HasSubstr("1 matches finished"));
+}
+
+// A career of the simulator is the same games as the game itself run with the career's seed on
+// a fresh data folder: their turns (a turn lasts through its combo moves) and pairs must agree.
+TEST_F(PairsiegeBinary, GameSummariesAndTheSimulatorCountTheSameTurns) {
+    const std::uint64_t seed = 5;
+    const Outcome games = Run({"--headless", "--seed", std::to_string(Simulator::CareerSeed(seed, 0)),
+                               "--human-bot", "tier:Meduim", "--matches", "3", "--json", "--frames", "600000",
+                               "--data-dir", (temp / "data").string()});
+    ASSERT_EQ(games.exitCode, 0) << games.err;
+    const Outcome sim = Run({"sim", "--matches", "3", "--career-length", "3", "--jobs", "1", "--seed",
+                             std::to_string(seed), "--human-bot", "tier:Meduim", "--json", "--no-progress"});
+    ASSERT_EQ(sim.exitCode, 0) << sim.err;
+    const nlohmann::json table = nlohmann::json::parse(sim.out);
+
+    struct Sums {
+        int games = 0, rounds = 0, turns = 0, humanTurns = 0, humanPairs = 0, computerPairs = 0;
+    };
+    Sums tutorial, rest;
+    std::istringstream lines(games.out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const nlohmann::json g = nlohmann::json::parse(line);
+        Sums& s = g["tutorial"].get<bool>() ? tutorial : rest;
+        ++s.games;
+        s.rounds += g["rounds"].get<int>();
+        s.turns += g["turns"].get<int>();
+        s.humanTurns += g["humanTurns"].get<int>();
+        s.humanPairs += g["pairsFoundHuman"].get<int>();
+        s.computerPairs += g["pairsFoundComputer"].get<int>();
+    }
+    ASSERT_EQ(tutorial.games, 1) << games.out;
+    ASSERT_EQ(rest.games, 2) << games.out;
+    for (const auto& [row, s] : {std::pair{"tutorial", tutorial}, std::pair{"all", rest}}) {
+        SCOPED_TRACE(row);
+        const nlohmann::json& r = table[row];
+        ASSERT_EQ(r["games"], s.games);
+        EXPECT_DOUBLE_EQ(r["roundsPerGame"].get<double>(), static_cast<double>(s.rounds) / s.games);
+        EXPECT_DOUBLE_EQ(r["pairsPerTurn"].get<double>(),
+                         static_cast<double>(s.humanPairs + s.computerPairs) / s.turns);
+        EXPECT_DOUBLE_EQ(r["humanPairsPerTurn"].get<double>(),
+                         static_cast<double>(s.humanPairs) / s.humanTurns);
+        EXPECT_DOUBLE_EQ(r["computerPairsPerTurn"].get<double>(),
+                         static_cast<double>(s.computerPairs) / (s.turns - s.humanTurns));
+    }
 }
 
 TEST_F(PairsiegeBinary, SecondsCountGameTimeInFramesOfTheContentsRate) {

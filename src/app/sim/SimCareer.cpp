@@ -6,7 +6,6 @@
 #include "app/RunOptions.h"
 #include "app/bots/HumanBot.h"
 #include "app/sim/TierHold.h"
-#include "app/sim/TurnCounter.h"
 #include "match/GameManager.h"
 #include "match/IAManager.h"
 #include "match/Player.h"
@@ -62,9 +61,10 @@ SimMatch SimCareer::FromFacts(const MatchFacts& facts, std::uint64_t career, std
     match.tier = TypeIAFromName(facts.computerTier).value_or(typeIA::Beginner);
     match.rounds = facts.rounds;
     match.gameSeconds = facts.gameSeconds;
-    // The recorder's turns are its turn_start records: one per move, combo moves included.
-    match.moves = facts.turns;
-    match.humanMoves = facts.humanTurns;
+    match.turns = facts.turns;
+    match.humanTurns = facts.humanTurns;
+    match.moves = facts.moves;
+    match.humanMoves = facts.humanMoves;
     match.humanPairs = facts.pairsFoundHuman;
     match.computerPairs = facts.pairsFoundComputer;
     for (const auto& [kind, count] : facts.pairsFound)
@@ -111,7 +111,6 @@ SimCareer::Result SimCareer::Play(const Plan& plan, const std::function<void()>&
 
         // Made before the session starts, so it sees the first scene's records.
         MatchRecorder recorder;
-        TurnCounter turns;
         GameSession game;
         if (!game.Start(run)) {
             result.error =
@@ -125,8 +124,6 @@ SimCareer::Result SimCareer::Play(const Plan& plan, const std::function<void()>&
         double lastResult = engine.GetTime().unscaledTime;
         recorder.onMatchEnd = [&](const MatchFacts& facts) {
             SimMatch match = FromFacts(facts, plan.index, played);
-            match.turns = turns.Turns();
-            match.humanTurns = turns.HumanTurns();
             result.table.Add(match);
             ++played;
             lastResult = engine.GetTime().unscaledTime;

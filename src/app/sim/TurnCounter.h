@@ -1,8 +1,8 @@
 #pragma once
 // Counts the turns of the match in play from the trace: a turn starts with a turn_start record
 // of combo 1; the moves a side makes again after a pair (combo 2, 3...) belong to the same turn.
-// It starts again when the match controller enters IN_GAME, as the match recorder does, so at
-// the recorder's match end it holds that match's turns.
+// It starts again when the match controller enters IN_GAME, as a match does in the match
+// recorder, which holds one: at the recorder's match end it holds that match's turns.
 #include "platform/core/Trace.h"
 
 #include <cstdint>
