@@ -25,57 +25,19 @@ GlSpritePass::~GlSpritePass() {
 bool GlSpritePass::Create(ShaderSource::Dialect dialect, std::string& error) {
     if (!program.Build("sprite", GlShaders::SpriteVertex(), GlShaders::SpriteFragment(), dialect, error))
         return false;
-    gl::GenVertexArrays(1, &vertexArray);
-    gl::GenBuffers(1, &vertexBuffer);
-    gl::GenBuffers(1, &indexBuffer);
-    gl::BindVertexArray(vertexArray);
-    gl::BindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    auto attribute = [](GLuint index, int count, std::size_t offset) {
-        gl::EnableVertexAttribArray(index);
-        gl::VertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                reinterpret_cast<const void*>(offset));
-    };
-    attribute(GlShaders::SpritePosition, 3, offsetof(Vertex, position));
-    attribute(GlShaders::SpriteUv, 2, offsetof(Vertex, uv));
-    attribute(GlShaders::SpriteColor, 4, offsetof(Vertex, color));
-    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    gl::BindVertexArray(0);
+    quadBuffer.Create(sizeof(Vertex), {{GlShaders::SpritePosition, 3, offsetof(Vertex, position)},
+                                       {GlShaders::SpriteUv, 2, offsetof(Vertex, uv)},
+                                       {GlShaders::SpriteColor, 4, offsetof(Vertex, color)}});
     return true;
 }
 
 void GlSpritePass::Destroy() {
     program.Destroy();
-    if (gl::Loaded()) {
-        if (vertexArray) gl::DeleteVertexArrays(1, &vertexArray);
-        if (vertexBuffer) gl::DeleteBuffers(1, &vertexBuffer);
-        if (indexBuffer) gl::DeleteBuffers(1, &indexBuffer);
-    }
-    vertexArray = vertexBuffer = indexBuffer = 0;
-    vertexCapacity = indexQuads = 0;
+    quadBuffer.Destroy();
 }
 
-void GlSpritePass::EnsureIndices(std::size_t quads) {
-    if (quads <= indexQuads) return;
-    indexQuads = std::max<std::size_t>(quads, indexQuads * 2);
-    std::vector<std::uint32_t> indices;
-    indices.reserve(indexQuads * 6);
-    for (std::uint32_t q = 0; q < indexQuads; ++q) {
-        const std::uint32_t v = q * 4;
-        indices.insert(indices.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
-    }
-    gl::BindVertexArray(vertexArray);
-    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                   indices.data(), GL_STATIC_DRAW);
-}
-
-void GlSpritePass::Quad(std::vector<Vertex>& out, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d,
-                        float u0, float v0, float u1, float v1, const Color& color) {
-    // a bottom-left, b top-left, c top-right, d bottom-right (as seen by the camera).
-    out.push_back({{a.x, a.y, a.z}, {u0, v1}, {color.r, color.g, color.b, color.a}});
-    out.push_back({{b.x, b.y, b.z}, {u0, v0}, {color.r, color.g, color.b, color.a}});
-    out.push_back({{c.x, c.y, c.z}, {u1, v0}, {color.r, color.g, color.b, color.a}});
-    out.push_back({{d.x, d.y, d.z}, {u1, v1}, {color.r, color.g, color.b, color.a}});
+void GlSpritePass::Corner(std::vector<Vertex>& out, const Vec3& p, float u, float v, const Color& color) {
+    out.push_back({{p.x, p.y, p.z}, {u, v}, {color.r, color.g, color.b, color.a}});
 }
 
 void GlSpritePass::AddText(const TextMesh3D& text, const Camera& camera, GlyphAtlas& atlas) {
@@ -107,8 +69,10 @@ void GlSpritePass::AddText(const TextMesh3D& text, const Camera& camera, GlyphAt
                 auto at = [&](float gx, float gy) {
                     return Vec3(world * Vec4(x + gx * k, baseline + gy * k, 0, 1));
                 };
-                Quad(glyphs, at(q.x0, q.y0), at(q.x0, q.y1), at(q.x1, q.y1), at(q.x1, q.y0), q.glyph->u0,
-                     q.glyph->v0, q.glyph->u1, q.glyph->v1, color);
+                const auto& g = *q.glyph;
+                GlQuadBuffer::Corners(
+                    q.x0, q.y0, q.x1, q.y1, g.u0, g.v0, g.u1, g.v1,
+                    [&](float gx, float gy, float u, float v) { Corner(glyphs, at(gx, gy), u, v, color); });
             }
         }
     };
@@ -146,7 +110,10 @@ void GlSpritePass::Draw(const std::vector<ParticleSystem*>& particles, const std
             if (glow)
                 color = {color.r + material->emission.r * color.a, color.g + material->emission.g * color.a,
                          color.b + material->emission.b * color.a, color.a};
-            Quad(out, c - r - u, c - r + u, c + r + u, c + r - u, 0, 0, 1, 1, color);
+            // The square around the centre, a side of `size`, facing the camera.
+            GlQuadBuffer::Corners(-1, -1, 1, 1, 0, 0, 1, 1, [&](float x, float y, float tu, float tv) {
+                Corner(out, c + r * x + u * y, tu, tv, color);
+            });
             ++stats.particles;
         }
     }
@@ -161,13 +128,7 @@ void GlSpritePass::Draw(const std::vector<ParticleSystem*>& particles, const std
     all.insert(all.end(), blended.begin(), blended.end());
     all.insert(all.end(), glowing.begin(), glowing.end());
     all.insert(all.end(), glyphs.begin(), glyphs.end());
-    EnsureIndices(quads);
-    gl::BindVertexArray(vertexArray);
-    gl::BindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    const std::size_t bytes = all.size() * sizeof(Vertex);
-    if (bytes > vertexCapacity) vertexCapacity = std::max(bytes, vertexCapacity * 2);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity), nullptr, GL_STREAM_DRAW);
-    gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), all.data());
+    quadBuffer.Upload(all);
 
     program.Use();
     program.Set("uViewProjection", camera.ViewProjectionMatrix());
@@ -188,8 +149,7 @@ void GlSpritePass::Draw(const std::vector<ParticleSystem*>& particles, const std
             gl::BlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
         else
             gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT,
-                         reinterpret_cast<const void*>(firstQuad * 6 * sizeof(std::uint32_t)));
+        quadBuffer.Draw(firstQuad, count);
         ++stats.drawCalls;
         stats.triangles += static_cast<int>(count * 2);
         firstQuad += count;

@@ -7,6 +7,7 @@
 // otherwise it is blended by its alpha. Particles without a material are white and blended.
 #include "platform/core/MathTypes.h"
 #include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlQuadBuffer.h"
 #include "platform/render/gl/GlyphRun.h"
 
 #include <vector>
@@ -38,14 +39,11 @@ class GlSpritePass {
         float uv[2];
         float color[4];
     };
-    void Quad(std::vector<Vertex>& out, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, float u0,
-              float v0, float u1, float v1, const Color& color);
+    static void Corner(std::vector<Vertex>& out, const Vec3& p, float u, float v, const Color& color);
     void AddText(const TextMesh3D& text, const Camera& camera, GlyphAtlas& atlas);
-    void EnsureIndices(std::size_t quads);
 
     GlProgram program;
-    unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
-    std::size_t vertexCapacity = 0, indexQuads = 0;
+    GlQuadBuffer quadBuffer;
     std::vector<Vertex> blended, glowing, glyphs, all;
     std::vector<GlyphRun::Quad> run;
 };

@@ -69,51 +69,18 @@ bool GlUiPass::BuiltInShape(std::string_view sprite, float& radius, bool& ellips
 
 bool GlUiPass::Create(ShaderSource::Dialect dialect, std::string& error) {
     if (!program.Build("ui", GlShaders::UiVertex(), GlShaders::UiFragment(), dialect, error)) return false;
-    gl::GenVertexArrays(1, &vertexArray);
-    gl::GenBuffers(1, &vertexBuffer);
-    gl::GenBuffers(1, &indexBuffer);
-    gl::BindVertexArray(vertexArray);
-    gl::BindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    auto attribute = [](GLuint index, int count, std::size_t offset) {
-        gl::EnableVertexAttribArray(index);
-        gl::VertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                reinterpret_cast<const void*>(offset));
-    };
-    attribute(GlShaders::UiPosition, 2, offsetof(Vertex, position));
-    attribute(GlShaders::UiLocal, 2, offsetof(Vertex, local));
-    attribute(GlShaders::UiTex, 2, offsetof(Vertex, tex));
-    attribute(GlShaders::UiColor, 4, offsetof(Vertex, color));
-    attribute(GlShaders::UiShape, 4, offsetof(Vertex, shape));
-    attribute(GlShaders::UiFill, 4, offsetof(Vertex, fill));
-    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    gl::BindVertexArray(0);
+    quadBuffer.Create(sizeof(Vertex), {{GlShaders::UiPosition, 2, offsetof(Vertex, position)},
+                                       {GlShaders::UiLocal, 2, offsetof(Vertex, local)},
+                                       {GlShaders::UiTex, 2, offsetof(Vertex, tex)},
+                                       {GlShaders::UiColor, 4, offsetof(Vertex, color)},
+                                       {GlShaders::UiShape, 4, offsetof(Vertex, shape)},
+                                       {GlShaders::UiFill, 4, offsetof(Vertex, fill)}});
     return true;
 }
 
 void GlUiPass::Destroy() {
     program.Destroy();
-    if (gl::Loaded()) {
-        if (vertexArray) gl::DeleteVertexArrays(1, &vertexArray);
-        if (vertexBuffer) gl::DeleteBuffers(1, &vertexBuffer);
-        if (indexBuffer) gl::DeleteBuffers(1, &indexBuffer);
-    }
-    vertexArray = vertexBuffer = indexBuffer = 0;
-    vertexCapacity = indexQuads = 0;
-}
-
-void GlUiPass::EnsureIndices(std::size_t quads) {
-    if (quads <= indexQuads) return;
-    indexQuads = std::max<std::size_t>(quads, indexQuads * 2);
-    std::vector<std::uint32_t> indices;
-    indices.reserve(indexQuads * 6);
-    for (std::uint32_t q = 0; q < indexQuads; ++q) {
-        const std::uint32_t v = q * 4;
-        indices.insert(indices.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
-    }
-    gl::BindVertexArray(vertexArray);
-    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                   indices.data(), GL_STATIC_DRAW);
+    quadBuffer.Destroy();
 }
 
 void GlUiPass::Push(unsigned texture, const UIDrawItem& item) {
@@ -165,21 +132,23 @@ void GlUiPass::AddImage(Image& image, const UIDrawItem& item, GlTextureStore& te
         // An ellipse or rectangle cut by angle: angles are measured in pixels, so wide images
         // sweep evenly on screen.
     }
-    const Vec2 corners[4] = {
-        shown.min, {shown.min.x, shown.Max().y}, shown.Max(), {shown.Max().x, shown.min.y}};
     const Vec2 centre = draw.Center();
-    for (const Vec2& c : corners) {
-        const Vec2 screen = rt.LocalToScreen(c);
-        const Vec2 local = (c - centre) * scale;
-        const float u = (c.x - draw.min.x) / draw.size.x;
-        const float v = 1.0f - (c.y - draw.min.y) / draw.size.y; // pictures' rows run from the top
-        vertices.push_back({{screen.x, screen.y},
-                            {local.x, local.y},
-                            {u, v},
-                            {color.r, color.g, color.b, color.a},
-                            {half.x, half.y, radiusPixels, kind},
-                            {fill.x, fill.y, fill.z, fill.w}});
-    }
+    // Where the shown part lies in the picture, whose rows run from the top.
+    auto u = [&](float x) { return (x - draw.min.x) / draw.size.x; };
+    auto v = [&](float y) { return 1.0f - (y - draw.min.y) / draw.size.y; };
+    GlQuadBuffer::Corners(shown.min.x, shown.min.y, shown.Max().x, shown.Max().y, u(shown.min.x),
+                          v(shown.Max().y), u(shown.Max().x), v(shown.min.y),
+                          [&](float x, float y, float tu, float tv) {
+                              const Vec2 c(x, y);
+                              const Vec2 screen = rt.LocalToScreen(c);
+                              const Vec2 local = (c - centre) * scale;
+                              vertices.push_back({{screen.x, screen.y},
+                                                  {local.x, local.y},
+                                                  {tu, tv},
+                                                  {color.r, color.g, color.b, color.a},
+                                                  {half.x, half.y, radiusPixels, kind},
+                                                  {fill.x, fill.y, fill.z, fill.w}});
+                          });
     Push(texture, item);
 }
 
@@ -215,19 +184,16 @@ void GlUiPass::AddText(const Text& text, const UIDrawItem& item, const RenderSet
         auto glyphs = [&](const Color& c, Vec2 offset) {
             for (const auto& q : run) {
                 const auto& g = *q.glyph;
-                auto vertex = [&](Vec2 p, float u, float v) {
-                    p += offset;
-                    vertices.push_back({{p.x, p.y},
-                                        {0, 0},
-                                        {u, v},
-                                        {c.r, c.g, c.b, c.a},
-                                        {0, 0, 0, static_cast<float>(Glyph)},
-                                        {none.x, none.y, none.z, none.w}});
-                };
-                vertex(corner(q.x0, q.y0), g.u0, g.v1);
-                vertex(corner(q.x0, q.y1), g.u0, g.v0);
-                vertex(corner(q.x1, q.y1), g.u1, g.v0);
-                vertex(corner(q.x1, q.y0), g.u1, g.v1);
+                GlQuadBuffer::Corners(q.x0, q.y0, q.x1, q.y1, g.u0, g.v0, g.u1, g.v1,
+                                      [&](float gx, float gy, float u, float v) {
+                                          const Vec2 p = corner(gx, gy) + offset;
+                                          vertices.push_back({{p.x, p.y},
+                                                              {0, 0},
+                                                              {u, v},
+                                                              {c.r, c.g, c.b, c.a},
+                                                              {0, 0, 0, static_cast<float>(Glyph)},
+                                                              {none.x, none.y, none.z, none.w}});
+                                      });
                 Push(0, item);
             }
         };
@@ -257,13 +223,7 @@ void GlUiPass::Draw(const std::vector<UIDrawItem>& items, int screenWidth, int s
     stats.glyphs += glyphCount;
     if (batches.empty()) return;
 
-    EnsureIndices(vertices.size() / 4);
-    gl::BindVertexArray(vertexArray);
-    gl::BindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    const std::size_t bytes = vertices.size() * sizeof(Vertex);
-    if (bytes > vertexCapacity) vertexCapacity = std::max(bytes, vertexCapacity * 2);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity), nullptr, GL_STREAM_DRAW);
-    gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+    quadBuffer.Upload(vertices);
 
     program.Use();
     program.Set("uScreen", Vec2(static_cast<float>(screenWidth), static_cast<float>(screenHeight)));
@@ -293,8 +253,7 @@ void GlUiPass::Draw(const std::vector<UIDrawItem>& items, int screenWidth, int s
         }
         gl::ActiveTexture(GL_TEXTURE1);
         gl::BindTexture(GL_TEXTURE_2D, b.texture ? b.texture : textures.White());
-        gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quads * 6), GL_UNSIGNED_INT,
-                         reinterpret_cast<const void*>(b.firstQuad * 6 * sizeof(std::uint32_t)));
+        quadBuffer.Draw(b.firstQuad, b.quads);
         ++stats.drawCalls;
         stats.triangles += static_cast<int>(b.quads * 2);
     }

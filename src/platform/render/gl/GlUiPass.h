@@ -16,6 +16,7 @@
 // picture); an unknown name draws the plain rectangle.
 #include "platform/core/MathTypes.h"
 #include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlQuadBuffer.h"
 #include "platform/render/gl/GlyphRun.h"
 #include "platform/ui/UIDrawItem.h"
 
@@ -70,11 +71,9 @@ class GlUiPass {
     void AddImage(Image& image, const UIDrawItem& item, GlTextureStore& textures);
     void AddText(const Text& text, const UIDrawItem& item, const RenderSettings& settings, GlyphAtlas& atlas);
     void Push(unsigned texture, const UIDrawItem& item);
-    void EnsureIndices(std::size_t quads);
 
     GlProgram program;
-    unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
-    std::size_t vertexCapacity = 0, indexQuads = 0;
+    GlQuadBuffer quadBuffer;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
     std::vector<GlyphRun::Quad> run;
