@@ -5,6 +5,7 @@
 #include "platform/render/gl/GlApi.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <fmt/format.h>
 
@@ -145,6 +146,13 @@ float Window::Dpi() const {
         ddpi > 0)
         return ddpi * PixelRatioX();
     return 96.0f * PixelRatioX();
+}
+
+unsigned long Window::X11Id() const {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return static_cast<unsigned long>(info.info.x11.window);
 }
 
 void Window::SwapBuffers() {

@@ -48,6 +48,8 @@ class Window {
     void SetTextInputActive(bool active);
 
     SDL_Window* Handle() const { return window; }
+    // The window's number on the X server (what X tools such as xdotool take); 0 when not on X11.
+    unsigned long X11Id() const;
 
   private:
     SDL_Window* window = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Trace.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderState.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -165,6 +166,13 @@ WindowDriver::Result WindowDriver::Run(const Options& options, const std::functi
             result.screenshotWritten = Capture(options.screenshot.file, result);
         debugPanel.Draw();
         window.SwapBuffers();
+        if (result.frames == 1 && Trace::Enabled()) {
+            // Tools driving the game from outside wait for this instead of polling for the window.
+            nlohmann::json shown{
+                {"shown", true}, {"width", window.WindowWidth()}, {"height", window.WindowHeight()}};
+            if (const unsigned long id = window.X11Id()) shown["x11Window"] = id;
+            Trace::Record("window", std::move(shown));
+        }
 
         if (engine.QuitRequested()) break;
         if (stop && stop()) {

@@ -4,6 +4,9 @@
 // engine's draw phase) and shows the picture. Frames are paced by the display's vertical sync
 // when the driver grants it, else by sleeping to the target frame rate.
 //
+// Once the first frame is shown the trace gets a "window" record (its size and, on X11, its
+// window number).
+//
 // Closing the window asks the engine to quit and ends the run; the caller then saves and tears
 // down as after any run. F12 writes "screenshot-<time>.png" into the screenshot folder; F1
 // opens and closes the developer options panel, drawn over the picture after any screenshot.

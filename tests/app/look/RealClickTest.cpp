@@ -20,7 +20,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,62 @@ int RunTool(const std::vector<std::string>& arguments, std::string& out) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The game's trace read as it grows. Until() hands each new record to `found` and returns true
+// at the first it accepts; false at the deadline or when the game has ended without it. It
+// blocks on the folder's file events, never longer than half a second, so no change is missed
+// and a game that died is noticed; `awake` runs at each wake-up.
+class TraceWatch {
+  public:
+    TraceWatch(const std::filesystem::path& folder, std::filesystem::path file)
+        : file(std::move(file)), watch(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
+        inotify_add_watch(watch, folder.c_str(), IN_MODIFY | IN_CREATE);
+    }
+    ~TraceWatch() { close(watch); }
+    TraceWatch(const TraceWatch&) = delete;
+    TraceWatch& operator=(const TraceWatch&) = delete;
+
+    bool Until(pid_t game, std::chrono::steady_clock::time_point deadline,
+               const std::function<bool(const nlohmann::json&)>& found,
+               const std::function<void()>& awake = {}) {
+        for (;;) {
+            // Whether the game is still running, asked before reading so its last lines count.
+            exitInfo = {};
+            const bool running =
+                waitid(P_PID, static_cast<id_t>(game), &exitInfo, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                exitInfo.si_pid == 0;
+            if (ReadNew(found)) return true;
+            if (!running || std::chrono::steady_clock::now() >= deadline) return false;
+            if (awake) awake();
+            pollfd changed{watch, POLLIN, 0};
+            if (poll(&changed, 1, 500) > 0) {
+                char events[4096];
+                while (read(watch, events, sizeof events) > 0) {
+                }
+            }
+        }
+    }
+
+  private:
+    // Complete lines written since the last look.
+    bool ReadNew(const std::function<bool(const nlohmann::json&)>& found) {
+        std::ifstream in(file);
+        in.seekg(static_cast<std::streamoff>(offset));
+        std::string line;
+        while (in && std::getline(in, line)) {
+            if (in.eof()) break; // a line still being written: read it whole next time
+            offset += line.size() + 1;
+            const auto record = nlohmann::json::parse(line, nullptr, false);
+            if (!record.is_discarded() && found(record)) return true;
+        }
+        return false;
+    }
+
+    std::filesystem::path file;
+    int watch;
+    std::size_t offset = 0;
+    siginfo_t exitInfo{};
+};
+
 std::string GameBinary() {
     if (const char* path = std::getenv("PAIRSIEGE_BINARY"); path && *path) return path;
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pairsiege").string();
@@ -79,6 +137,7 @@ UIRect PrepareReturningPlayer(const std::filesystem::path& dataDir) {
     GameSession session;
     EXPECT_TRUE(session.Start(options));
     PlayerPrefs::SetInt("KEY_IsTutorial", 1);
+    PlayerPrefs::SetInt("GDPR_hasAsked", 1); // the consent question was answered before
     Engine& engine = session.GetEngine();
     RenderState& screen = engine.GetSystem<RenderState>();
     screen.width = 540;
@@ -104,7 +163,8 @@ TEST(RealClickTest, APointerPressFromOutsideOnThePlayButtonOpensMatchmaking) {
     ASSERT_GT(play.size.x, 0);
     const auto trace = folder / "trace.jsonl";
 
-    // The game, windowed, for five seconds of its clock; its console into a file.
+    // The game in its window (stopped by the test, or after two minutes of its clock); its
+    // console into a file.
     const std::string binary = GameBinary();
     const std::string log = (folder / "console.txt").string();
     posix_spawn_file_actions_t actions;
@@ -120,57 +180,46 @@ TEST(RealClickTest, APointerPressFromOutsideOnThePlayButtonOpensMatchmaking) {
     ASSERT_EQ(posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ), 0) << binary;
     posix_spawn_file_actions_destroy(&actions);
 
-    // Its window, once mapped (xdotool waits for it), then the pointer onto the button and a
-    // press: a few, half a second apart, in case the first comes before the title is up.
-    // Searched again a few times: on a loaded machine the window may be mapped before its owner's
-    // process id is set on it.
-    int found = 1;
-    for (int attempt = 0; attempt < 20 && found != 0; ++attempt) {
-        found = RunTool({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid)}, out);
-        if (found != 0) std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
-    std::string window = out.substr(0, out.find('\n'));
-    EXPECT_EQ(found, 0) << "no window of the game";
-    if (found == 0) {
-        const Vec2 at = play.Center();
-        EXPECT_EQ(
-            RunTool({"xdotool", "mousemove", "--window", window, std::to_string(static_cast<int>(at.x)),
-                     std::to_string(static_cast<int>(at.y)), "click", "--repeat", "4", "--delay", "400", "1"},
-                    out),
-            0);
-    }
-    // The game stops once the matchmaking view is in the trace (SIGTERM ends a run cleanly), or
-    // after a generous bound: a loaded machine may take a while to map the window and draw. The
-    // test wakes whenever the game writes to the trace (written line by line), and presses
-    // again every two seconds while the view has not opened.
-    auto matchmakingInTrace = [&trace] {
-        std::ifstream in(trace);
-        std::string l;
-        while (std::getline(in, l))
-            if (l.find("\"view\":\"matchmaking\"") != std::string::npos) return true;
-        return false;
-    };
-    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-    inotify_add_watch(watch, folder.Path().c_str(), IN_MODIFY | IN_CREATE);
+    // Everything below waits on the trace: the game writes it line by line, and the test wakes
+    // whenever the file changes (or every half second, to see whether the game is still there).
+    TraceWatch watch(folder.Path(), trace);
     using Clock = std::chrono::steady_clock;
-    const auto giveUp = Clock::now() + std::chrono::seconds(60);
-    auto pressed = Clock::now();
-    while (!matchmakingInTrace() && Clock::now() < giveUp) {
-        if (found == 0 && Clock::now() - pressed > std::chrono::seconds(2)) {
-            const Vec2 at = play.Center();
-            RunTool({"xdotool", "mousemove", "--window", window, std::to_string(static_cast<int>(at.x)),
-                     std::to_string(static_cast<int>(at.y)), "click", "1"},
-                    out);
-            pressed = Clock::now();
-        }
-        pollfd changed{watch, POLLIN, 0};
-        if (poll(&changed, 1, 500) > 0) {
-            char events[4096];
-            while (read(watch, events, sizeof events) > 0) {
-            }
-        }
+    const auto giveUp = Clock::now() + std::chrono::seconds(90); // a loaded machine may be slow to draw
+
+    // The first frame is shown: the trace names the window.
+    nlohmann::json shown;
+    const bool windowShown = watch.Until(pid, giveUp, [&shown](const nlohmann::json& record) {
+        if (record.value("type", "") != "window" || !record.contains("x11Window")) return false;
+        shown = record;
+        return true;
+    });
+    EXPECT_TRUE(windowShown) << "the game showed no window on the X server";
+
+    // The pointer onto the play button and a press; again every two seconds while matchmaking
+    // has not opened (the title's button may not take presses yet when the first frame shows).
+    const Vec2 at = play.Center();
+    auto press = [&] {
+        return RunTool({"xdotool", "mousemove", "--window", std::to_string(shown.value("x11Window", 0ul)),
+                        std::to_string(static_cast<int>(at.x)), std::to_string(static_cast<int>(at.y)),
+                        "click", "1"},
+                       out);
+    };
+    if (windowShown) {
+        EXPECT_EQ(press(), 0);
+        auto pressed = Clock::now();
+        watch.Until(
+            pid, giveUp,
+            [](const nlohmann::json& record) {
+                return record.value("type", "") == "view" && record.value("view", "") == "matchmaking" &&
+                       record.value("shown", false);
+            },
+            [&] {
+                if (Clock::now() - pressed < std::chrono::seconds(2)) return;
+                press();
+                pressed = Clock::now();
+            });
     }
-    close(watch);
+    // SIGTERM ends a run cleanly.
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
