@@ -9,7 +9,16 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/AttributionService.h"
+#include "platform/services/CurlWebClient.h"
 #include "platform/services/HapticsService.h"
+#include "platform/services/OfflineWebClient.h"
+#include "platform/services/SocialService.h"
+#include "platform/services/StoreReviewService.h"
+#include "platform/services/SystemWebBrowser.h"
+#include "platform/services/WebBrowserService.h"
+#include "platform/services/WebService.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
 
@@ -69,6 +78,7 @@ bool GameSession::Start(const RunOptions& options) {
     haptics.SetMediumAmplitude(settings.mediumAmplitude);
     haptics.SetHeavyAmplitude(settings.heavyAmplitude);
     HapticsService::SetCurrent(&haptics);
+    StartServices(options);
 
     if (Trace::Enabled()) {
         Trace::Record(
@@ -96,10 +106,37 @@ void GameSession::Finish(std::uint64_t frames, double gameSeconds) {
     TearDown();
 }
 
+void GameSession::StartServices(const RunOptions& options) {
+    if (options.headless) {
+        web = std::make_unique<OfflineWebClient>();
+        browser = std::make_unique<SystemWebBrowser>(false);
+    } else {
+        web = std::make_unique<CurlWebClient>();
+        browser = std::make_unique<SystemWebBrowser>(true);
+    }
+    WebService::SetCurrent(web.get());
+    WebBrowserService::SetCurrent(browser.get());
+    auto eventsFile = folder->PathOf(EventFileAnalytics::FileName);
+    analytics = eventsFile ? std::make_unique<EventFileAnalytics>(*eventsFile) : std::make_unique<EventFileAnalytics>();
+    AnalyticsService::SetCurrent(analytics.get());
+    AttributionService::SetCurrent(&attribution);
+    StoreReviewService::SetCurrent(&review);
+    SocialService::SetCurrent(&social);
+}
+
 void GameSession::TearDown() {
     engine.reset();
     builder.reset();
     HapticsService::SetCurrent(nullptr);
+    WebService::SetCurrent(nullptr);
+    WebBrowserService::SetCurrent(nullptr);
+    AnalyticsService::SetCurrent(nullptr);
+    AttributionService::SetCurrent(nullptr);
+    StoreReviewService::SetCurrent(nullptr);
+    SocialService::SetCurrent(nullptr);
+    web.reset(); // waits for a request in flight
+    browser.reset();
+    analytics.reset();
     if (store) {
         PreferenceStore::SetCurrent(nullptr);
         store.reset();

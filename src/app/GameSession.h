@@ -1,10 +1,18 @@
 #pragma once
 // One run of the game and everything it owns: the data folder, the log file, the preference
-// store, the content, the trace, the haptics service and the engine with its scene.
+// store, the content, the trace, the platform's services (haptics, web, browser, analytics,
+// attribution, store review, social) and the engine with its scene. A headless run never reaches
+// the network and opens no browser.
 #include "app/content/GameSettings.h"
 #include "app/RunOptions.h"
 #include "platform/content/ContentDocument.h"
+#include "platform/services/DesktopAttribution.h"
 #include "platform/services/DesktopHaptics.h"
+#include "platform/services/DesktopSocialClient.h"
+#include "platform/services/DesktopStoreReview.h"
+#include "platform/services/EventFileAnalytics.h"
+#include "platform/services/IWebBrowser.h"
+#include "platform/services/IWebClient.h"
 #include "platform/store/DataFolder.h"
 
 #include <cstdint>
@@ -37,12 +45,19 @@ class GameSession {
 
   private:
     void TearDown();
+    void StartServices(const RunOptions& options);
 
     std::optional<DataFolder> folder;
     std::unique_ptr<PreferenceStore> store;
     ContentDocument content;
     GameSettings settings;
     DesktopHaptics haptics;
+    std::unique_ptr<IWebClient> web;
+    std::unique_ptr<IWebBrowser> browser;
+    std::unique_ptr<EventFileAnalytics> analytics;
+    DesktopAttribution attribution;
+    DesktopStoreReview review;
+    DesktopSocialClient social;
     std::unique_ptr<SceneBuilder> builder;
     std::unique_ptr<Engine> engine;
     std::uint64_t seed = 0;

@@ -14,6 +14,8 @@
 #include "screens/UIController.h"
 #include "screens/UserConfig.h"
 #include "screens/VibrationManager.h"
+#include "services/AndroidReviewManager.h"
+#include "services/SDKEventManager.h"
 #include "shop/CurrencyManager.h"
 
 namespace ps {
@@ -53,8 +55,9 @@ void GameManager::InitGame() {
         isTutorial = PlayerPrefs::GetInt(KEY_IsTutorial, 0) == 0;
         if (countVictory == lvlRating) {
             if (PlayerPrefs::GetInt(AlreadyAskRating, 0) == 0) {
-                // AndroidReviewManager: start its RequestStoreReview as a routine of this controller
-                // once that service exists; without it the rating is simply not requested.
+                // Without a review manager the rating is simply not requested.
+                if (AndroidReviewManager* review = AndroidReviewManager::instance())
+                    StartRoutine(review->RequestStoreReview());
                 PlayerPrefs::SetInt(AlreadyAskRating, 1);
             }
         } else if (countVictory + countLoose >= lvlInter) {
@@ -110,7 +113,7 @@ void GameManager::StartSession(std::int32_t isFirstBoot) {
     if (CurrentGameState == GameState::IN_GAME) return;
     VibrationManager::VibrateMedium();
     SetGameState(GameState::IN_GAME);
-    // SDKEventManager: report LevelStarted here once the analytics manager exists.
+    SDKEventManager::LevelStarted();
     if (uiC) {
         uiC->ShowPanel(UIPanelName::GAMEPLAY, true);
         uiC->InitPlayersUI(nullptr, opponents);
@@ -168,10 +171,14 @@ void GameManager::EndGame(bool victory) {
     if (isTutorial) PlayerPrefs::SetInt(KEY_IsTutorial, 1);
 }
 
+std::string GameManager::OpponentTierName() const {
+    return opponents ? std::string(EnumName(opponents->IA_type)) : std::string();
+}
+
 void GameManager::GameOver() {
     SetGameState(GameState::GAME_OVER);
     VibrationManager::VibrateFailure();
-    // SDKEventManager: report LevelFailed here once the analytics manager exists.
+    SDKEventManager::LevelFailed(OpponentTierName());
     pointRanked = static_cast<std::int32_t>(Random::Range(25.0f, 100.0f));
     if (player && player->currentScore - pointRanked < 0) pointRanked = player->currentScore;
     if (uiC) uiC->InitGameOver(player, pointRanked);
@@ -192,7 +199,7 @@ void GameManager::LevelSuccess() {
     }
     if (CurrencyManager* gold = CurrencyManager::Instance) gold->ShowCurrencyDisplayer();
     SetGameState(GameState::LEVEL_SUCCESS);
-    // SDKEventManager: report LevelSucceed here once the analytics manager exists.
+    SDKEventManager::LevelSucceed(OpponentTierName());
     if (LevelManager* lm = LevelManager::Instance) lm->LevelUp();
     VibrationManager::VibrateSuccess();
     if (uiC) uiC->ShowPanel(UIPanelName::LEVEL_SUCCESS, true);
@@ -202,7 +209,7 @@ void GameManager::LevelSuccess() {
     pointRanked = static_cast<std::int32_t>(Random::Range(50.0f, 150.0f));
     if (uiC) uiC->InitSuccessPanel(player, pointRanked);
     if (player) player->SetScore(pointRanked);
-    // SDKEventManager: report EventRank(player's currentScore) here once the analytics manager exists.
+    if (player) SDKEventManager::EventRank(player->currentScore);
     if (Trace::Enabled())
         Trace::Record("match_end", {{"winner", player ? player->namePlayer : std::string()},
                                     {"human_won", true},

@@ -114,6 +114,8 @@ class GameManager : public Component {
 
   private:
     void SetGameState(GameState state);
+    // The computer side's tier as the analytics events name it ("Meduim").
+    std::string OpponentTierName() const;
 };
 
 } // namespace ps

@@ -53,6 +53,7 @@ struct BuiltScene : test::TestWorld {
 
     explicit BuiltScene(int level = 1) : TestWorld(7) {
         store->SetInt("KEY_IsTutorial", 1);
+        store->SetInt("GDPR_hasAsked", 1); // a returning player: the consent question is answered
         store->SetInt("LM_CurrentLevel", level);
         engine.GetScene().SetBuilder([this](Scene& scene) { builder.Build(scene); });
         engine.GetScene().Load();
@@ -125,11 +126,13 @@ TEST(SceneBuilder, BuildsEveryPartOnceForEachLoadAndPublishesTheManagers) {
         ASSERT_TRUE(success && success->CollectButtonDouble);
         EXPECT_EQ(success->CollectButtonDouble->name, "CollectButtonDouble");
         EXPECT_FALSE(success->CollectButtonDouble->ActiveSelf());
-        // The intro lies above every screen: its layer is the canvas's last child.
+        // The consent dialog lies above everything (the canvas's last child), the intro above
+        // every screen, right under the dialog.
         const Transform& canvas = s.Find("Canvas")->GetTransform();
-        const Transform* top = canvas.GetChild(canvas.ChildCount() - 1);
-        ASSERT_NE(top, nullptr);
-        EXPECT_EQ(&title->looking->VSPanel->GetTransform(), top->GetChild(0));
+        ASSERT_GE(canvas.ChildCount(), 2);
+        EXPECT_EQ(canvas.GetChild(canvas.ChildCount() - 1)->Object().name, "UI_GDPR");
+        const Transform* introLayer = canvas.GetChild(canvas.ChildCount() - 2);
+        EXPECT_EQ(&title->looking->VSPanel->GetTransform(), introLayer->GetChild(0));
 
         s.engine.GetScene().RequestReload();
         s.engine.Step(Frame); // the reload, at the end of this frame

@@ -407,7 +407,9 @@ TEST(WholeMatch, ACareerPlaysThroughTheTitleMatchmakingIntroResultScreensAndRelo
                 // It ran at least the shortest wait before the opponent was "found".
                 EXPECT_LE(g.countdown.back(), static_cast<int>(screens.title.timeLookingForPlayer.y -
                                                                screens.title.timeLookingForPlayer.x));
-                EXPECT_EQ(g.buttonsTapped, 2); // play, then collect or continue
+                // Play, then collect or continue; after the tutorial, the first title screen asks the
+                // consent question first (offline, the country stays unknown, so it is asked).
+                EXPECT_EQ(g.buttonsTapped, i == 1 ? 3 : 2);
                 // The computer's tier follows the stored count.
                 std::string tier;
                 for (const PalierOpponent& p : opponent.listPalier)

@@ -177,6 +177,7 @@ WholeMatchRun::Result WholeMatchRun::Play(const ContentDocument& content, const 
         TestWorld world(setup.seed);
         Engine& engine = world.engine;
         if (!setup.tutorial) PlayerPrefs::SetInt("KEY_IsTutorial", 1);
+        PlayerPrefs::SetInt("GDPR_hasAsked", 1); // the consent question is not what these runs are about
         PlayerPrefs::SetInt("KEY_VictoryPalier", setup.tierCount);
         PlayerPrefs::SetInt("Key_PlayerStart", setup.playerStart);
 

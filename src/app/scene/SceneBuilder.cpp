@@ -3,6 +3,8 @@
 #include "app/scene/EffectKindTemplates.h"
 #include "app/scene/EffectTemplates.h"
 #include "app/scene/SceneLooks.h"
+#include "app/scene/ServiceObjects.h"
+#include "screens/MenuPanel.h"
 #include "app/scene/TileTemplates.h"
 #include "app/scene/TowerTemplates.h"
 #include "app/ui/UiScreens.h"
@@ -198,6 +200,7 @@ void SceneBuilder::Build(Scene& scene) const {
     computer->lifeUI = ui.opponent.lifeUI;
     computer->effectPreview = ui.opponent.effectPreview;
     roots.push_back(ui.canvas);
+    ServiceObjects::Build(scene, content, *ui.canvas, ui.title->GameObject(), roots);
 
     managers->AddComponent<VibrationManager>();
 

@@ -4,6 +4,7 @@
 // only (127.0.0.1, ::1, localhost), which is what the tests' loopback servers speak.
 #include "platform/services/IWebClient.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -21,7 +22,7 @@ class CurlWebClient final : public IWebClient {
 
     CurlWebClient();
     explicit CurlWebClient(Options options);
-    // Requests still waiting are completed as cancelled; the one in flight is waited for.
+    // Requests still waiting are completed as cancelled; the one in flight is stopped.
     ~CurlWebClient() override;
     CurlWebClient(const CurlWebClient&) = delete;
     CurlWebClient& operator=(const CurlWebClient&) = delete;
@@ -39,7 +40,7 @@ class CurlWebClient final : public IWebClient {
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<WebRequestPtr> queue;
-    bool stopping = false;
+    std::atomic<bool> stopping{false}; // also read by the transfer in flight
     std::thread worker; // started with the first request
 };
 

@@ -59,6 +59,7 @@ class WindowedGame {
         if (!tutorial) {
             // A player back for another game: the title screen comes first.
             PlayerPrefs::SetInt("KEY_IsTutorial", 1);
+            PlayerPrefs::SetInt("GDPR_hasAsked", 1); // the consent question was answered before
             Engine().GetScene().RequestReload();
             Step();
         }

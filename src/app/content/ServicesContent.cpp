@@ -1,0 +1,38 @@
+#include "app/content/ServicesContent.h"
+
+#include "platform/content/ContentDocument.h"
+#include "platform/content/ContentReader.h"
+#include "platform/content/ContentSchema.h"
+
+namespace ps {
+namespace {
+
+const bool registered = ContentSchema::Register(ContentDocument::SectionNameOf(ServicesContent::FileName),
+                                                [](ContentReader& reader) { ServicesContent::Read(reader); });
+
+// Addresses the game fetches or opens: https only (the web client refuses anything else).
+std::string WebAddress(ContentReader& reader, std::string_view pointer) {
+    std::string address = reader.String(pointer, "");
+    if (!address.empty() && address.rfind("https://", 0) != 0) reader.Expected(pointer, "an https:// address");
+    return address;
+}
+
+} // namespace
+
+ServicesContent ServicesContent::Read(ContentReader& reader) {
+    (void)registered;
+    ServicesContent s;
+    ContentReader consent = reader.Object("/consent");
+    s.geoLocationService = WebAddress(consent, "/geoLocationService");
+    if (!s.geoLocationService.empty() && s.geoLocationService.back() == '/') s.geoLocationService.pop_back();
+    s.privacyPolicyUrl = WebAddress(consent, "/privacyPolicyUrl");
+    s.askConsentIfLocaleUnknown = consent.Bool("/askConsentIfLocaleUnknown", s.askConsentIfLocaleUnknown);
+    s.askWithPersonalisedAds = consent.Bool("/askWithPersonalisedAds", s.askWithPersonalisedAds);
+    s.adNetworkName = reader.Object("/analytics").String("/adNetworkName", s.adNetworkName);
+    ContentReader attribution = reader.Object("/attribution");
+    s.attributionDebug = attribution.Bool("/m_isDebug", s.attributionDebug);
+    s.attributionAppToken = attribution.String("/m_appToken", s.attributionAppToken);
+    return s;
+}
+
+} // namespace ps

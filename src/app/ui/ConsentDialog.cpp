@@ -1,0 +1,64 @@
+#include "app/ui/ConsentDialog.h"
+
+#include "app/ui/ScreenParts.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "services/GDPRManager.h"
+#include "services/GDPR_PopUpScripts.h"
+
+namespace ps {
+namespace {
+
+constexpr Vec2 Centre = ScreenParts::Centre;
+constexpr Color Card = Color::Hex(0x1E2436);
+constexpr Color Ink = Color::Hex(0xF4F6FB);
+constexpr Color Soft = Color::Hex(0xB8C0D6);
+
+} // namespace
+
+SceneObject& ConsentDialog::Build(Scene& scene, Transform& parent) {
+    // The dim takes the presses, so nothing under the dialog can be pressed while it shows.
+    Image& dim = ScreenParts::Rect(scene, "UI_GDPR", parent, Centre, Centre, {0, 0}, {0, 0}, Color(0, 0, 0, 0.62f));
+    RectTransform::Of(dim.GameObject()).Stretch();
+    SceneObject& dialog = dim.GameObject();
+    dialog.SetActive(false);
+    auto* controls = dialog.AddComponent<GDPR_PopUpScripts>();
+
+    Image& card = ScreenParts::Rect(scene, "ConsentCard", dialog.GetTransform(), Centre, Centre, {920, 1040},
+                                    {0, 0}, Card);
+    Transform& t = card.GetTransform();
+    ScreenParts::Label(scene, "ConsentTitle", t, {0.5f, 1}, {840, 110}, {0, -95}, "Your privacy", 66, Ink);
+    ScreenParts::Label(scene, "ConsentText", t, {0.5f, 1}, {820, 420}, {0, -370},
+                       "Pair Siege is free thanks to ads. With your permission we show ads picked for you "
+                       "and collect anonymous usage data to make the game better. You can change your "
+                       "mind at any time in the settings.",
+                       38, Soft);
+
+    Button& accept = ScreenParts::MakeButton(scene, AcceptButtonName, t, {0.5f, 0}, {700, 140}, {0, 330},
+                                             "ACCEPT ALL", Color::Hex(0x3DAE5B), Color::White());
+    Button& reject = ScreenParts::MakeButton(scene, RejectButtonName, t, {0.5f, 0}, {700, 120}, {0, 175},
+                                             "REJECT ALL", Color::Hex(0x59627A), Color::White());
+    Button& more = ScreenParts::MakeButton(scene, LearnMoreButtonName, t, {0.5f, 0}, {420, 90}, {0, 60},
+                                           "Learn more", Card, Soft);
+    Ref<GDPR_PopUpScripts> popUp(controls);
+    accept.onClick.AddListener([popUp] {
+        if (!popUp) return;
+        popUp->AcceptAll();
+        popUp->ApplyConsent();
+    });
+    reject.onClick.AddListener([popUp] {
+        if (!popUp) return;
+        popUp->RejectAll();
+        popUp->ApplyConsent();
+    });
+    more.onClick.AddListener([] {
+        if (GDPRManager* manager = GDPRManager::Instance()) manager->LearnMore();
+    });
+    return dialog;
+}
+
+} // namespace ps
