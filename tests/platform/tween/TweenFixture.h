@@ -1,7 +1,8 @@
 #pragma once
-// An engine with one scene object, stepped in frames of 1/60 s.
+// A TestWorld with one scene object, stepped in frames of 1/60 s.
 #include "platform/core/Engine.h"
 #include "platform/tween/Tweens.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +10,16 @@ namespace ps::test {
 
 class TweenFixture : public ::testing::Test {
   public:
-    static constexpr float Frame = 1.0f / 60;
+    static constexpr float Frame = TestWorld::Frame;
 
   protected:
-    Engine engine{7};
-    SceneObject* object = engine.GetScene().CreateObject("target");
+    TestWorld world{7};
+    Engine& engine = world.engine;
+    SceneObject* object = world.Object("target");
     Transform& t = object->GetTransform();
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.Step(Frame);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+    void Frames(int n) { world.Step(n); }
+    void Seconds(float s) { world.Seconds(s); }
     // Frames stepped until the tween reads dead (or the limit is reached).
     int FramesUntilDead(const Tween& tween, int limit = 100000) {
         int n = 0;
