@@ -5,6 +5,8 @@
 #include "platform/ui/Button.h"
 #include "screens/VibrationManager.h"
 
+#include <memory>
+
 namespace ps {
 
 void JuicyButton::Awake() {
@@ -34,22 +36,44 @@ void JuicyButton::OnPointerDown() {
     if (!b || !b->IsInteractable()) return;
     VibrationManager::VibrateMedium();
     if (!canScale) return;
-    scaleTween.Kill();
-    // Unscaled, like the button's tint: buttons keep their feel over a paused game.
-    scaleTween = Tweens::Scale(ScaledObject().GetTransform(), scaleFactor, transitionTime)
-                     .SetEase(Ease::OutBack)
-                     .SetUnscaled();
+    ScaleTo(scaleFactor);
     canScale = false;
 }
 
 // Whatever the button's state now, a shrunk button grows back.
 void JuicyButton::OnPointerUp() {
     if (canScale) return;
-    scaleTween.Kill();
-    scaleTween = Tweens::Scale(ScaledObject().GetTransform(), 1.0f, transitionTime)
-                     .SetEase(Ease::OutBack)
-                     .SetUnscaled();
+    ScaleTo(1);
     canScale = true;
+}
+
+// The screens scale their buttons too (a result screen shrinks its collect button away once it
+// is clicked): the bounce gives way to any other tween that writes the scale meanwhile, instead
+// of putting the button back when it ends.
+void JuicyButton::ScaleTo(float to) {
+    scaleTween.Kill();
+    SceneObject& target = ScaledObject();
+    Transform* t = &target.GetTransform();
+    struct Written {
+        Vec3 last{1};
+        bool yielded = false;
+    };
+    auto written = std::make_shared<Written>();
+    auto get = [t, written] {
+        written->last = t->LocalScale();
+        return t->LocalScale();
+    };
+    auto set = [t, written](Vec3 v) {
+        if (written->yielded || t->LocalScale() != written->last) {
+            written->yielded = true;
+            return;
+        }
+        t->SetLocalScale(v);
+        written->last = v;
+    };
+    // Unscaled, like the button's tint: buttons keep their feel over a paused game.
+    scaleTween =
+        Tweens::To(get, set, Vec3(to), transitionTime).SetLink(&target).SetEase(Ease::OutBack).SetUnscaled();
 }
 
 // A button switched off while held gets no release (its screen closed under the finger): it

@@ -30,6 +30,7 @@ class JuicyButton : public Component {
   private:
     void Listen();
     SceneObject& ScaledObject() const;
+    void ScaleTo(float to);
 
     Ref<Button> button;
     Tween scaleTween;

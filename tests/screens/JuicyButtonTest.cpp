@@ -2,6 +2,7 @@
 
 #include "app/ui/ScreenParts.h"
 #include "platform/core/Time.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiTestWorld.h"
 
@@ -111,6 +112,22 @@ TEST_F(JuicyButtonTest, AShrunkButtonAlwaysComesBack) {
     EXPECT_TRUE(juicy->CanScale());
     world.Ui().PointerUp(0, centre);
     world.Ui().PointerDown(0, centre); // and presses as before
+    world.Seconds(0.4f);
+    EXPECT_FLOAT_EQ(Scale(), 0.9f);
+}
+
+TEST_F(JuicyButtonTest, GivesWayToTheScreenThatScalesItsButton) {
+    // A result screen shrinks its collect button away once it is clicked.
+    button.onClick.AddListener([this] { Tweens::Scale(button.GetTransform(), 0.0f, 0.25f); });
+    world.Bot().Tap(centre);
+    world.RunInput();
+    world.Seconds(0.5f);
+    EXPECT_EQ(button.GetTransform().LocalScale(), Vec3(0));
+
+    // Shown again later, it bounces as before.
+    Tweens::Scale(button.GetTransform(), 1.0f, 0.25f);
+    world.Seconds(0.5f);
+    world.Ui().PointerDown(0, centre);
     world.Seconds(0.4f);
     EXPECT_FLOAT_EQ(Scale(), 0.9f);
 }
