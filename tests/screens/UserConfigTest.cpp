@@ -2,6 +2,7 @@
 
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,10 @@ namespace {
 
 class UserConfigTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        PreferenceStore::SetCurrent(store.get());
-        UserConfig::modifiedGamepadSetting = true; // as at process start
-    }
-    void TearDown() override { PreferenceStore::SetCurrent(nullptr); }
+    void SetUp() override { UserConfig::modifiedGamepadSetting = true; } // as at process start
 
-    std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
+    test::TestWorld world;
+    std::unique_ptr<PreferenceStore>& store = world.store;
 };
 
 struct BoolSetting {

@@ -6,6 +6,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"
 #include "screens/UserConfig.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,11 @@
 namespace ps {
 namespace {
 
+// The world's haptics start at light 50, medium 100, heavy 150.
 class VibrationManagerTest : public ::testing::Test {
   protected:
-    void SetUp() override { PreferenceStore::SetCurrent(store.get()); }
-    void TearDown() override { PreferenceStore::SetCurrent(nullptr); }
-
-    std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
-    FakeHaptics haptics{50, 100, 150};
-    HapticsService::Scope scope{haptics};
+    test::TestWorld world;
+    FakeHaptics& haptics = world.haptics;
 };
 
 struct Operation {
@@ -92,9 +90,8 @@ TEST_F(VibrationManagerTest, MediumAmplitudeStopsAt255) {
 }
 
 TEST_F(VibrationManagerTest, ResetBringsBackTheAmplitudesRecordedAtStart) {
-    Engine engine;
-    engine.GetScene().CreateObject("Vibration")->AddComponent<VibrationManager>();
-    engine.Step(1.0f / 60);
+    world.Object("Vibration")->AddComponent<VibrationManager>();
+    world.Step();
     EXPECT_EQ(VibrationManager::mediumAmplitudeAtStart, 100);
     EXPECT_EQ(VibrationManager::lightAmplitudeAtStart, 50);
     EXPECT_EQ(VibrationManager::heavyAmplitudeAtStart, 150);
