@@ -233,9 +233,10 @@ ShopScreen::Built ShopScreen::Build(Scene& scene, Transform& parent, const ShopC
         shop->_shopTabs.emplace_back(tab);
     }
 
+    // Just under the list: below it the player's tower and figure show through.
     Button& unlock =
         ScreenParts::MakeButton(scene, "UnlockRandomButton", root.GetTransform(), {0.5f, 0}, {660, 170},
-                                {0, 190}, look.unlockText, look.buttonColor, look.textColor);
+                                {0, 560}, look.unlockText, look.buttonColor, look.textColor);
     // The caption moves left to make room for the price and its coin.
     if (Transform* caption = unlock.GetTransform().Find("UnlockRandomButtonText")) {
         RectTransform& rect = RectTransform::Of(caption->Object());
