@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/store/AtomicFile.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/Json.h"
 #include "platform/ui/Text.h"
@@ -88,30 +89,57 @@ void Timer::SaveTimer() {
 }
 
 void Timer::LoadTimer() {
-    std::optional<nlohmann::json> record;
-    if (const auto path = FilePath()) record = Json::ReadFile(*path);
-    if (record) {
-        const auto name = record->find("timerName");
-        const auto active = record->find("timerActivate");
-        const auto end = record->find("nextEpochTime");
-        if (record->is_object() && name != record->end() && name->is_string() && active != record->end() &&
-            active->is_boolean() && end != record->end() && end->is_number_integer()) {
-            timerNext.timerName = name->get<std::string>();
-            timerNext.timerActivate = active->get<bool>();
-            timerNext.nextEpochTime = end->get<std::int64_t>();
-            if (timerNext.timerActivate) {
-                // The texts show at once; an end reached while the app was closed is found at
-                // the first update.
-                DisplayChrono(true);
-                return;
+    if (const auto path = FilePath()) {
+        if (const auto text = AtomicFile::ReadText(*path)) { // an unreadable file is logged there
+            std::string problem;
+            const auto record = Json::Parse(*text, problem);
+            if (record && ReadRecord(*record)) {
+                if (timerNext.timerActivate) {
+                    // The texts show at once; an end reached while the app was closed is found
+                    // at the first update.
+                    DisplayChrono(true);
+                    return;
+                }
+            } else {
+                Log::Error(
+                    "countdown file {} is not a countdown record{}{}; the countdown \"{}\" starts stopped",
+                    path->string(), problem.empty() ? "" : ": ", problem, timerNext.timerName);
+                SetAside(*path);
             }
-        } else {
-            Log::Error("countdown file {} is not a countdown record; the countdown \"{}\" starts stopped",
-                       FileNameFor(timerNext.timerName), timerNext.timerName);
         }
     }
     timerNext.timerActivate = false;
     DisplayChrono(false);
+}
+
+bool Timer::ReadRecord(const nlohmann::json& record) {
+    if (!record.is_object()) return false;
+    const auto name = record.find("timerName");
+    const auto active = record.find("timerActivate");
+    const auto end = record.find("nextEpochTime");
+    if (name == record.end() || !name->is_string() || active == record.end() || !active->is_boolean() ||
+        end == record.end() || !end->is_number_integer())
+        return false;
+    timerNext.timerName = name->get<std::string>();
+    timerNext.timerActivate = active->get<bool>();
+    timerNext.nextEpochTime = end->get<std::int64_t>();
+    return true;
+}
+
+void Timer::SetAside(const std::filesystem::path& path) {
+    // Kept beside the folder's files rather than overwritten by the next save.
+    const std::time_t now = std::chrono::system_clock::to_time_t(Time::Now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::string base =
+        fmt::format("{}.corrupt-{:04}{:02}{:02}-{:02}{:02}{:02}", path.string(), local.tm_year + 1900,
+                    local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    std::filesystem::path aside = base;
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(aside, error) && n < 100; ++n)
+        aside = base + "-" + std::to_string(n);
+    std::filesystem::rename(path, aside, error);
+    if (error) Log::Error("cannot set {} aside: {}", path.string(), error.message());
 }
 
 void Timer::DisplayChrono(bool display) {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,9 @@ class Timer : public Component {
 
   private:
     void UpdateTimer();
+    // False (nothing changed) when the record is not one this countdown wrote.
+    bool ReadRecord(const nlohmann::json& record);
+    static void SetAside(const std::filesystem::path& path);
 
     Subscription quitSubscription;
 };

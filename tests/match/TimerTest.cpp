@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -79,10 +80,13 @@ TEST_F(TimerTest, TextShowsMinutesOrHoursFromTheTruncatedEnd) {
         const char* shown;
     };
     const Case cases[] = {
-        {3600, 0s, "59:59"},                        // an hour is still minutes and seconds
-        {3601, 0s, "01:00:00"},  {90, 0s, "01:29"}, // the end is a whole second, so the first second
-                                                    // shows 89.x
-        {90, 650ms, "01:29"},    {90, 750ms, "01:28"}, {10, 9s, "00:00"},
+        {3600, 0s, "59:59"}, // an hour is still minutes and seconds
+        {3601, 0s, "01:00:00"},
+        {90, 0s, "01:29"}, // the end is a whole second, so the first second
+                           // shows 89.x
+        {90, 650ms, "01:29"},
+        {90, 750ms, "01:28"},
+        {10, 9s, "00:00"},
         {90061, 0s, "01:01:00"}, // a day and more: the hours within the day
         {7322, 2s, "02:01:59"},
     };
@@ -183,17 +187,24 @@ TEST_F(TimerTest, RemovingTime) {
     EXPECT_EQ(timer->GetMinutesTimer(), 8);
 }
 
-TEST_F(TimerTest, UnreadableFileIsLoggedAndTheCountdownStartsStopped) {
+TEST_F(TimerTest, BrokenFileIsLoggedAndSetAsideAndTheCountdownStartsStopped) {
     const char* files[] = {"{\"timerName\":\"bad\",\"timerActiv", "[1,2,3]",
                            "{\"timerName\":\"bad\",\"timerActivate\":\"yes\",\"nextEpochTime\":5}"};
     for (const char* content : files) {
+        for (const std::string& name : temp.Names())
+            std::filesystem::remove(temp / name);
         test::TempFolder::WriteBytes(temp / "Timer_bad.txt", content);
         test::CapturedLog log;
         Timer* timer = Make("bad", 30);
         EXPECT_FALSE(timer->timerNext.timerActivate) << content;
+        EXPECT_EQ(timer->timerNext.timerName, "bad") << content;
         EXPECT_TRUE(Ready()) << content;
-        EXPECT_TRUE(log.Has(LogLevel::Error, {"Timer_bad.txt"})) << content;
-        timer->StartChrono(); // and the next save replaces it with a good record
+        EXPECT_TRUE(log.Has(LogLevel::Error, {"Timer_bad.txt", "not a countdown record"})) << content;
+        const std::vector<std::string> names = temp.Names();
+        ASSERT_EQ(names.size(), 1u) << content;
+        EXPECT_EQ(names[0].rfind("Timer_bad.txt.corrupt-", 0), 0u) << names[0];
+        EXPECT_EQ(test::TempFolder::ReadBytes(temp / names[0]), content); // kept as it was
+        timer->StartChrono();
         EXPECT_EQ((*File("bad"))["timerActivate"], true);
     }
 }
