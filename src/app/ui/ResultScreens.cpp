@@ -41,7 +41,8 @@ Ranking TitleAndRank(Scene& scene, Transform& t, const ResultScreens::Content& c
     ScreenParts::Label(scene, "RankLabel", c, {0.5f, 1}, {680, 80}, {0, -60}, content.rankLabel, 46,
                        Color(content.textColor.r, content.textColor.g, content.textColor.b, 0.8f));
     Ranking out;
-    out.rank = &ScreenParts::Label(scene, "Rank", c, Centre, {600, 170}, {0, -30}, "", 140, content.textColor);
+    out.rank =
+        &ScreenParts::Label(scene, "Rank", c, Centre, {600, 170}, {0, -30}, "", 140, content.textColor);
     out.change = &ScreenParts::Label(scene, changeName, c, Centre, {300, 110}, {360, 185}, "", 84, colour);
     return out;
 }
@@ -55,14 +56,11 @@ ResultScreens::Success ResultScreens::BuildSuccess(Scene& scene, Transform& pare
         TitleAndRank(scene, t, content, content.successTitle, content.successColor, "WinRank");
 
     // The gold won: a coin standing over the left end of a dark pill, the amount beside it.
-    Image& box = ScreenParts::Rect(scene, "GoldBox", t, {0.5f, 0.43f}, Centre, {520, 150}, {30, 0},
-                                   Color(0, 0, 0, 0.4f));
-    box.sprite = "RoundedRect:75";
-    box.raycastTarget = false;
-    ScreenParts::Coin(scene, "GoldCoin", box.GetTransform(), {0, 0.5f}, Centre, 180, {0, 0}, content.goldColor);
-    RewardPanel* reward = box.GameObject().AddComponent<RewardPanel>();
-    reward->goldText = &ScreenParts::Label(scene, "GoldText", box.GetTransform(), Centre, {380, 150}, {50, 0},
-                                           "0", 100, content.goldColor);
+    const ScreenParts::GoldAmount won =
+        ScreenParts::GoldPill(scene, "GoldBox", t, {0.5f, 0.43f}, {520, 150}, {30, 0}, Color(0, 0, 0, 0.4f),
+                              content.goldColor, 180, "GoldText", 100, content.goldColor);
+    RewardPanel* reward = won.pill->GameObject().AddComponent<RewardPanel>();
+    reward->goldText = won.amount;
 
     // Where the pending gold shows as it flies to the total, under the gold display.
     Text& pending = ScreenParts::Label(scene, "PendingGold", t, {0.5f, 1}, {400, 80}, {20, -190}, "+0", 60,

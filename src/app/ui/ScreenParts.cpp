@@ -57,9 +57,8 @@ Image& ScreenParts::Rect(Scene& scene, const std::string& name, Transform& paren
     return *image;
 }
 
-Image& ScreenParts::Picture(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
-                            Vec2 pivot, Vec2 size, Vec2 position, const Color& color,
-                            const std::string& sprite) {
+Image& ScreenParts::Picture(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot,
+                            Vec2 size, Vec2 position, const Color& color, const std::string& sprite) {
     Image* image = Element(scene, name, parent, anchor, pivot, size, position).AddComponent<Image>();
     image->color = color;
     image->sprite = sprite;
@@ -70,18 +69,35 @@ Image& ScreenParts::Picture(Scene& scene, const std::string& name, Transform& pa
 Image& ScreenParts::Coin(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot,
                          float size, Vec2 position, const Color& gold) {
     const Color opaque(gold.r, gold.g, gold.b, 1);
-    Image& rim = Picture(scene, name, parent, anchor, pivot, {size, size}, position, Darker(opaque, 0.32f),
-                         "Circle");
+    Image& rim =
+        Picture(scene, name, parent, anchor, pivot, {size, size}, position, Darker(opaque, 0.32f), "Circle");
     Transform& t = rim.GetTransform();
     const float face = size * 0.8f;
     Picture(scene, name + "Face", t, Centre, Centre, {face, face}, {0, 0}, opaque, "Circle");
     // The struck star a shade darker than the face, as if pressed into it.
-    Picture(scene, name + "Star", t, Centre, Centre, {face * 0.7f, face * 0.7f}, {0, 0}, Darker(opaque, 0.16f),
-            "Star");
+    Picture(scene, name + "Star", t, Centre, Centre, {face * 0.7f, face * 0.7f}, {0, 0},
+            Darker(opaque, 0.16f), "Star");
     // Light from the upper left: a soft glint on the face's edge.
     Picture(scene, name + "Shine", t, Centre, Centre, {size * 0.2f, size * 0.2f}, {-size * 0.2f, size * 0.2f},
             Color(1, 1, 1, 0.7f), "Circle");
     return rim;
+}
+
+ScreenParts::GoldAmount ScreenParts::GoldPill(Scene& scene, const std::string& name, Transform& parent,
+                                              Vec2 anchor, Vec2 size, Vec2 position, const Color& back,
+                                              const Color& gold, float coinSize,
+                                              const std::string& amountName, float fontSize,
+                                              const Color& textColor) {
+    GoldAmount out;
+    out.pill = &Picture(scene, name, parent, anchor, Centre, size, position, back,
+                        fmt::format("RoundedRect:{}", size.y * 0.5f));
+    Transform& t = out.pill->GetTransform();
+    Coin(scene, name + "Coin", t, {0, 0.5f}, Centre, coinSize, {0, 0}, gold);
+    // The amount is centred in what the coin leaves of the pill.
+    const float covered = coinSize * 0.5f;
+    out.amount = &Label(scene, amountName, t, Centre, {size.x - covered - 20, size.y}, {covered * 0.5f, 0},
+                        "0", fontSize, textColor);
+    return out;
 }
 
 Text& ScreenParts::Label(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 size,
@@ -96,8 +112,8 @@ Text& ScreenParts::Label(Scene& scene, const std::string& name, Transform& paren
     return *label;
 }
 
-Text& ScreenParts::FillLabel(Scene& scene, const std::string& name, Transform& parent, const std::string& text,
-                             float fontSize, const Color& color, float inset) {
+Text& ScreenParts::FillLabel(Scene& scene, const std::string& name, Transform& parent,
+                             const std::string& text, float fontSize, const Color& color, float inset) {
     Text* label = Stretched(scene, name, parent, inset).AddComponent<Text>();
     label->text = text;
     label->fontSize = fontSize;

@@ -50,6 +50,15 @@ class ScreenParts {
     // upper left. The object named `name` is the rim; it takes no presses.
     static Image& Coin(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot,
                        float size, Vec2 position, const Color& gold = Color::Hex(0xF2C14E));
+    // An amount of gold: a dark pill with the coin (`name` + "Coin", `coinSize` across) standing
+    // over its left end and the amount, named `amountName`, in the rest of it. Takes no presses.
+    struct GoldAmount {
+        Image* pill = nullptr;
+        Text* amount = nullptr;
+    };
+    static GoldAmount GoldPill(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
+                               Vec2 size, Vec2 position, const Color& back, const Color& gold, float coinSize,
+                               const std::string& amountName, float fontSize, const Color& textColor);
     // The corner radius (canvas units) of a card of that size; 0 for a band across the screen.
     static float CornerRadius(Vec2 size);
     // The colour with its light scaled down (`by` 0.3 takes 30 % off) or towards white.

@@ -50,9 +50,8 @@ Half VersusHalf(Scene& scene, const std::string& name, Transform& parent, bool u
         ScreenParts::Label(scene, name + "Name", t, Centre, {1000, 110}, {0, nameY}, "", 76, textColor));
     Image& pill = ScreenParts::Picture(scene, name + "PointsBack", t, Centre, Centre, {300, 72}, {0, pointsY},
                                        Color(0, 0, 0, 0.28f), "RoundedRect:36");
-    half.points =
-        &ScreenParts::Label(scene, name + "Points", pill.GetTransform(), Centre, {300, 72}, {0, 0}, "", 50,
-                            textColor);
+    half.points = &ScreenParts::Label(scene, name + "Points", pill.GetTransform(), Centre, {300, 72}, {0, 0},
+                                      "", 50, textColor);
     return half;
 }
 
@@ -104,8 +103,9 @@ MenuPanel& TitleScreen::Build(Scene& scene, Transform& parent, const Content& co
 
     // The name on a dark plate with a gold rule under it: it stays readable over the tower
     // standing behind it.
-    Image& plate = ScreenParts::Picture(scene, "TitlePlate", root.GetTransform(), {0.5f, 0.8f}, Centre,
-                                        {940, 230}, {0, 0}, Color(Ink.r, Ink.g, Ink.b, 0.72f), "RoundedRect:40");
+    Image& plate =
+        ScreenParts::Picture(scene, "TitlePlate", root.GetTransform(), {0.5f, 0.8f}, Centre, {940, 230},
+                             {0, 0}, Color(Ink.r, Ink.g, Ink.b, 0.72f), "RoundedRect:40");
     ScreenParts::Picture(scene, "TitleRule", plate.GetTransform(), {0.5f, 0}, {0.5f, 0}, {620, 12}, {0, 30},
                          content.emblemColor, "RoundedRect:6");
     ScreenParts::Label(scene, "Title", plate.GetTransform(), Centre, {920, 190}, {0, 14}, content.title, 140,
@@ -122,13 +122,14 @@ MenuPanel& TitleScreen::Build(Scene& scene, Transform& parent, const Content& co
     info->maxCharacter = content.maxCharacter;
     Image& header = ScreenParts::Picture(scene, "BadgeHeader", badge.GetTransform(), {0.5f, 1}, {0.5f, 1},
                                          {728, 150}, {0, -16}, content.playerColor, "RoundedRect:30");
-    Image& fieldBack = ScreenParts::Rect(scene, "NameField", header.GetTransform(), Centre, Centre, {680, 112},
-                                         {0, 0}, Color(0, 0, 0, 0.22f));
+    Image& fieldBack = ScreenParts::Rect(scene, "NameField", header.GetTransform(), Centre, Centre,
+                                         {680, 112}, {0, 0}, Color(0, 0, 0, 0.22f));
     InputField* field = fieldBack.GameObject().AddComponent<InputField>();
     // Typing stops at the limit; the badge still refuses a longer name set any other way.
     field->characterLimit = content.maxCharacter;
-    field->textComponent = &ScreenParts::OneLine(ScreenParts::Label(
-        scene, "NameFieldText", fieldBack.GetTransform(), Centre, {660, 112}, {0, 0}, "", 68, content.textColor));
+    field->textComponent =
+        &ScreenParts::OneLine(ScreenParts::Label(scene, "NameFieldText", fieldBack.GetTransform(), Centre,
+                                                 {660, 112}, {0, 0}, "", 68, content.textColor));
     info->textPseudo = field;
     Image& points = ScreenParts::Picture(scene, "PlayerScoreBack", badge.GetTransform(), {0.5f, 0}, {0.5f, 0},
                                          {380, 112}, {0, 24}, Color(1, 1, 1, 0.08f), "RoundedRect:56");
@@ -138,8 +139,9 @@ MenuPanel& TitleScreen::Build(Scene& scene, Transform& parent, const Content& co
                                           {40, 0}, "", 72, content.textColor);
     panel->playerInfo = info;
 
-    Button& play = ScreenParts::MakeButton(scene, "PlayButton", menu.GetTransform(), {0.5f, 0.27f}, {640, 210},
-                                           {0, 0}, content.playText, content.buttonColor, content.textColor);
+    Button& play =
+        ScreenParts::MakeButton(scene, "PlayButton", menu.GetTransform(), {0.5f, 0.27f}, {640, 210}, {0, 0},
+                                content.playText, content.buttonColor, content.textColor);
     play.onClick.AddListener([menuPanel = Ref<MenuPanel>(panel)] {
         if (menuPanel) menuPanel->StartLooking();
     });
@@ -150,8 +152,9 @@ MenuPanel& TitleScreen::Build(Scene& scene, Transform& parent, const Content& co
     SceneObject& view = ScreenParts::Stretched(scene, "Matchmaking", root.GetTransform());
     LookingForGame* looking = view.AddComponent<LookingForGame>();
     looking->timeLookingForPlayer = content.timeLookingForPlayer;
-    Image& card = ScreenParts::Picture(scene, "SearchCard", view.GetTransform(), {0.5f, 0.53f}, Centre,
-                                       {900, 300}, {0, 0}, Color(Ink.r, Ink.g, Ink.b, 0.9f), "RoundedRect:40");
+    Image& card =
+        ScreenParts::Picture(scene, "SearchCard", view.GetTransform(), {0.5f, 0.53f}, Centre, {900, 300},
+                             {0, 0}, Color(Ink.r, Ink.g, Ink.b, 0.9f), "RoundedRect:40");
     looking->textLooking = &ScreenParts::Label(scene, "LookingText", card.GetTransform(), Centre, {860, 120},
                                                {0, 50}, "", 70, content.textColor);
     looking->textEstimateTime = &ScreenParts::Label(scene, "EstimateText", card.GetTransform(), Centre,

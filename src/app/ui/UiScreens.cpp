@@ -83,8 +83,8 @@ PlayerUI* Badge(Scene& scene, const std::string& name, Transform& parent, Vec2 a
     badge->namePlayer = &P::OneLine(P::Label(scene, "Name", t, TopLeft, {420, 64}, {250, -36}, shownName, 46,
                                              g.textColor, TextAnchor::MiddleLeft));
     P::Picture(scene, "Star", t, BottomLeft, Centre, {38, 38}, {62, 34}, g.timerColor, "Star");
-    badge->rankedPlayer = &P::Label(scene, "Ranked", t, BottomLeft, {360, 48}, {270, 32}, "", 36, g.timerColor,
-                                    TextAnchor::MiddleLeft);
+    badge->rankedPlayer = &P::Label(scene, "Ranked", t, BottomLeft, {360, 48}, {270, 32}, "", 36,
+                                    g.timerColor, TextAnchor::MiddleLeft);
     return badge;
 }
 
@@ -95,8 +95,8 @@ LifePreview* LifeBar(Scene& scene, const std::string& name, Transform& parent, V
     Image& back = Card(scene, name, parent, anchor, anchor, {480, 56}, position, g.lifeBackColor);
     back.sprite = "RoundedRect:28";
     Transform& t = back.GetTransform();
-    Image& fill = P::Picture(scene, "Fill", t, Centre, Centre, {0, 0}, {0, 0}, Opaque(sideColor),
-                             "RoundedRect:23");
+    Image& fill =
+        P::Picture(scene, "Fill", t, Centre, Centre, {0, 0}, {0, 0}, Opaque(sideColor), "RoundedRect:23");
     RectTransform::Of(fill.GameObject()).Stretch(5);
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Horizontal;
@@ -141,14 +141,20 @@ EffectPreview* EffectRow(Scene& scene, const std::string& name, Transform& paren
     return preview;
 }
 
-// A band across the screen edged above and below in the side's colour.
+// A band across the screen edged above and below in another colour.
+Image& EdgedBand(Scene& scene, const std::string& name, Transform& parent, float height, Vec2 position,
+                 const Color& back, const Color& edgeColor) {
+    Image& band = Card(scene, name, parent, Centre, Centre, {1080, height}, position, back);
+    for (const Vec2 edge : {Bottom, Top})
+        P::Picture(scene, "Stripe", band.GetTransform(), edge, edge, {1080, 12}, {0, 0}, Opaque(edgeColor),
+                   "");
+    return band;
+}
+
 SceneObject* TurnBanner(Scene& scene, const std::string& name, Transform& parent, const std::string& words,
                         const Color& sideColor, const ScreensContent::Gameplay& g) {
-    Image& band = Card(scene, name, parent, Centre, Centre, {1080, 170}, {0, 160}, g.bannerColor);
-    Transform& t = band.GetTransform();
-    for (const Vec2 edge : {Bottom, Top})
-        P::Picture(scene, "Stripe", t, edge, edge, {1080, 12}, {0, 0}, Opaque(sideColor), "");
-    P::FillLabel(scene, "Words", t, words, 84, g.textColor);
+    Image& band = EdgedBand(scene, name, parent, 170, {0, 160}, g.bannerColor, sideColor);
+    P::FillLabel(scene, "Words", band.GetTransform(), words, 84, g.textColor);
     return &band.GameObject();
 }
 
@@ -168,7 +174,8 @@ void Timer(Scene& scene, Transform& root, GameplayPanel& panel, const ScreensCon
     Transform& t = timer.GetTransform();
     Color warning = g.warningColor;
     warning.a = 0;
-    panel.waringImage = &P::Picture(scene, "Warning", t, Centre, Centre, {214, 214}, {0, 0}, warning, "Circle");
+    panel.waringImage =
+        &P::Picture(scene, "Warning", t, Centre, Centre, {214, 214}, {0, 0}, warning, "Circle");
     P::Picture(scene, "Track", t, Centre, Centre, {170, 170}, {0, 0}, g.lifeBackColor, "Circle");
     Image& fill = P::Picture(scene, "Ring", t, Centre, Centre, {170, 170}, {0, 0}, g.timerColor, "Circle");
     fill.type = Image::Type::Filled;
@@ -209,9 +216,7 @@ GameplayPanel* BuildGameplay(Scene& scene, Transform& parent, const SceneContent
 
     // The round's band, edged in the timer's gold: the round in large letters, the damage
     // multiplier under it.
-    Image& round = Card(scene, "RoundBanner", root, Centre, Centre, {1080, 280}, {0, 0}, g.bannerColor);
-    for (const Vec2 edge : {Bottom, Top})
-        P::Picture(scene, "Stripe", round.GetTransform(), edge, edge, {1080, 12}, {0, 0}, g.timerColor, "");
+    Image& round = EdgedBand(scene, "RoundBanner", root, 280, {0, 0}, g.bannerColor, g.timerColor);
     panel->parentInfoManche = &round.GameObject();
     panel->textInfoManche =
         &P::Label(scene, "Title", round.GetTransform(), Centre, {1000, 130}, {0, 44}, "", 104, g.textColor);
@@ -237,12 +242,12 @@ GameplayPanel* BuildGameplay(Scene& scene, Transform& parent, const SceneContent
     panel->text1 = Hint(scene, "Hint1", tuto.GetTransform(), g.text1, g);
     panel->text2 = Hint(scene, "Hint2", tuto.GetTransform(), g.text2, g);
     panel->text3 = Hint(scene, "Hint3", tuto.GetTransform(), g.text3, g);
-    Image& tutoWarning = Card(scene, "TutoWarning", root, Bottom, Bottom, {900, 120}, {0, 540}, g.warningColor);
+    Image& tutoWarning =
+        Card(scene, "TutoWarning", root, Bottom, Bottom, {900, 120}, {0, 540}, g.warningColor);
     P::FillLabel(scene, "Words", tutoWarning.GetTransform(), g.tutoWarningText, 44, g.textColor);
     panel->parentTutoWarning = &tutoWarning.GameObject();
     return panel;
 }
-
 
 // The player figure's stage, shown with the shop (none when the scene has no figure).
 SceneObject* FigureStage(Scene& scene) {
@@ -291,8 +296,8 @@ UiScreens::Built UiScreens::Build(Scene& scene, const SceneContent& content, Sce
     out.gold->TMPCurrencyText.emplace_back(success.pendingText);
 
     auto cover = [&](const std::string& name, const Color& color) -> Image& {
-        Image& image = P::Picture(scene, name, canvasObject->GetTransform(), Centre, Centre, {0, 0}, {0, 0},
-                                  color, "");
+        Image& image =
+            P::Picture(scene, name, canvasObject->GetTransform(), Centre, Centre, {0, 0}, {0, 0}, color, "");
         RectTransform::Of(image.GameObject()).Stretch();
         return image;
     };

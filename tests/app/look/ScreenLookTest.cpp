@@ -42,11 +42,12 @@ bool Golden(const Color& c) {
 
 int CountNear(const PngImage& picture, const UIRect& r, const Color& colour, float tolerance) {
     int n = 0;
-    for (int y = std::max(0, static_cast<int>(r.min.y)); y < std::min(picture.height, static_cast<int>(r.Max().y));
-         ++y)
-        for (int x = std::max(0, static_cast<int>(r.min.x)); x < std::min(picture.width, static_cast<int>(r.Max().x));
-             ++x)
-            if (Distance(At(picture, {static_cast<float>(x), static_cast<float>(y)}), colour) < tolerance) ++n;
+    for (int y = std::max(0, static_cast<int>(r.min.y));
+         y < std::min(picture.height, static_cast<int>(r.Max().y)); ++y)
+        for (int x = std::max(0, static_cast<int>(r.min.x));
+             x < std::min(picture.width, static_cast<int>(r.Max().x)); ++x)
+            if (Distance(At(picture, {static_cast<float>(x), static_cast<float>(y)}), colour) < tolerance)
+                ++n;
     return n;
 }
 
@@ -158,8 +159,8 @@ TEST(ScreenLookTest, TheTitleAndMatchmakingKeepTheirWordsApartAndTheGoldIsACoin)
     ExpectTextsClear(game, {"TitleScreen", "GoldDisplay"}, title);
 
     game.Bot("perfect");
-    ASSERT_TRUE(game.Until([&] { return game.Find("LookingText") && game.Find("Matchmaking")->ActiveInHierarchy(); },
-                           10));
+    ASSERT_TRUE(game.Until(
+        [&] { return game.Find("LookingText") && game.Find("Matchmaking")->ActiveInHierarchy(); }, 10));
     game.Seconds(0.4);
     ExpectTextsClear(game, {"TitleScreen"}, game.Shot("22-matchmaking"));
 }
@@ -223,7 +224,8 @@ TEST(ScreenLookTest, TheMatchHudAndTheVictoryKeepTheirWordsApart) {
     ASSERT_TRUE(game.Until(hudOnly, 60));
     ExpectTextsClear(game, {"Gameplay"}, game.Shot("24-hud"));
 
-    ASSERT_TRUE(game.Until([] { return Showing(UIPanelName::LEVEL_SUCCESS); }, 1800)) << "the match did not end";
+    ASSERT_TRUE(game.Until([] { return Showing(UIPanelName::LEVEL_SUCCESS); }, 1800))
+        << "the match did not end";
     game.StopBot();
     ASSERT_TRUE(game.Until(
         [&] {
@@ -232,7 +234,7 @@ TEST(ScreenLookTest, TheMatchHudAndTheVictoryKeepTheirWordsApart) {
         },
         20));
     const PngImage victory = game.Shot("25-victory");
-    ExpectCoin(victory, game.RectOf("GoldCoin"));
+    ExpectCoin(victory, game.RectOf("GoldBoxCoin"));
     ExpectCoin(victory, game.RectOf("GoldDisplayCoin"));
     ExpectTextsClear(game, {"SuccessScreen", "GoldDisplay"}, victory);
 }
