@@ -229,8 +229,11 @@ Prefab EffectKindTemplates::PoisonCloud(std::string name, const EffectsContent::
 
 Prefab EffectKindTemplates::UnitTemplate(std::string name, const EffectsContent::UnitLook& look) {
     const EffectsContent::UnitLook u = look;
-    const float h = u.height;
-    const float w = u.width;
+    // The figure is drawn larger than its content size, so a soldier reads from the camera's
+    // height; what it meets (its trigger) keeps the content size, so the fights are the same.
+    constexpr float Stature = 1.6f;
+    const float h = u.height * Stature;
+    const float w = u.width * Stature;
     const float legLength = h * 0.32f;
     const float bodyLength = h * 0.45f;
     const float headRadius = h * 0.16f;
@@ -267,7 +270,8 @@ Prefab EffectKindTemplates::UnitTemplate(std::string name, const EffectsContent:
         root->SetActive(false);
         root->tag = std::string(Unit::UnitTag);
         root->SetLayer(Layers::Define(UnitLayer));
-        root->AddComponent<SphereCollider>(w * 0.5f + 0.15f, Vec3(0, h * 0.5f, 0))->isTrigger = true;
+        root->AddComponent<SphereCollider>(u.width * 0.5f + 0.15f, Vec3(0, u.height * 0.5f, 0))->isTrigger =
+            true;
         auto* unit = root->AddComponent<Basic_Unit>();
         unit->speedCharacter = u.speedCharacter;
         unit->spawnPlayer = spawnPlayer;

@@ -1,10 +1,11 @@
 #include "app/scene/SceneBuilder.h"
 
+#include "app/scene/BoardBase.h"
 #include "app/scene/EffectKindTemplates.h"
 #include "app/scene/EffectTemplates.h"
 #include "app/scene/SceneLooks.h"
+#include "app/scene/SceneryTemplates.h"
 #include "app/scene/ServiceObjects.h"
-#include "screens/MenuPanel.h"
 #include "app/scene/TileTemplates.h"
 #include "app/scene/TowerTemplates.h"
 #include "app/ui/UiScreens.h"
@@ -28,8 +29,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SplinePath.h"
 #include "presentation/Decor_Board.h"
+#include "screens/MenuPanel.h"
 #include "screens/VibrationManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -62,36 +65,6 @@ SceneObject* BuildCamera(Scene& scene, const BoardContent::View& view) {
     return o;
 }
 
-// One level's dressing: the ground in the level's colour and a few props around the board.
-SceneObject* BuildLevelGroup(Scene& scene, Transform& parent, const BoardContent::Level& level,
-                             float halfWidth, float towerDistance) {
-    SceneObject* group = scene.CreateObject("Level_" + level.name, &parent);
-    Shape(scene, "Ground", group->GetTransform(), MeshFactory::Plane(60, 6),
-          SceneLooks::Flat(level.name + "_Ground", level.groundColor), {0, 0, 0});
-    const MaterialRef prop = SceneLooks::Flat(level.name + "_Prop", level.propColor);
-    const MaterialRef trunk = SceneLooks::Flat(level.name + "_Trunk", Color::Hex(0x7A5A3A));
-    // Props stand clear of the board, the paths and the towers, towards the sides and the back.
-    const float x = halfWidth + 2.6f;
-    const Vec3 spots[] = {{-x, 0, -1.5f},
-                          {x, 0, 1.0f},
-                          {-x - 1.2f, 0, 3.5f},
-                          {x + 1.0f, 0, -3.5f},
-                          {-x + 0.4f, 0, towerDistance + 2.5f},
-                          {x - 0.6f, 0, towerDistance + 3.0f}};
-    int i = 0;
-    for (const Vec3& at : spots) {
-        const float height = 1.2f + 0.3f * static_cast<float>(i % 3);
-        SceneObject* tree = scene.CreateObject("Prop", &group->GetTransform());
-        tree->GetTransform().SetLocalPosition(at);
-        Shape(scene, "Trunk", tree->GetTransform(), MeshFactory::Cylinder(0.12f, 0.6f, 6), trunk,
-              {0, 0.3f, 0});
-        Shape(scene, "Crown", tree->GetTransform(), MeshFactory::Cone(0.6f, height, 7), prop,
-              {0, 0.6f + height * 0.5f, 0});
-        ++i;
-    }
-    return group;
-}
-
 struct BoardParts {
     SceneObject* root = nullptr;
     Decor_Board* decor = nullptr;
@@ -113,20 +86,38 @@ BoardParts BuildBoard(Scene& scene, const BoardContent& board) {
 
     SceneObject* decorObject = scene.CreateObject("Decor", &root);
     Transform& decor = decorObject->GetTransform();
+    SceneryTemplates::Layout layout;
+    layout.boardHalfWidth = halfWidth;
+    layout.boardHalfDepth = halfDepth;
+    layout.pathX = halfWidth + board.decor.pathMargin;
+    layout.towerDistance = board.towerDistance;
     for (const BoardContent::Level& level : board.levelHolder) {
-        SceneObject* group = BuildLevelGroup(scene, decor, level, halfWidth, board.towerDistance);
+        SceneObject* group = SceneryTemplates::BuildLevel(scene, decor, level, layout);
         parts.levels.emplace_back(group);
     }
     // From the last level on the decor stays as set here: the last theme shows.
     for (std::size_t i = 0; i + 1 < parts.levels.size(); ++i)
         parts.levels[i]->SetActive(false);
 
-    Shape(scene, "BoardBase", decor,
-          MeshFactory::Box(Vec3(halfWidth * 2 + 0.6f, board.boardHeight, halfDepth * 2 + 0.6f)),
-          SceneLooks::Flat("BoardBase", board.decor.boardColor), {0, board.boardHeight * 0.5f, 0});
+    // The tray the tiles lie on: a wooden rim round a lighter inlay, both fitted to the round's
+    // grid (one unit across, stretched by BoardBase).
+    SceneObject* base = scene.CreateObject("BoardBase", &decor);
+    const Color wood = board.decor.boardColor;
+    const Color inlayColour(std::min(wood.r * 1.3f + 0.05f, 1.0f), std::min(wood.g * 1.3f + 0.05f, 1.0f),
+                            std::min(wood.b * 1.3f + 0.05f, 1.0f), 1);
+    const float rimHeight = board.boardHeight;
+    SceneObject* rim = Shape(scene, "Rim", base->GetTransform(), MeshFactory::Box(Vec3(1, rimHeight, 1)),
+                             SceneLooks::Flat("BoardBase", wood), {0, rimHeight * 0.5f, 0});
+    SceneObject* inlay = Shape(scene, "Inlay", base->GetTransform(), MeshFactory::Box(Vec3(1, 0.03f, 1)),
+                               SceneLooks::Flat("BoardInlay", inlayColour), {0, rimHeight, 0});
+    auto* fit = base->AddComponent<BoardBase>();
+    fit->parts = {{rim, 0.34f}, {inlay, 0.12f}};
+    fit->pitch = pitch;
+    fit->spaceTiles = board.spaceTiles;
+    if (!board.sizeBoard.empty()) fit->shownGrid = board.sizeBoard.front();
 
-    // Units walk from tower to tower along either side of the board.
-    const float x = halfWidth + board.decor.pathMargin;
+    // Units walk from tower to tower along either side of the board, on dirt roads.
+    const float x = layout.pathX;
     const float z = board.towerDistance;
     const MaterialRef pathPaint = SceneLooks::Flat("Path", board.decor.pathColor);
     auto way = [&](std::string name, float side) {
@@ -137,8 +128,9 @@ BoardParts BuildBoard(Scene& scene, const BoardContent& board) {
                               {side * x, 0, 0},
                               {side * x, 0, z - 2.2f},
                               {side * 1.0f, 0, z - 0.9f}});
-        Shape(scene, "Track", o->GetTransform(), MeshFactory::Box(Vec3(0.7f, 0.02f, (z - 2.2f) * 2)),
-              pathPaint, {side * x, 0.01f, 0});
+        SceneObject* track = scene.CreateObject("Track", &o->GetTransform());
+        track->AddComponent<MeshRenderer>(SceneryTemplates::RoadMesh(*path, 0.8f), pathPaint)->castShadows =
+            false;
         return path;
     };
     parts.decor = decorObject->AddComponent<Decor_Board>();

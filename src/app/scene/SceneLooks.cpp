@@ -3,9 +3,6 @@
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteLibrary.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace ps {
 namespace {
 
@@ -31,27 +28,19 @@ ProceduralPicture::Recipe UiIcon(Drawing drawing) {
     return r;
 }
 
-// The icon on the kind's colour, inside a faint darker ring: the face reads as a card. A white
-// icon gets a thin dark rim, so it keeps its edge on the lighter faces too.
-ProceduralPicture::Recipe FaceIcon(Drawing drawing, const Color& ink) {
+// The kind's colour framed by its darker border, the icon in white on it: the face reads as a
+// card at a glance, and the icon's rim in the border colour keeps its edge on the light faces
+// (yellow, sky blue) as well as on the dark ones.
+ProceduralPicture::Recipe FaceIcon(Drawing drawing, const Color& border) {
     ProceduralPicture::Recipe r;
     r.drawing = drawing;
-    r.ink = ink;
-    r.inkScale = 0.74f;
-    r.outline = ink == Color::White() ? Color(0, 0, 0, 0.3f) : Color::Clear();
-    r.frame = Color(0, 0, 0, 0.16f);
+    r.ink = Color::White();
+    r.inkScale = 0.7f;
+    r.outline = Color(border.r * 0.8f, border.g * 0.8f, border.b * 0.8f, 0.85f);
+    r.edge = Color(border.r, border.g, border.b, 1);
+    r.edgeWidth = 0.09f;
     r.overlay = true;
     return r;
-}
-
-// Relative luminance (sRGB), for the contrast of two colours.
-float Luminance(const Color& c) {
-    auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-}
-float Contrast(const Color& a, const Color& b) {
-    const float la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
 // The side's colour with a lighter ring and diamond: a card back, the same for every tile.
@@ -84,14 +73,6 @@ std::string SceneLooks::FacePicture(std::string_view sprite) {
     return "Face:" + std::string(sprite);
 }
 
-Color SceneLooks::EmblemInk(const Color& face, const Color& border) {
-    // White on saturated faces, light yellow and pale grey included: 1.9 is what white keeps on
-    // a strong yellow, and its dark rim carries it the rest of the way.
-    if (Contrast(Color::White(), face) >= 1.9f) return Color::White();
-    if (Contrast(border, face) >= 2.5f) return Color(border.r, border.g, border.b, 1);
-    return Color(face.r * 0.35f, face.g * 0.35f, face.b * 0.35f, 1);
-}
-
 MaterialRef SceneLooks::Face(std::string name, const Color& color, const Color& border,
                              std::string_view sprite) {
     MaterialRef m = Flat(std::move(name), color);
@@ -99,8 +80,7 @@ MaterialRef SceneLooks::Face(std::string name, const Color& color, const Color& 
     if (drawing == Drawing::None) return m;
     m->textureName = FacePicture(sprite);
     if (Engine* engine = Engine::TryCurrent())
-        engine->GetSystem<SpriteLibrary>().Define(m->textureName,
-                                                  FaceIcon(drawing, EmblemInk(color, border)));
+        engine->GetSystem<SpriteLibrary>().Define(m->textureName, FaceIcon(drawing, border));
     return m;
 }
 

@@ -4,8 +4,8 @@
 //
 // Pictures are procedural and named in the engine's sprite library: each kind's icon under its
 // content name (icon_fire...) for the UI, the same drawing on the kind's tile face ("Face:" +
-// the icon's name: white on a face dark enough for it, else in the kind's border colour), and
-// the pattern of the tiles' backs.
+// the icon's name: white, inside a band of the kind's border colour), and the pattern of the
+// tiles' backs.
 #include "app/content/SceneContent.h"
 #include "match/typeTiles.h"
 #include "platform/render/Material.h"
@@ -34,9 +34,6 @@ struct SceneLooks {
     // the face's picture named in the current engine's library).
     static MaterialRef Face(std::string name, const Color& color, const Color& border,
                             std::string_view sprite);
-    // The icon's colour on a face: white when it stands out on it, else the border colour (or,
-    // when that is too light as well, the face's own colour much darker).
-    static Color EmblemInk(const Color& face, const Color& border);
 
     // The drawing of an icon's content name; None for names without one (the blank kind).
     static ProceduralPicture::Drawing IconDrawing(std::string_view sprite);

@@ -275,6 +275,11 @@ PngImage ProceduralPicture::Paint(const Recipe& recipe) {
         for (int x = 0; x < size; ++x) {
             const Vec2 p{(static_cast<float>(x) + 0.5f) * pixel, (static_cast<float>(y) + 0.5f) * pixel};
             Rgba c{recipe.ground.r, recipe.ground.g, recipe.ground.b, recipe.ground.a};
+            if (recipe.edge.a > 0) {
+                const float inner = std::clamp(0.5f - recipe.edgeWidth, 0.05f, 0.5f);
+                const float outside = RoundBox(p, {0.5f, 0.5f}, Vec2(inner), std::min(0.12f, inner));
+                c = Over(c, recipe.edge, std::clamp(0.5f + outside / pixel, 0.0f, 1.0f));
+            }
             if (recipe.frame.a > 0) {
                 const float edge = RoundBox(p, {0.5f, 0.5f}, Vec2(0.5f - FrameInset), 0.08f);
                 c = Over(c, recipe.frame,

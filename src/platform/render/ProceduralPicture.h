@@ -40,6 +40,10 @@ class ProceduralPicture {
         float inkScale = 1.0f;     // the drawing's size, 1 = the whole square
         // A ring inset from the edge, laid over the ground (tile faces and backs).
         Color frame = Color::Clear();
+        // A band all round the square's edge, `edgeWidth` wide, with rounded inner corners: the
+        // border of a tile's face, drawn in its darker colour.
+        Color edge = Color::Clear();
+        float edgeWidth = 0.1f;
         // Laid over the material's colour by its alpha, instead of multiplying it (tile faces).
         bool overlay = false;
         int size = 128; // pixels a side

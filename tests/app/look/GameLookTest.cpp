@@ -10,6 +10,7 @@
 #include "match/Player.h"
 #include "match/Tile.h"
 #include "match/TilesManager.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -165,6 +166,60 @@ void ExpectTowerColours(const PngImage& picture) {
     }
 }
 
+// The sky shows across the top of the picture, behind the opponent's tower: the world is an
+// island, not a ground running past the screen's edge. A pixel is the sky's when it has the
+// sky's hue and at least most of its light (the gradient lightens it towards the top).
+void ExpectSkyAtTheTop(const PngImage& picture) {
+    const Color sky = Camera::Main()->backgroundColor;
+    const float skyLight = sky.r + sky.g + sky.b;
+    int skyPixels = 0, pixels = 0;
+    for (int y = 0; y < picture.height / 4; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const Color c = ColorOf(picture.At(x, y));
+            ++pixels;
+            if (HueDistance(c, sky) < 12 && c.r + c.g + c.b > skyLight * 0.8f) ++skyPixels;
+        }
+    EXPECT_GT(skyPixels, pixels / 4) << "sky in the top quarter: " << skyPixels << " of " << pixels;
+    // And none at the board's middle, where the island is.
+    const Vec2 middle = Pixel2(BoardManager::instance->posSpawn->GetTransform().Position());
+    const Vec2 below = middle + Vec2(0, picture.height * 0.25f);
+    EXPECT_GT(HueDistance(Mean(picture, below), sky), 12) << "the grass below the board";
+}
+
+// The tray under the tiles fits the round's grid: drawn just outside the outer tiles, not a
+// little further out (a small round's board sits on a small tray).
+void ExpectTrayFitsTheGrid(WindowedGame& game, const PngImage& picture, const std::vector<UIRect>& banners) {
+    SceneObject* tray = game.Find("BoardBase");
+    ASSERT_NE(tray, nullptr);
+    const PngImage without = game.DrawWithout({tray});
+    float left = 1e9f, right = -1e9f, near = 1e9f, far = -1e9f;
+    for (Tile* tile : BoardManager::instance->listTilesAvailable) {
+        const Vec3 p = tile->model->GetTransform().Position();
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        near = std::min(near, p.z), far = std::max(far, p.z);
+    }
+    const float half = TilesManager::instance->TileBasicTemplate()->sizeTile.x * 0.5f;
+    const float y = BoardManager::instance->posSpawn->GetTransform().Position().y;
+    const float middle = (near + far) * 0.5f;
+    struct Probe {
+        Vec3 at;
+        bool tray;
+    };
+    const Probe probes[] = {
+        {{left - half - 0.2f, y, middle}, true},  {{right + half + 0.2f, y, middle}, true},
+        {{left - half - 0.7f, y, middle}, false}, {{right + half + 0.7f, y, middle}, false},
+        {{0, y, near - half - 0.2f}, true},       {{0, y, far + half + 0.2f}, true}};
+    for (const Probe& probe : probes) {
+        const Vec2 at = Pixel2(probe.at);
+        if (Covered(banners, at)) continue;
+        const float change = LargestChange(picture, without, at, 1);
+        if (probe.tray)
+            EXPECT_GT(change, 25) << "the tray at " << probe.at.x << ", " << probe.at.z;
+        else
+            EXPECT_LT(change, 10) << "no tray at " << probe.at.x << ", " << probe.at.z;
+    }
+}
+
 TEST(GameLookTest, AWholeGameFromTheTitleScreenToItsVictory) {
     WindowedGame game;
     PS_OPEN_GAME_WINDOW_OR_SKIP(game, 11);
@@ -270,6 +325,7 @@ TEST(GameLookTest, AWholeGameFromTheTitleScreenToItsVictory) {
         }
         EXPECT_GE(checked, 4);
         ExpectTowerColours(picture);
+        ExpectSkyAtTheTop(picture);
     }
 
     // Face down, the player to move: every back in the player's colour, none in the other's.
@@ -289,6 +345,8 @@ TEST(GameLookTest, AWholeGameFromTheTitleScreenToItsVictory) {
         }
         EXPECT_GE(checked, 4);
         ExpectTowerColours(picture);
+        ExpectSkyAtTheTop(picture);
+        ExpectTrayFitsTheGrid(game, picture, banners);
     }
 
     // A spell in flight between the towers: drawn where it flies.
