@@ -1,3 +1,4 @@
+#include "platform/core/AppInfo.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -148,7 +149,8 @@ TEST(SettingsTogglesTest, TheVersionShowsAndTheConsentRowHidesOutsideTheQuestion
     row->AddComponent<HideIfNonUE>();
     label->SetActive(true);
     world.Step(2);
-    EXPECT_EQ(text->text, "v" + SettingsVersionUI::appVersion);
+    EXPECT_EQ(text->text, "v" + std::string(AppInfo::Version()));
+    EXPECT_NE(AppInfo::Version(), "0.0") << "the build names its version";
     EXPECT_FALSE(row->ActiveSelf()) << "no consent manager: the question does not apply";
 }
 

@@ -4,6 +4,7 @@
 #include "app/ui/ResultScreens.h"
 #include "app/ui/RowLayout.h"
 #include "app/ui/ScreenParts.h"
+#include "app/ui/SettingsScreen.h"
 #include "app/ui/ShopScreen.h"
 #include "app/ui/TitleScreen.h"
 #include "platform/core/Scene.h"
@@ -289,8 +290,10 @@ UiScreens::Built UiScreens::Build(Scene& scene, const SceneContent& content, Sce
     panels.emplace_back(out.gameOver);
     out.shop = ShopScreen::Build(scene, screensRoot, content.shop, FigureStage(scene)).manager;
     panels.emplace_back(out.shop->GameObject().GetComponent<UIPanel>());
-    if (SceneObject* menu = out.title->menu.Get())
+    if (SceneObject* menu = out.title->menu.Get()) {
         ShopScreen::AddShopButton(scene, menu->GetTransform(), content.shop);
+        SettingsScreen::Build(scene, menu->GetTransform(), canvasObject->GetTransform());
+    }
     // Above the screens: the total shows over the title and counts up over the success screen.
     out.gold = &GoldDisplay::Build(scene, screensRoot, managers, screens.gold);
     out.gold->TMPCurrencyText.emplace_back(success.pendingText);
