@@ -50,8 +50,8 @@ std::vector<Piece> ProjectilePieces(const EffectsContent::Projectile& p) {
     case Shape::Cone:
         return {{MeshFactory::Cone(s * 0.22f, s * 1.5f, 6)}}; // a shard
     case Shape::Cylinder:                                     // an arrow: a shaft with its head in front
-        return {{MeshFactory::Cylinder(s * 0.05f, s * 1.4f, 6)},
-                {MeshFactory::Cone(s * 0.14f, s * 0.35f, 6), {0, s * 0.85f, 0}}};
+        return {{MeshFactory::Cylinder(s * 0.07f, s * 1.4f, 6)},
+                {MeshFactory::Cone(s * 0.18f, s * 0.4f, 6), {0, s * 0.88f, 0}}};
     case Shape::Capsule:
         return {{MeshFactory::Capsule(s * 0.2f, s * 1.2f, 8, 3)}};
     case Shape::Torus:

@@ -155,11 +155,26 @@ struct Spot {
 // Along both sides of the board and round the opponent's tower: where the camera sees them,
 // clear of the board, the roads and the towers' feet.
 constexpr Spot Spots[] = {
-    {Prop::Pine, -1.3f, 1.12f, 1.1f},   {Prop::Round, 1.4f, 1.02f, 1.0f},  {Prop::Round, -0.9f, 1.32f, 0.8f},
-    {Prop::Bush, 0.5f, 1.36f, 0.8f},    {Prop::Rock, -2.3f, 1.38f, 0.9f},  {Prop::Pine, 2.4f, 0.62f, 1.2f},
-    {Prop::Round, -2.5f, 0.72f, 1.0f},  {Prop::Pine, -1.4f, 0.3f, 1.2f},   {Prop::Rock, 1.1f, 0.45f, 0.8f},
-    {Prop::Round, 1.2f, -0.12f, 1.0f},  {Prop::Rock, -1.1f, -0.45f, 0.7f}, {Prop::Bush, -1.2f, -0.05f, 0.7f},
-    {Prop::Round, -1.3f, -0.78f, 0.9f}, {Prop::Pine, 1.5f, -0.84f, 1.0f},  {Prop::Bush, 1.0f, 0.84f, 0.6f},
+    {Prop::Pine, -1.3f, 1.12f, 1.1f},
+    {Prop::Round, 1.4f, 1.02f, 1.0f},
+    {Prop::Round, -0.9f, 1.32f, 0.8f},
+    {Prop::Bush, 0.5f, 1.36f, 0.8f},
+    {Prop::Rock, -2.3f, 1.38f, 0.9f},
+    {Prop::Pine, 2.4f, 0.62f, 1.2f},
+    {Prop::Round, -2.5f, 0.72f, 1.0f},
+    {Prop::Pine, -1.4f, 0.3f, 1.2f},
+    {Prop::Rock, 1.1f, 0.45f, 0.8f},
+    {Prop::Round, 1.2f, -0.12f, 1.0f},
+    {Prop::Rock, -1.1f, -0.45f, 0.7f},
+    {Prop::Bush, -1.2f, -0.05f, 0.7f},
+    {Prop::Round, -1.3f, -0.78f, 0.9f},
+    {Prop::Pine, 1.5f, -0.84f, 1.0f},
+    {Prop::Bush, 1.0f, 0.84f, 0.6f},
+    // Small ones just outside the roads, where the screen's edges still show the grass.
+    {Prop::Rock, -0.15f, -0.3f, 0.55f},
+    {Prop::Bush, 0.2f, 0.22f, 0.6f},
+    {Prop::Bush, -0.2f, 0.5f, 0.55f},
+    {Prop::Rock, 0.15f, -0.55f, 0.5f},
 };
 
 void AddProp(Scene& scene, Transform& parent, const Spot& spot, const Vec3& at, const MaterialRef& leaves,
