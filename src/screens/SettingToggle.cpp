@@ -1,6 +1,11 @@
 #include "screens/SettingToggle.h"
 
+#include "platform/core/Log.h"
 #include "platform/ui/Image.h"
+#include "screens/VibrationManager.h"
+#include "services/SDKEventManager.h"
+
+#include <string>
 
 namespace ps {
 
@@ -11,6 +16,17 @@ bool SettingToggle::ReferencesSet() const {
 void SettingToggle::Show(bool on) {
     if (!ReferencesSet()) return;
     ButtonImage->sprite = on ? ON : OFF;
+}
+
+void SoundSettingToggle::Toggle() {
+    Set(!IsOn());
+    if (!ReferencesSet()) {
+        Log::Error("{} : One or more public references aren't set. ", ClassName());
+        return;
+    }
+    VibrationManager::VibrateMedium();
+    Show(IsOn());
+    SDKEventManager::CustomEvent(std::string(EventPrefix()) + (IsOn() ? "True" : "False"));
 }
 
 } // namespace ps

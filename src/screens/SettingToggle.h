@@ -27,4 +27,16 @@ class SettingToggle : public Component {
     void Show(bool on);
 };
 
+// The two sound buttons: flip the stored setting, then (pictures set) a medium haptic, the
+// picture of the new state and the analytics event `EventPrefix()` + "True" or "False".
+class SoundSettingToggle : public SettingToggle {
+  public:
+    void Toggle() final;
+
+  protected:
+    virtual void Set(bool on) = 0;
+    virtual const char* ClassName() const = 0;
+    virtual const char* EventPrefix() const = 0;
+};
+
 } // namespace ps

@@ -4,12 +4,12 @@
 
 namespace ps {
 
-class ToggleSoundAmbient : public SettingToggle {
-  public:
-    void Toggle() override;
-
+class ToggleSoundAmbient : public SoundSettingToggle {
   protected:
     bool IsOn() const override;
+    void Set(bool on) override;
+    const char* ClassName() const override { return "ToggleSoundAmbient"; }
+    const char* EventPrefix() const override { return "Toggle:SoundEnvironement:"; }
 };
 
 } // namespace ps

@@ -4,12 +4,12 @@
 
 namespace ps {
 
-class ToggleSoundFX : public SettingToggle {
-  public:
-    void Toggle() override;
-
+class ToggleSoundFX : public SoundSettingToggle {
   protected:
     bool IsOn() const override;
+    void Set(bool on) override;
+    const char* ClassName() const override { return "ToggleSoundFX"; }
+    const char* EventPrefix() const override { return "Toggle:SoundFX:"; }
 };
 
 } // namespace ps
