@@ -246,24 +246,13 @@ Prefab EffectKindTemplates::UnitTemplate(std::string name, const EffectsContent:
     const Prefab spawnPlayer = EffectTemplates::Burst(name + "_SpawnPlayer", u.spawnPlayer);
     const Prefab spawnOpponent = EffectTemplates::Burst(name + "_SpawnOpponent", u.spawnOpponent);
     // The die burst is a child of the unit until it dies: it waits, then plays once and goes.
-    ParticleSettings die;
-    die.duration = 0.1f;
-    die.looping = false;
-    die.playOnAwake = false;
-    die.burstCount = u.dieEffect.count;
-    die.emissionRate = 0;
-    die.maxParticles = std::max(u.dieEffect.count, 1);
-    die.startLifetime = FloatRange(u.dieEffect.lifetime * 0.7f, u.dieEffect.lifetime);
-    die.startSpeed = FloatRange(u.dieEffect.speed * 0.5f, u.dieEffect.speed);
-    die.startSize = FloatRange(u.dieEffect.size * 0.7f, u.dieEffect.size);
-    die.startColor = u.dieEffect.color;
-    die.gravityModifier = 0.4f;
-    die.drag = 1.2f;
-    die.shape = ParticleShape::Sphere;
-    die.shapeRadius = w * 0.5f;
-    die.endSize = 0.3f;
-    die.stopAction = ParticleStopAction::Destroy;
-    die.material = Glow(name + "_Die", Color::White()); // tinted by the start colour
+    EffectTemplates::BurstLook dieLook = EffectTemplates::LookOf(u.dieEffect);
+    dieLook.gravity = 0.4f;
+    dieLook.drag = 1.2f;
+    dieLook.radius = w * 0.5f;
+    dieLook.playOnAwake = false;
+    // Tinted by the start colour.
+    const ParticleSettings die = EffectTemplates::OneShot(dieLook, Glow(name + "_Die", Color::White()));
 
     return Prefab(name, [=](Scene& scene) {
         SceneObject* root = scene.CreateObject(name);

@@ -63,25 +63,40 @@ float HalfHeight(const TilesContent::Emblem& e) {
 
 } // namespace
 
-Prefab EffectTemplates::Burst(std::string name, const TilesContent::Burst& burst) {
+EffectTemplates::BurstLook EffectTemplates::LookOf(const TilesContent::Burst& burst) {
+    BurstLook look;
+    look.count = burst.count;
+    look.lifetime = FloatRange(burst.lifetime * 0.7f, burst.lifetime);
+    look.speed = FloatRange(burst.speed * 0.5f, burst.speed);
+    look.size = FloatRange(burst.size * 0.7f, burst.size);
+    look.color = burst.color;
+    return look;
+}
+
+ParticleSettings EffectTemplates::OneShot(const BurstLook& look, MaterialRef material) {
     ParticleSettings p;
-    p.duration = 0.1f;
+    p.duration = look.duration;
     p.looping = false;
-    p.playOnAwake = true;
-    p.burstCount = burst.count;
+    p.playOnAwake = look.playOnAwake;
+    p.burstCount = look.count;
     p.emissionRate = 0;
-    p.maxParticles = std::max(burst.count, 1);
-    p.startLifetime = FloatRange(burst.lifetime * 0.7f, burst.lifetime);
-    p.startSpeed = FloatRange(burst.speed * 0.5f, burst.speed);
-    p.startSize = FloatRange(burst.size * 0.7f, burst.size);
-    p.startColor = burst.color;
-    p.gravityModifier = 0.3f;
-    p.drag = 1.5f;
-    p.shape = ParticleShape::Sphere;
-    p.shapeRadius = 0.3f;
-    p.endSize = 0.3f;
+    p.maxParticles = std::max(look.count, 1);
+    p.startLifetime = look.lifetime;
+    p.startSpeed = look.speed;
+    p.startSize = look.size;
+    p.startColor = look.color;
+    p.gravityModifier = look.gravity;
+    p.drag = look.drag;
+    p.shape = look.shape;
+    p.shapeRadius = look.radius;
+    p.endSize = look.endSize;
     p.stopAction = ParticleStopAction::Destroy;
-    p.material = ParticleMaterial(name + "_Particles", burst.color);
+    p.material = std::move(material);
+    return p;
+}
+
+Prefab EffectTemplates::Burst(std::string name, const TilesContent::Burst& burst) {
+    ParticleSettings p = OneShot(LookOf(burst), ParticleMaterial(name + "_Particles", burst.color));
     return ParticleSystem::MakePrefab(std::move(name), std::move(p));
 }
 
@@ -172,24 +187,19 @@ Prefab EffectTemplates::FloatingNumber(const BoardContent::FloatingNumber& numbe
 }
 
 Prefab EffectTemplates::Explosion(std::string name, const Color& color) {
-    ParticleSettings p;
-    p.duration = 0.2f;
-    p.looping = false;
-    p.playOnAwake = true;
-    p.burstCount = 80;
-    p.emissionRate = 0;
-    p.maxParticles = 80;
-    p.startLifetime = FloatRange(0.8f, 1.6f);
-    p.startSpeed = FloatRange(3.0f, 7.0f);
-    p.startSize = FloatRange(0.25f, 0.6f);
-    p.startColor = color;
-    p.gravityModifier = 0.4f;
-    p.drag = 0.8f;
-    p.shape = ParticleShape::Hemisphere;
-    p.shapeRadius = 0.8f;
-    p.endSize = 0.2f;
-    p.stopAction = ParticleStopAction::Destroy;
-    p.material = ParticleMaterial(name + "_Particles", color);
+    BurstLook look;
+    look.count = 80;
+    look.lifetime = FloatRange(0.8f, 1.6f);
+    look.speed = FloatRange(3.0f, 7.0f);
+    look.size = FloatRange(0.25f, 0.6f);
+    look.color = color;
+    look.gravity = 0.4f;
+    look.drag = 0.8f;
+    look.shape = ParticleShape::Hemisphere;
+    look.radius = 0.8f;
+    look.endSize = 0.2f;
+    look.duration = 0.2f;
+    ParticleSettings p = OneShot(look, ParticleMaterial(name + "_Particles", color));
     return ParticleSystem::MakePrefab(std::move(name), std::move(p));
 }
 
