@@ -1,0 +1,7 @@
+#include "rewards/TR_GoToChestRoomButton.h"
+
+namespace ps {
+
+void TR_GoToChestRoomButton::Action() {}
+
+} // namespace ps

@@ -1,0 +1,58 @@
+#include "rewards/TR_KeyManager.h"
+
+#include "platform/core/Log.h"
+#include "platform/store/PlayerPrefs.h"
+#include "screens/UIController.h"
+
+#include <algorithm>
+
+namespace ps {
+
+void TR_KeyManager::Start() {
+    ReadStoredKeys();
+}
+
+void TR_KeyManager::ReadStoredKeys() {
+    if (read) return;
+    read = true;
+    _currentKeyNumber = PlayerPrefs::GetInt(CURRENT_TREASURE_KEY_NUMBER_KEY, 0);
+}
+
+void TR_KeyManager::AddKey(std::int32_t keysToAdd) {
+    ReadStoredKeys();
+    if (_currentKeyNumber >= _maxKeyNumber) {
+        Log::Error("Can't add more key : current key number would be higher than max key number");
+        return;
+    }
+    _currentKeyNumber = std::min(_maxKeyNumber, _currentKeyNumber + keysToAdd);
+    OnKeyUsedEvent.Raise();
+}
+
+void TR_KeyManager::UseKey() {
+    ReadStoredKeys();
+    if (_currentKeyNumber <= 0) {
+        Log::Error("Can't use any key : current key number = 0");
+        return;
+    }
+    --_currentKeyNumber;
+    OnKeyUsedEvent.Raise();
+    PlayerPrefs::SetInt(CURRENT_TREASURE_KEY_NUMBER_KEY, _currentKeyNumber);
+}
+
+void TR_KeyManager::SaveKeyPrefab() {
+    ReadStoredKeys();
+    PlayerPrefs::SetInt(CURRENT_TREASURE_KEY_NUMBER_KEY, _currentKeyNumber);
+}
+
+void TR_KeyManager::OpenChestRoom() {
+    ReadStoredKeys();
+    if (UIController* ui = UIController::Instance) ui->ShowPanelInstantly(UIPanelName::TREASURE_ROOM, true);
+    OnChestRoomOpenedEvent.Raise();
+    AddKey(KeysOnOpening);
+}
+
+void TR_KeyManager::CloseChestRoom() {
+    GameObject().GetScene().RequestReload();
+}
+
+} // namespace ps
