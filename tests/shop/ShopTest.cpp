@@ -1,4 +1,6 @@
 #include "platform/render/Animator.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/FakeAnalytics.h"
@@ -6,8 +8,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shop/EquipableItem.h"
 #include "shop/FigureDance.h"
 #include "shop/ShopItem_Color.h"
+#include "shop/ShopItem_Spawnable.h"
+#include "shop/ShopPreviewDisplayer.h"
 #include "shop/ShopTab.h"
 #include "shop/SpawnableDisplayer.h"
 #include "support/TempFolder.h"
@@ -325,6 +330,83 @@ TEST_F(ShopUnlockTest, WithEverythingOwnedThePressIsReportedAndCostsNothing) {
     EXPECT_EQ(world->gold->totalCurrency, 1000);
     EXPECT_TRUE(unlocked.empty());
     EXPECT_EQ(analytics.DesignIds(), std::vector<std::string>{"ALL ITEMS ARE UNLOCKED"});
+}
+
+TEST_F(ShopTest, MysteryHatsStayOutOfTheListAndAreOfferedToTheGiftsAndTheChestsUntilWon) {
+    ShopContent content = ShopWorld::SmallCatalogue();
+    ShopContent::Item mystery = ShopWorld::Hat("Halo", "Crown", 0xFFFFFF);
+    mystery.isMystery = true;
+    content.categories[0].items.push_back(mystery);
+    world->Build(content);
+    ASSERT_TRUE(world->Tap("ShopButton"));
+    EXPECT_EQ(world->Element("Halo"), nullptr);
+    ASSERT_EQ(world->shop->NotUnlockedMysteryItem().size(), 1u);
+    EXPECT_EQ(world->shop->NotUnlockedMysteryItem().front()->UniqueID(), "Halo");
+
+    ShopItem_Spawnable* best = world->shop->GetRandomItemNotUnlocked(ShopCategoryItem::HAT);
+    ASSERT_NE(best, nullptr);
+    EXPECT_FALSE(best->IsUnlocked()); // the chest unlocks it, not the question
+    for (const char* id : {"PartyHat", "Crown", "Halo"})
+        world->Find(id)->Unlock();
+    EXPECT_TRUE(world->shop->NotUnlockedMysteryItem().empty());
+    EXPECT_EQ(world->shop->GetRandomItemNotUnlocked(ShopCategoryItem::HAT), nullptr);
+    EXPECT_TRUE(world->log.Has(LogLevel::Warning, {"NO MORE SKINS TO UNLOCK IN CATEGORY HAT"}));
+}
+
+TEST_F(ShopTest, ResettingTheShopDeletesEverySaveFileAndTheNextSceneStartsFromTheDefaults) {
+    ShopWorld::Own("Leaf");
+    world->Build();
+    world->Find("Leaf")->Select();
+    world->shop->ResetShopPrefs();
+    for (const char* file : {"HAT", "ANIMATION", "COLOR"})
+        EXPECT_FALSE(std::filesystem::exists(folder / file)) << file;
+    ShopWorld& next = Reload();
+    ShopWorld::Own("Leaf");
+    next.Build();
+    EXPECT_EQ(next.Selected(ShopCategoryItem::COLOR), "Royal");
+}
+
+// An item with a model of its own: locked, its preview is a bare silhouette (no materials); the
+// stage shows the model when it is chosen; unlocked, the preview gets its materials back.
+TEST(EquipableItemTest, ALockedPreviewHasNoMaterialsUntilUnlockedAndTheStageShowsTheChosenModel) {
+    test::TempFolder folder;
+    test::ScreenWorld world;
+    DataFolder data(folder.Path());
+    DataFolder::SetCurrent(&data);
+    Scene& scene = world.engine.GetScene();
+    const Prefab model("Banner", [](Scene& s) {
+        SceneObject* o = s.CreateObject("Banner");
+        o->AddComponent<MeshRenderer>(MeshFactory::Box(),
+                                      Material::Create("BannerCloth", Color::Hex(0xF2542D)));
+        return o;
+    });
+    SceneObject* root = scene.CreateObject("Shop");
+    root->SetActive(false);
+    auto* stage = scene.CreateObject("Stage", &root->GetTransform())->AddComponent<ShopPreviewDisplayer>();
+    SceneObject* previewParent = scene.CreateObject("PreviewParent", &root->GetTransform());
+    auto* category = scene.CreateObject("Page", &root->GetTransform())->AddComponent<ItemCategory>();
+    category->_itemCategory = ShopCategoryItem::HAT;
+    auto* item = scene.CreateObject("BannerItem", &root->GetTransform())->AddComponent<EquipableItem>();
+    item->EquipableItemPreviewParent = previewParent;
+    item->EquipableItemGO = model;
+    category->_items.emplace_back(item);
+    auto materials = [&] {
+        std::vector<MeshRenderer*> meshes = previewParent->GetComponentsInChildren<MeshRenderer>(true);
+        std::erase_if(meshes, [](MeshRenderer* m) { return m->GameObject().IsDestroying(); });
+        return meshes.size() == 1 ? meshes.front()->MaterialCount() : -1;
+    };
+    root->SetActive(true);
+    world.Step();
+    EXPECT_EQ(materials(), 0);
+
+    item->SetShopItemCategory(category);
+    item->Select();
+    ASSERT_EQ(stage->GetTransform().Children().size(), 1u);
+    EXPECT_EQ(stage->GetTransform().Children().front()->Object().name, "Banner");
+
+    item->Unlock();
+    EXPECT_EQ(materials(), 1);
+    DataFolder::SetCurrent(nullptr);
 }
 
 } // namespace

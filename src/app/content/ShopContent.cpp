@@ -89,15 +89,13 @@ ShopContent ShopContent::Read(ContentReader& r) {
         ContentReader cr = categories[c];
         Category category;
         category.type = cr.RequiredEnum<ShopCategoryItem>("/category", CategoryChoices);
-        if (!types.insert(category.type).second)
-            cr.Expected("/category",
-                        fmt::format("a category not listed before, got {} again", EnumName(category.type)));
+        if (!types.insert(category.type).second) cr.Expected("/category", "a category not listed before");
         category.tabText = cr.String("/tab", EnumName(category.type));
         std::vector<ContentReader> items = cr.RequiredItems("/items", {.min = 1, .max = 40});
         for (ContentReader& ir : items) {
             Item item = ReadItem(ir, category.type);
             if (!item.id.empty() && !ids.insert(item.id).second)
-                ir.Expected("/id", fmt::format("an id no other item of the shop has, got {} again", item.id));
+                ir.Expected("/id", "an id no other item of the shop has");
             category.items.push_back(std::move(item));
         }
         const bool hasDefault = std::any_of(category.items.begin(), category.items.end(), [](const Item& i) {
