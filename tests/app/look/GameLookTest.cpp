@@ -322,6 +322,23 @@ TEST(GameLookTest, AWholeGameFromTheTitleScreenToItsVictory) {
             if (seen < 4) continue;
             ++checked;
             EXPECT_GE(matching, 2) << "the face of a " << EnumName(tile->type) << " tile";
+            if (tile->type == typeTiles::NoEffect) continue; // the blank face has no emblem
+            // Its emblem in white in the middle of the face...
+            const Vec2 a = Pixel2(centre + Vec3(-0.22f, 0, 0.22f)),
+                       b = Pixel2(centre + Vec3(0.22f, 0, -0.22f));
+            const UIRect middle{glm::min(a, b), glm::abs(b - a)};
+            EXPECT_GT(CountNear(picture, middle, Color::White(), 45), middle.size.x * middle.size.y * 0.08f)
+                << "the white emblem of a " << EnumName(tile->type) << " tile";
+            // ...and a border darker than the face round it.
+            auto light = [](const Color& c) { return c.r + c.g + c.b; };
+            for (Vec3 side : {Vec3(-1, 0, 0), Vec3(1, 0, 0), Vec3(0, 0, -1), Vec3(0, 0, 1)}) {
+                const Color border = Mean(picture, Pixel2(centre + side * 0.405f), 0);
+                const Color inside =
+                    Mean(picture, Pixel2(centre + side * 0.3f + Vec3(side.z, 0, side.x) * 0.3f), 1);
+                EXPECT_LT(light(border), light(inside) * 0.88f)
+                    << "the border of a " << EnumName(tile->type) << " tile, towards " << side.x << ", "
+                    << side.z;
+            }
         }
         EXPECT_GE(checked, 4);
         ExpectTowerColours(picture);
