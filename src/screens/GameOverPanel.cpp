@@ -1,7 +1,6 @@
 #include "screens/GameOverPanel.h"
 
 #include "match/Player.h"
-#include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/tween/Tweens.h"
@@ -47,21 +46,12 @@ void GameOverPanel::InitGameOver(Player* player, int rankLoose) {
         return;
     }
 
-    if (Text* t = textLoseRank.Get()) {
-        Tweens::KillTweensOf(t->GetTransform());
-        t->text = "-" + std::to_string(rankLoose);
-        t->GetTransform().SetLocalEulerAngles({0, 0, Random::Range(-15.0f, 15.0f)});
-        t->GetTransform().SetLocalScale(loseRankScale * 1.4f);
-        t->GameObject().SetActive(false);
-    }
+    RankCount::PrepareChange(textLoseRank.Get(), "-" + std::to_string(rankLoose), loseRankScale);
     Invoke("DisplayLose", DelayDisplayLose);
 }
 
 void GameOverPanel::DisplayLose() {
-    if (Text* t = textLoseRank.Get()) {
-        t->GameObject().SetActive(true);
-        Tweens::Scale(t->GetTransform(), loseRankScale, 0.15f).SetEase(Ease::OutBounce);
-    }
+    RankCount::PopChange(textLoseRank.Get(), loseRankScale);
     Invoke("RankUp", DelayRankUp);
 }
 

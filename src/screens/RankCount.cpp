@@ -1,6 +1,7 @@
 #include "screens/RankCount.h"
 
 #include "platform/core/Component.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
@@ -40,6 +41,21 @@ void RankCount::Start(int to, float duration) {
                          }
                          if (Text* t = label.Get()) t->text = std::to_string(value);
                      });
+}
+
+void RankCount::PrepareChange(Text* label, const std::string& text, const Vec3& naturalScale) {
+    if (!label) return;
+    Tweens::KillTweensOf(label->GetTransform());
+    label->text = text;
+    label->GetTransform().SetLocalEulerAngles({0, 0, Random::Range(-15.0f, 15.0f)});
+    label->GetTransform().SetLocalScale(naturalScale * 1.4f);
+    label->GameObject().SetActive(false);
+}
+
+void RankCount::PopChange(Text* label, const Vec3& naturalScale) {
+    if (!label) return;
+    label->GameObject().SetActive(true);
+    Tweens::Scale(label->GetTransform(), naturalScale, 0.15f).SetEase(Ease::OutBounce);
 }
 
 void RankCount::LateUpdate() {

@@ -2,7 +2,6 @@
 
 #include "match/GameManager.h"
 #include "match/Player.h"
-#include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/tween/Tweens.h"
@@ -45,13 +44,7 @@ void SuccessPanel::InitSuccess(Player* player, int rankWin) {
     if (Trace::Enabled())
         Trace::Record("ranked_points", {{"from", currentRank}, {"to", currentRankToGo}, {"change", rankWin}});
 
-    if (Text* t = textWinRank.Get()) {
-        Tweens::KillTweensOf(t->GetTransform());
-        t->text = "+" + std::to_string(rankWin);
-        t->GetTransform().SetLocalEulerAngles({0, 0, Random::Range(-15.0f, 15.0f)});
-        t->GetTransform().SetLocalScale(winRankScale * 1.4f);
-        t->GameObject().SetActive(false);
-    }
+    RankCount::PrepareChange(textWinRank.Get(), "+" + std::to_string(rankWin), winRankScale);
 
     scaleButton.Kill();
     scaleButtonRewarded.Kill();
@@ -62,10 +55,7 @@ void SuccessPanel::InitSuccess(Player* player, int rankWin) {
 }
 
 void SuccessPanel::DisplayWin() {
-    if (Text* t = textWinRank.Get()) {
-        t->GameObject().SetActive(true);
-        Tweens::Scale(t->GetTransform(), winRankScale, 0.15f).SetEase(Ease::OutBounce);
-    }
+    RankCount::PopChange(textWinRank.Get(), winRankScale);
     Invoke("RankUp", DelayRankUp);
 }
 
@@ -115,6 +105,10 @@ void SuccessPanel::DoubleCurrency() {
 }
 
 void SuccessPanel::NextGame() {
+    if (afterCollect) {
+        afterCollect();
+        return;
+    }
     if (GameManager* gm = GameManager::Instance) gm->Retry();
 }
 
