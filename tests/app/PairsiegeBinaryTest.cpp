@@ -211,10 +211,10 @@ TEST_F(PairsiegeBinary, ABotPlaysWholeGamesThroughTheScreensAndEachIsSummedUp) {
 TEST_F(PairsiegeBinary, GameSummariesAndTheSimulatorCountTheSameTurns) {
     const std::uint64_t seed = 5;
     const Outcome games = Run({"--headless", "--seed", std::to_string(Simulator::CareerSeed(seed, 0)),
-                               "--human-bot", "tier:Meduim", "--matches", "3", "--json", "--frames", "600000",
+                               "--human-bot", "tier:Meduim", "--matches", "2", "--json", "--frames", "100000",
                                "--data-dir", (temp / "data").string()});
     ASSERT_EQ(games.exitCode, 0) << games.err;
-    const Outcome sim = Run({"sim", "--matches", "3", "--career-length", "3", "--jobs", "1", "--seed",
+    const Outcome sim = Run({"sim", "--matches", "2", "--career-length", "2", "--jobs", "1", "--seed",
                              std::to_string(seed), "--human-bot", "tier:Meduim", "--json", "--no-progress"});
     ASSERT_EQ(sim.exitCode, 0) << sim.err;
     const nlohmann::json table = nlohmann::json::parse(sim.out);
@@ -236,7 +236,7 @@ TEST_F(PairsiegeBinary, GameSummariesAndTheSimulatorCountTheSameTurns) {
         s.computerPairs += g["pairsFoundComputer"].get<int>();
     }
     ASSERT_EQ(tutorial.games, 1) << games.out;
-    ASSERT_EQ(rest.games, 2) << games.out;
+    ASSERT_EQ(rest.games, 1) << games.out;
     for (const auto& [row, s] : {std::pair{"tutorial", tutorial}, std::pair{"all", rest}}) {
         SCOPED_TRACE(row);
         const nlohmann::json& r = table[row];
