@@ -1,5 +1,6 @@
 #include "match/GameManager.h"
 
+#include "ads/MonetizationManager.h"
 #include "match/BoardManager.h"
 #include "match/IAManager.h"
 #include "match/LevelManager.h"
@@ -61,8 +62,8 @@ void GameManager::InitGame() {
                 PlayerPrefs::SetInt(AlreadyAskRating, 1);
             }
         } else if (countVictory + countLoose >= lvlInter) {
-            // MonetizationManager: ShowInterstitial here once the ad controller exists.
-            Log::Debug("Interstitial due at scene start ({} games played)", countVictory + countLoose);
+            // Without an ad controller no ad is shown; the controller paces what it shows.
+            if (MonetizationManager* ads = MonetizationManager::Instance()) ads->ShowInterstitial();
         }
     }
     SetTimer();

@@ -1,4 +1,6 @@
 #include "app/scene/SceneBuilder.h"
+
+#include "ads/Rewarded_X2Currency.h"
 #include "effects/Arrow_Tile.h"
 #include "effects/Bones_Tile.h"
 #include "effects/Electric_Tile.h"
@@ -121,11 +123,12 @@ TEST(SceneBuilder, BuildsEveryPartOnceForEachLoadAndPublishesTheManagers) {
         EXPECT_EQ(CurrencyManager::Instance->TMPCurrencyText.size(), 1u);
         for (std::string_view name : {"PlayButton", "NameField", "CollectButton", "ContinueButton"})
             EXPECT_EQ(s.Count(name), 1) << name;
-        // The double button keeps its place, switched off until rewarded ads exist.
+        // The double button is the rewarded ad's.
         auto* success = dynamic_cast<SuccessPanel*>(ui.GetRegisteredPanel(UIPanelName::LEVEL_SUCCESS));
         ASSERT_TRUE(success && success->CollectButtonDouble);
         EXPECT_EQ(success->CollectButtonDouble->name, "CollectButtonDouble");
-        EXPECT_FALSE(success->CollectButtonDouble->ActiveSelf());
+        EXPECT_TRUE(success->CollectButtonDouble->ActiveSelf());
+        EXPECT_NE(success->CollectButtonDouble->GetComponent<Rewarded_X2Currency>(), nullptr);
         // The consent dialog lies above everything (the canvas's last child), the intro above
         // every screen, right under the dialog.
         const Transform& canvas = s.Find("Canvas")->GetTransform();

@@ -408,8 +408,10 @@ TEST(WholeMatch, ACareerPlaysThroughTheTitleMatchmakingIntroResultScreensAndRelo
                 EXPECT_LE(g.countdown.back(), static_cast<int>(screens.title.timeLookingForPlayer.y -
                                                                screens.title.timeLookingForPlayer.x));
                 // Play, then collect or continue; after the tutorial, the first title screen asks the
-                // consent question first (offline, the country stays unknown, so it is asked).
-                EXPECT_EQ(g.buttonsTapped, i == 1 ? 3 : 2);
+                // consent question first (offline, the country stays unknown, so it is asked). The
+                // second start's second game opens with an interstitial, which the bot closes (the
+                // second start's first is too soon after the ads started).
+                EXPECT_EQ(g.buttonsTapped, i == 1 || i == 5 ? 3 : 2);
                 // The computer's tier follows the stored count.
                 std::string tier;
                 for (const PalierOpponent& p : opponent.listPalier)

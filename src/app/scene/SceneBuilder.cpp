@@ -1,5 +1,6 @@
 #include "app/scene/SceneBuilder.h"
 
+#include "app/scene/AdObjects.h"
 #include "app/scene/BoardBase.h"
 #include "app/scene/EffectKindTemplates.h"
 #include "app/scene/EffectTemplates.h"
@@ -193,6 +194,7 @@ void SceneBuilder::Build(Scene& scene) const {
     computer->effectPreview = ui.opponent.effectPreview;
     roots.push_back(ui.canvas);
     ServiceObjects::Build(scene, content, *ui.canvas, ui.title->GameObject(), roots);
+    AdObjects::Build(scene, content, ui.success, roots);
 
     managers->AddComponent<VibrationManager>();
 

@@ -1,0 +1,67 @@
+#include "app/content/AdsContent.h"
+
+#include "app/content/ContentValues.h"
+#include "platform/content/ContentDocument.h"
+#include "platform/content/ContentReader.h"
+#include "platform/content/ContentSchema.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace ps {
+namespace {
+
+const bool registered = ContentSchema::Register(ContentDocument::SectionNameOf(AdsContent::FileName),
+                                                [](ContentReader& reader) { AdsContent::Read(reader); });
+
+std::string Trimmed(std::string text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+AdsContent AdsContent::Read(ContentReader& reader) {
+    (void)registered;
+    AdsContent a;
+    ContentReader m = reader.Object("/MonetizationManager");
+    a.EnableMonetisation = m.Bool("/EnableMonetisation", a.EnableMonetisation);
+    a.ActivateAds = m.Bool("/ActivateAds", a.ActivateAds);
+    a.ActivateBanner = m.Bool("/ActivateBanner", a.ActivateBanner);
+    a.TEST_MODE = m.Bool("/TEST_MODE", a.TEST_MODE);
+    a.ResetTimerWithRewarded = m.Bool("/ResetTimerWithRewarded", a.ResetTimerWithRewarded);
+    a.AdShowingFrequency = m.Float("/AdShowingFrequency", a.AdShowingFrequency, {.min = 0});
+    a.InterstitialAdUnitID = m.String("/InterstitialAdUnitID", "");
+    a.RewardedAdUnitID = m.String("/RewardedAdUnitID", "");
+    a.BannerAdUnitID = m.String("/BannerAdUnitID", "");
+    a.bannerBackgroundColor = ContentValues::ReadColor(m, "/bannerBackgroundColor", a.bannerBackgroundColor);
+
+    ContentReader house = reader.Object("/houseAds");
+    a.loadSeconds = house.Float("/loadSeconds", a.loadSeconds, {.min = 0, .max = 60});
+    a.interstitialCloseSeconds = house.Float("/interstitialCloseSeconds", a.interstitialCloseSeconds, {.min = 0, .max = 60});
+    a.rewardedSeconds = house.Float("/rewardedSeconds", a.rewardedSeconds, {.min = 0.1, .max = 120});
+    a.consentDialogApplies = house.Bool("/consentDialogApplies", a.consentDialogApplies);
+
+    a.doubleGoldPlacement = reader.Object("/rewardedButtons").String("/doubleGoldPlacement", a.doubleGoldPlacement);
+    return a;
+}
+
+std::string AdsContent::ReadSdkKey() {
+    if (const char* fromEnvironment = std::getenv(SdkKeyVariable)) {
+        std::string key = Trimmed(fromEnvironment);
+        if (!key.empty()) return key;
+    }
+    std::string folder;
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) folder = config;
+    else if (const char* home = std::getenv("HOME"); home && *home) folder = std::string(home) + "/.config";
+    else return {};
+    std::ifstream file(folder + "/" + SdkKeyFile);
+    std::string line;
+    if (file && std::getline(file, line)) return Trimmed(line);
+    return {};
+}
+
+} // namespace ps
