@@ -37,9 +37,11 @@ class HumanBot : public EngineSystem {
         // quick human; the tier policy uses the computer side's thinking times instead.
         Vec2 reactionTime{0.3f, 0.9f};
         // Buttons pressed, when tappable and no match is being played, in this order of
-        // preference: the consent dialog's accept (while it shows it covers every other
+        // preference: an ad's close (once its countdown allows; while an ad shows it covers
+        // everything), the consent dialog's accept (while it shows it covers every other
         // button), a win's gold collected, the result screen's next game, the title's play.
-        std::vector<std::string> menuButtons{"ConsentAcceptButton", "CollectButton", "ContinueButton", "PlayButton"};
+        std::vector<std::string> menuButtons{"AdCloseButton", "ConsentAcceptButton", "CollectButton", "ContinueButton",
+                                             "PlayButton"};
         // Like a player, a button is pressed once it has come to rest: its place and size on the
         // screen unchanged for this long (not while it grows in, nor while the screen under it
         // still counts).
