@@ -1,5 +1,6 @@
 #include "rewards/MysteryManager.h"
 
+#include "match/GameManager.h"
 #include "match/LevelManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -67,8 +68,7 @@ void MysteryManager::DisplayMysteryPanel() {
     if (!Present("NoMoreMysteryGiftToUnlock", false)) return;
     const int steps = totalStepsToGetGift < 1 ? 1 : totalStepsToGetGift;
     const int r = currentLevel % steps;
-    giftUnlockedPercentage =
-        r == 0 ? 100.0f : static_cast<float>(r) / static_cast<float>(steps) * 100.0f;
+    giftUnlockedPercentage = r == 0 ? 100.0f : static_cast<float>(r) / static_cast<float>(steps) * 100.0f;
     PlayMysterySuccessAnimation();
 }
 
@@ -81,7 +81,11 @@ void MysteryManager::DisplayMysteryPanel(float openPercentage) {
 void MysteryManager::NoGiftLeft(const char* eventText) {
     Log::Error("No more Mystery Gift to unlock -> current mystery gift index = {}", currentMysteryGiftIndex);
     SDKEventManager::CustomEvent(eventText);
-    GetScene().RequestReload();
+    // The next game, as after a match (the match controller also puts the time scale back).
+    if (GameManager* gm = GameManager::Instance)
+        gm->Retry();
+    else
+        GetScene().RequestReload();
 }
 
 void MysteryManager::PlayMysterySuccessAnimation() {
@@ -147,13 +151,16 @@ void MysteryManager::OnGiftOpenedSequenceEnded() {
     item->GameObject().SetActive(true);
     if (ps::MysteryItemPannel* panel = MysteryItemPannel.Get())
         if (SceneObject* preview = panel->PreviewImage())
-            if (Image* picture = preview->GetComponent<Image>()) picture->sprite = "ShopPicture_" + item->UniqueID();
-    Transform* holder = _mysteryGiftHolder.Get();
-    if (!holder) return;
+            if (Image* picture = preview->GetComponent<Image>())
+                picture->sprite = "ShopPicture_" + item->UniqueID();
+    SceneObject* spot = _mysteryGiftHolder.Get();
+    if (!spot) return;
+    Transform* holder = &spot->GetTransform();
     const std::vector<Transform*> shown = holder->Children();
     for (Transform* child : shown)
         Destroy(&child->Object());
-    if (item->ObjectToSpawn()) Instantiate(item->ObjectToSpawn(), holder->Position(), holder->Rotation(), holder);
+    if (item->ObjectToSpawn())
+        Instantiate(item->ObjectToSpawn(), holder->Position(), holder->Rotation(), holder);
 }
 
 void MysteryManager::LaunchLoopingVibrations(float duration, float frequency) {

@@ -17,12 +17,13 @@
 namespace ps {
 
 class MysteryItemPannel;
+class SceneObject;
 class ShopItem_Spawnable;
 class Transform;
 
 class MysteryManager : public SceneSingleton<MysteryManager> {
   public:
-    Ref<Transform> _mysteryGiftHolder;
+    Ref<SceneObject> _mysteryGiftHolder; // its transform is the spot
     static constexpr std::string_view LAST_GIFT_INDEX_COUNT = "LastGiftIndex";
     Ref<ps::MysteryItemPannel> MysteryItemPannel;
     std::int32_t totalStepsToGetGift = 5;

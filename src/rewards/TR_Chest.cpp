@@ -136,7 +136,7 @@ void TR_Chest::Burst(const Prefab& burst) {
 void TR_Chest::AnimT() {
     ShopItem_Spawnable* item = _skinToUnlock.Get();
     if (!item) return;
-    Transform* holder = _skinDisplayerOffset.Get();
+    Transform* holder = _skinDisplayerOffset ? &_skinDisplayerOffset->GetTransform() : nullptr;
     if (item->ObjectToSpawn() && holder) {
         SceneObject* model = Instantiate(item->ObjectToSpawn(), holder->Position(), Quat(1, 0, 0, 0), holder);
         if (model) {

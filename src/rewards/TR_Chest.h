@@ -23,7 +23,7 @@ class Transform;
 
 class TR_Chest : public Component {
   public:
-    Ref<Transform> _skinDisplayerOffset;
+    Ref<SceneObject> _skinDisplayerOffset; // its transform parents the item
     Ref<SceneObject> _spinSprite;
     Prefab _onChestMoneyOpenedParticle;
     Prefab _onChestSkinOpenedParticle;

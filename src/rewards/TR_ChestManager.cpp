@@ -48,7 +48,8 @@ void TR_ChestManager::InitializeChests() {
                 chest->SetSkinChest(item);
                 continue;
             }
-            Log::Error("No {} left to unlock : the best reward chest holds gold", EnumName(_bestRewardCategory));
+            Log::Error("No {} left to unlock : the best reward chest holds gold",
+                       EnumName(_bestRewardCategory));
         }
         if (_possibleMoneyAmoutInChests.empty()) {
             chest->SetMoneyChest(0);
@@ -60,8 +61,9 @@ void TR_ChestManager::InitializeChests() {
 }
 
 void TR_ChestManager::SetBestReward() {
-    Transform* spawn = _bestRewardSpawn.Get();
-    if (!bestRewardGO || !spawn) return;
+    SceneObject* stand = _bestRewardSpawn.Get();
+    if (!bestRewardGO || !stand) return;
+    Transform* spawn = &stand->GetTransform();
     SceneObject* model = Instantiate(bestRewardGO, spawn->Position(), Quat(1, 0, 0, 0), spawn);
     if (!model) return;
     model->SetActive(true);

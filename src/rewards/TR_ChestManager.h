@@ -24,7 +24,7 @@ class TR_ChestManager : public SceneSingleton<TR_ChestManager> {
     ShopCategoryItem _bestRewardCategory = ShopCategoryItem::HAT;
     std::vector<Ref<TR_Chest>> _allChests;
     std::vector<int> _possibleMoneyAmoutInChests{50};
-    Ref<Transform> _bestRewardSpawn;
+    Ref<SceneObject> _bestRewardSpawn; // its transform is the stand
     Prefab bestRewardGO;
     // Switched on once the chests are filled (their first frames come after).
     Ref<SceneObject> _chestsRoot;

@@ -1,5 +1,6 @@
 #include "rewards/TR_KeyManager.h"
 
+#include "match/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/store/PlayerPrefs.h"
 #include "screens/UIController.h"
@@ -52,7 +53,11 @@ void TR_KeyManager::OpenChestRoom() {
 }
 
 void TR_KeyManager::CloseChestRoom() {
-    GameObject().GetScene().RequestReload();
+    // The next game, as after a match (the match controller also puts the time scale back).
+    if (GameManager* gm = GameManager::Instance)
+        gm->Retry();
+    else
+        GetScene().RequestReload();
 }
 
 } // namespace ps

@@ -52,7 +52,8 @@ void TR_PannelTreasureRoom_KeyDisplayer::UpdateRewardedButtonDisplay(int remaini
             home->SetActive(true);
             homeScale.Kill();
             home->GetTransform().SetLocalScale({0, 0, 0});
-            homeScale = Tweens::Scale(home->GetTransform(), 1.0f, _homeButtonScaleUpTime).SetEase(_homeButtonEaseType);
+            homeScale = Tweens::Scale(home->GetTransform(), 1.0f, _homeButtonScaleUpTime)
+                            .SetEase(_homeButtonEaseType);
         }
     } else if (remainingKeys <= 0) {
         set(_keysRemainingDisplay, false);

@@ -30,7 +30,8 @@ void TR_RoadToChestRoomOverlay::OnDestroy() {
 void TR_RoadToChestRoomOverlay::UpdateDisplay(int keyAmount) {
     for (std::size_t i = 0; i < _roadStepsFill.size(); ++i) {
         const bool lit = static_cast<int>(i) < keyAmount;
-        if (Image* step = _roadStepsFill[i].Get()) step->color = lit ? _roadStepEnabledColor : _roadStepDisabledColor;
+        if (Image* step = _roadStepsFill[i].Get())
+            step->color = lit ? _roadStepEnabledColor : _roadStepDisabledColor;
         Image* trophy = i < _trophysEnabled.size() ? _trophysEnabled[i].Get() : nullptr;
         if (!trophy) continue;
         trophy->SetEnabled(lit);

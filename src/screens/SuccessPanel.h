@@ -12,6 +12,8 @@
 #include "screens/RankCount.h"
 #include "screens/UIPanel.h"
 
+#include <functional>
+
 namespace ps {
 
 class RewardPanel;
@@ -32,6 +34,9 @@ class SuccessPanel : public UIPanel {
     // rewarded ad's and stays unwired until ads exist.
     Ref<SceneObject> CollectButton;
     Ref<SceneObject> CollectButtonDouble;
+    // What follows the collected gold (the scene binds the rewards between games); empty: the
+    // next game at once.
+    std::function<void()> afterCollect;
     Tween tweenScale;
     Tween scaleButton;
     Tween scaleButtonRewarded;

@@ -111,6 +111,8 @@ SceneContent SceneContent::Read(const ContentDocument& document, std::vector<Con
     c.screens =
         ReadSection<ScreensContent>(document, errors, clean, [](const ScreensContent&, ContentReader&) {});
     c.shop = ReadSection<ShopContent>(document, errors, clean, [](const ShopContent&, ContentReader&) {});
+    c.rewards =
+        ReadSection<RewardsContent>(document, errors, clean, [](const RewardsContent&, ContentReader&) {});
     return c;
 }
 

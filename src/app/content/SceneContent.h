@@ -12,6 +12,7 @@
 #include "app/content/EffectsContent.h"
 #include "app/content/MatchContent.h"
 #include "app/content/OpponentContent.h"
+#include "app/content/RewardsContent.h"
 #include "app/content/ScreensContent.h"
 #include "app/content/ShopContent.h"
 #include "app/content/TilesContent.h"
@@ -32,6 +33,7 @@ struct SceneContent {
     OpponentContent opponent;
     ScreensContent screens;
     ShopContent shop;
+    RewardsContent rewards;
 
     // Every section read from the document; problems (none for a validated document) are
     // appended to `errors`. Values with a problem keep their fallbacks.

@@ -2,6 +2,7 @@
 
 #include "app/ui/GoldDisplay.h"
 #include "app/ui/ResultScreens.h"
+#include "app/ui/RewardsScreens.h"
 #include "app/ui/RowLayout.h"
 #include "app/ui/ScreenParts.h"
 #include "app/ui/SettingsScreen.h"
@@ -19,6 +20,7 @@
 #include "presentation/GameplayPanel.h"
 #include "presentation/LifePreview.h"
 #include "presentation/PlayerUI.h"
+#include "rewards/RewardsRoute.h"
 #include "screens/GameOverPanel.h"
 #include "screens/MenuPanel.h"
 #include "screens/SuccessPanel.h"
@@ -290,8 +292,16 @@ UiScreens::Built UiScreens::Build(Scene& scene, const SceneContent& content, Sce
     panels.emplace_back(out.gameOver);
     out.shop = ShopScreen::Build(scene, screensRoot, content.shop, FigureStage(scene)).manager;
     panels.emplace_back(out.shop->GameObject().GetComponent<UIPanel>());
+    // Between a win and the next game: the keys, the mystery gift and the treasure room.
+    const RewardsScreens::Built rewards = RewardsScreens::Build(scene, screensRoot, managers, content.rewards);
+    panels.emplace_back(rewards.mystery);
+    panels.emplace_back(rewards.treasureRoom);
+    out.success->afterCollect = [route = Ref<RewardsRoute>(rewards.route)] {
+        if (route) route->AfterWin();
+    };
     if (SceneObject* menu = out.title->menu.Get()) {
         ShopScreen::AddShopButton(scene, menu->GetTransform(), content.shop);
+        RewardsScreens::AddRoad(scene, menu->GetTransform(), content.rewards);
         SettingsScreen::Build(scene, menu->GetTransform(), canvasObject->GetTransform());
     }
     // Above the screens: the total shows over the title and counts up over the success screen.

@@ -1,0 +1,84 @@
+#include "app/content/RewardsContent.h"
+
+#include "app/content/ContentValues.h"
+#include "platform/content/ContentDocument.h"
+#include "platform/content/ContentReader.h"
+#include "platform/content/ContentSchema.h"
+
+namespace ps {
+namespace {
+
+const bool registered = ContentSchema::Register(ContentDocument::SectionNameOf(RewardsContent::FileName),
+                                                [](ContentReader& reader) { RewardsContent::Read(reader); });
+
+// The best reward is shown as a model turning on its stand: only hats have one.
+constexpr ContentReader::Choice<ShopCategoryItem> BestRewardChoices[] = {{"HAT", ShopCategoryItem::HAT}};
+
+float Seconds(ContentReader& r, std::string_view pointer, float fallback) {
+    return r.Float(pointer, fallback, {.min = 0, .max = 10});
+}
+
+} // namespace
+
+RewardsContent RewardsContent::Read(ContentReader& reader) {
+    (void)registered;
+    RewardsContent s;
+    ContentReader mystery = reader.Object("/mystery");
+    s.mystery.totalStepsToGetGift =
+        mystery.Int("/totalStepsToGetGift", s.mystery.totalStepsToGetGift, {.min = 1, .max = 100});
+    s.mystery.mysteryAnimationTime =
+        Seconds(mystery, "/mysteryAnimationTime", s.mystery.mysteryAnimationTime);
+
+    ContentReader keys = reader.Object("/keys");
+    // The road has one step per key and the room's final step lights at three.
+    s.keys.maxKeyNumber = keys.Int("/maxKeyNumber", s.keys.maxKeyNumber, {.min = 1, .max = 3});
+    s.keys.keysPerWin = keys.Int("/keysPerWin", s.keys.keysPerWin, {.min = 0, .max = 3});
+
+    ContentReader chests = reader.Object("/chests");
+    Chests& c = s.chests;
+    c.chestCount = chests.Int("/chestCount", c.chestCount, {.min = 1, .max = 6});
+    if (chests.Has("/possibleMoneyAmoutInChests")) {
+        c.possibleMoneyAmoutInChests.clear();
+        for (ContentReader amount :
+             chests.RequiredItems("/possibleMoneyAmoutInChests", {.min = 1, .max = 50}))
+            c.possibleMoneyAmoutInChests.push_back(amount.RequiredInt("", {.min = 0, .max = 1000000}));
+    }
+    c.bestRewardCategory = chests.Enum("/bestRewardCategory", c.bestRewardCategory, BestRewardChoices);
+    c.openAnimationTime = Seconds(chests, "/openAnimationTime", c.openAnimationTime);
+    c.openessValue = chests.Float("/openessValue", c.openessValue, {.min = 0, .max = 90});
+    c.onOpenAnimationTime = Seconds(chests, "/onOpenAnimationTime", c.onOpenAnimationTime);
+    c.delayAfterAnimation = Seconds(chests, "/delayAfterAnimation", c.delayAfterAnimation);
+    c.scaleUpTime = Seconds(chests, "/scaleUpTime", c.scaleUpTime);
+    c.chestScaleDownTime = Seconds(chests, "/chestScaleDownTime", c.chestScaleDownTime);
+    c.scaleUpEase = chests.Enum("/scaleUpEase", c.scaleUpEase, ContentValues::EaseChoices());
+    c.homeButtonScaleUpTime = Seconds(chests, "/homeButtonScaleUpTime", c.homeButtonScaleUpTime);
+    c.homeButtonEaseType =
+        chests.Enum("/homeButtonEaseType", c.homeButtonEaseType, ContentValues::EaseChoices());
+
+    ContentReader look = reader.Object("/look");
+    Look& l = s.look;
+    for (auto [pointer, text] : {std::pair{"/giftTitle", &l.giftTitle},
+                                 {"/continueText", &l.continueText},
+                                 {"/unlockText", &l.unlockText},
+                                 {"/noThanksText", &l.noThanksText},
+                                 {"/roomTitle", &l.roomTitle},
+                                 {"/moreKeysText", &l.moreKeysText},
+                                 {"/homeText", &l.homeText},
+                                 {"/keysLeftText", &l.keysLeftText}})
+        *text = look.String(pointer, *text);
+    for (auto [pointer, colour] : {std::pair{"/backColor", &l.backColor},
+                                   {"/textColor", &l.textColor},
+                                   {"/buttonColor", &l.buttonColor},
+                                   {"/rewardedColor", &l.rewardedColor},
+                                   {"/quietColor", &l.quietColor},
+                                   {"/giftColor", &l.giftColor},
+                                   {"/gaugeColor", &l.gaugeColor},
+                                   {"/chestColor", &l.chestColor},
+                                   {"/keyColor", &l.keyColor},
+                                   {"/roadStepEnabledColor", &l.roadStepEnabledColor},
+                                   {"/roadStepDisabledColor", &l.roadStepDisabledColor}})
+        *colour = ContentValues::ReadColor(look, pointer, *colour);
+    return s;
+}
+
+} // namespace ps

@@ -1,0 +1,33 @@
+#pragma once
+// What comes between a won match and the next game: the win's keys are collected (and stored at
+// once, so a crash loses none), then the mystery gift screen shows the gauge the level filled;
+// leaving it goes to the treasure room when a full set of keys is held, otherwise to the next
+// game. With no gift left and a full set, the room comes straight after the win.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+#include <cstdint>
+
+namespace ps {
+
+class TR_GameplayKeyDisplayer;
+class TR_Key;
+
+class RewardsRoute : public Component {
+  public:
+    static inline thread_local RewardsRoute* Instance = nullptr;
+
+    Ref<TR_Key> _winKey;                      // the key pick-up of a won match
+    Ref<TR_GameplayKeyDisplayer> _keyCounter; // on the gift screen
+    std::int32_t keysPerWin = 1;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // After the win's gold is collected.
+    void AfterWin();
+    // The gift screen's continue and no-thanks.
+    void AfterGift();
+};
+
+} // namespace ps
