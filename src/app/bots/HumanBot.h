@@ -39,9 +39,13 @@ class HumanBot : public EngineSystem {
         // Buttons pressed, when tappable and no match is being played, in this order of
         // preference: an ad's close (once its countdown allows; while an ad shows it covers
         // everything), the consent dialog's accept (while it shows it covers every other
-        // button), a win's gold collected, the result screen's next game, the title's play.
+        // button), a win's gold collected, the result screen's next game, a full mystery gift
+        // opened and the gift screen left, the treasure room's chests opened and the room left
+        // (more keys declined), the title's play.
         std::vector<std::string> menuButtons{"AdCloseButton", "ConsentAcceptButton", "CollectButton", "ContinueButton",
-                                             "PlayButton"};
+                                             "MysteryUnlockButton", "MysteryContinueButton", "Chest_0", "Chest_1",
+                                             "Chest_2", "Chest_3", "Chest_4", "Chest_5", "TreasureHomeButton",
+                                             "TreasureNoThanksButton", "PlayButton"};
         // Like a player, a button is pressed once it has come to rest: its place and size on the
         // screen unchanged for this long (not while it grows in, nor while the screen under it
         // still counts).
