@@ -52,8 +52,12 @@ void ItemCategory::Select(ShopItem* selectedItem) {
         SaveDictionnary& map = ShopManager::Instance()->SaveDictionnary();
         for (auto& [category, id] : map)
             if (category == _itemCategory) id = selectedItem->UniqueID();
-        // Replaced in one step: a crash while saving leaves the previous equipped item.
-        if (const auto file = SaveFile()) AtomicFile::WriteText(*file, SaveFileText(map));
+        // Replaced in one step: a crash while saving leaves the previous equipped item. Every scene
+        // start selects the equipped items again; a file that already says so is left alone.
+        if (const auto file = SaveFile()) {
+            const std::string text = SaveFileText(map);
+            if (AtomicFile::ReadText(*file) != text) AtomicFile::WriteText(*file, text);
+        }
     }
     ShopManager::Instance()->UpdateShop();
 }

@@ -121,9 +121,10 @@ Player* TowerTemplates::BuildSide(Scene& scene, std::string name, const MatchCon
     SceneObject* spell = scene.CreateObject("PosThrowSpell", &root->GetTransform());
     spell->GetTransform().SetLocalPosition({0, t.height + 0.25f + RoofHeight(t) + 0.4f, 0});
 
-    // The player stands beside their own tower, on the board's side, wearing the shop's cosmetics.
+    // The player stands by their tower, on the board's side and clear of its roof from the
+    // camera, inside the bend of the units' left way, wearing the shop's cosmetics.
     if (side.typePlayer == TypePlayer::Player)
-        FigureTemplates::BuildFigure(scene, root->GetTransform(), {t.radius + 0.55f, 0, 0.35f});
+        FigureTemplates::BuildFigure(scene, root->GetTransform(), {-(t.radius + 0.75f), 0, 1.8f});
 
     auto* player = root->AddComponent<Player>();
     player->typePlayer = side.typePlayer;
