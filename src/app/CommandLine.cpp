@@ -69,7 +69,7 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
         ->type_name("FILE");
     app.add_option("--log-level", logLevel, "Least important log lines shown and kept")
         ->type_name("LEVEL")
-        ->check(CLI::IsMember({"debug", "info", "warning", "error"}))
+        ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}))
         ->capture_default_str();
 
     auto* check = app.add_subcommand("check-content", "Validate the content and exit: 0 when valid, "

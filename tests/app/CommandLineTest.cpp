@@ -41,6 +41,7 @@ TEST(CommandLine, ReadsEveryRunOption) {
     EXPECT_EQ(p.options.seconds, 2.5);
     EXPECT_EQ(p.options.trace, "t.jsonl");
     EXPECT_EQ(p.options.logLevel, LogLevel::Warning);
+    EXPECT_EQ(Parse({"--log-level", "off"}).options.logLevel, LogLevel::Off) << "silences the console and the log";
 }
 
 TEST(CommandLine, ReadsTheHumanBotAndTheNumberOfMatches) {

@@ -292,7 +292,7 @@ TEST_F(PairsiegeBinary, SigtermStopsAtTheEndOfAFrameAndSaves) {
 TEST_F(PairsiegeBinary, CommandLineMistakesAndHelp) {
     Outcome result = Run({"--headless", "--log-level", "nonsense"});
     EXPECT_NE(result.exitCode, 0);
-    EXPECT_THAT(result.err, HasSubstr("--log-level: nonsense not in {debug,info,warning,error}"));
+    EXPECT_THAT(result.err, HasSubstr("--log-level: nonsense not in {debug,info,warning,error,off}"));
 
     result = Run({"--help"});
     EXPECT_EQ(result.exitCode, 0);
