@@ -9,9 +9,11 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace ps {
@@ -69,13 +71,45 @@ private:
     friend class SceneObject;
     friend class Scene;
 
+    // The per-frame passes a component takes part in. Most components override none of them, so
+    // the scene visits a component in a pass only when its class overrides that callback (set by
+    // SceneObject::AddComponent<T>, which knows the class).
+    enum Pass : std::uint8_t { UpdatePass = 1, LateUpdatePass = 2, FixedUpdatePass = 4, AllPasses = 7 };
+    template <class T> static constexpr std::uint8_t PassesOf();
+
     SceneObject* owner = nullptr;
+    std::uint8_t passes = AllPasses;
     bool enabled = true;
     bool awoken = false;
     bool started = false;
     bool enabledCalled = false; // OnEnable ran without a matching OnDisable
     std::vector<std::pair<std::string, std::function<void()>>> invocables;
 };
+
+// &T::Update names Component::Update unless T (or a class between) overrides it. When the name
+// cannot be taken (hidden behind an overload, or not public), the pass is kept: a wasted visit
+// costs little, a missed Update would be a fault.
+template <class T> constexpr std::uint8_t Component::PassesOf() {
+    std::uint8_t result = 0;
+    if constexpr (requires { &T::Update; }) {
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) result |= UpdatePass;
+    } else {
+        result |= UpdatePass;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+            result |= LateUpdatePass;
+    } else {
+        result |= LateUpdatePass;
+    }
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+            result |= FixedUpdatePass;
+    } else {
+        result |= FixedUpdatePass;
+    }
+    return result;
+}
 
 // Registers a component's own operation under its name: PS_INVOCABLE(CheckScore);
 #define PS_INVOCABLE(op) RegisterInvocable(#op, [this] { this->op(); })

@@ -18,7 +18,12 @@ SceneObject* Scene::CreateObject(std::string name, Transform* parent) {
     return o;
 }
 
-void Scene::RegisterComponent(Component& component) { components.push_back(&component); }
+void Scene::RegisterComponent(Component& component) {
+    const std::uint8_t passes = component.passes;
+    if (passes & Component::UpdatePass) updateList.push_back(&component);
+    if (passes & Component::LateUpdatePass) lateUpdateList.push_back(&component);
+    if (passes & Component::FixedUpdatePass) fixedUpdateList.push_back(&component);
+}
 
 void Scene::QueueStart(Component& component) { pendingStart.emplace_back(&component); }
 
@@ -87,18 +92,27 @@ void Scene::RunStarts() {
     }
 }
 
-template <class F> static void ForEachLive(std::vector<Component*>& list, F&& f) {
+// Walks the count at the start of the pass: components added during it wait for the next one.
+// Those destroyed, disabled or switched off during it are skipped from then on.
+template <class F> static void RunPass(const std::vector<Component*>& list, F&& f) {
     const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
         Component* c = list[i];
-        if (!c || !c->HasStarted() || c->IsDestroying() || !c->IsActiveAndEnabled()) continue;
+        if (c->IsDestroying() || !c->HasStarted() || !c->Enabled() || !c->GameObject().ActiveInHierarchy())
+            continue;
         f(*c);
     }
 }
 
-void Scene::RunFixedUpdate() { ForEachLive(components, [](Component& c) { c.FixedUpdate(); }); }
-void Scene::RunUpdate() { ForEachLive(components, [](Component& c) { c.Update(); }); }
-void Scene::RunLateUpdate() { ForEachLive(components, [](Component& c) { c.LateUpdate(); }); }
+void Scene::RunFixedUpdate() { RunPass(fixedUpdateList, [](Component& c) { c.FixedUpdate(); }); }
+void Scene::RunUpdate() { RunPass(updateList, [](Component& c) { c.Update(); }); }
+void Scene::RunLateUpdate() { RunPass(lateUpdateList, [](Component& c) { c.LateUpdate(); }); }
+
+void Scene::DropDestroyingFromPasses() {
+    for (auto* list : {&updateList, &lateUpdateList, &fixedUpdateList})
+        list->erase(std::remove_if(list->begin(), list->end(), [](Component* c) { return c->IsDestroying(); }),
+                    list->end());
+}
 
 void Scene::DestroyMarked() {
     // Callbacks may destroy more: loop until nothing new is marked.
@@ -109,25 +123,31 @@ void Scene::DestroyMarked() {
         markedComponents.clear();
 
         auto finish = [this](Component& c) {
+            // Flagged here too: a component added to an object already on its way out goes with it.
+            c.destroying = true;
             engine->Calls().CancelAll(c);
             if (c.enabledCalled) {
                 c.enabledCalled = false;
                 c.OnDisable();
             }
-            if (c.awoken) c.OnDestroy();
+            // Once only: a component destroyed on its own and with its object in the same frame
+            // is finished twice.
+            if (c.awoken) {
+                c.awoken = false;
+                c.OnDestroy();
+            }
         };
         for (Component* c : comps) finish(*c);
         for (SceneObject* o : objs)
             for (std::size_t i = 0; i < o->components.size(); ++i) finish(*o->components[i]);
 
+        // Every component finished above is flagged: out of the passes before any is freed.
+        DropDestroyingFromPasses();
         for (Component* c : comps) {
-            std::replace(components.begin(), components.end(), c, static_cast<Component*>(nullptr));
             auto& list = c->owner->components;
             list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
         }
         for (SceneObject* o : objs) {
-            for (auto& c : o->components)
-                std::replace(components.begin(), components.end(), c.get(), static_cast<Component*>(nullptr));
             Transform& t = o->GetTransform();
             t.DetachFromParent();
             for (Transform* child : t.children) child->parent = nullptr;
@@ -136,7 +156,6 @@ void Scene::DestroyMarked() {
         objects.erase(std::remove_if(objects.begin(), objects.end(), [](auto& o) { return o->destroying; }),
                       objects.end());
     }
-    components.erase(std::remove(components.begin(), components.end(), nullptr), components.end());
 }
 
 void Scene::EndOfFrame() {

@@ -64,11 +64,16 @@ public:
 private:
     void MarkForDestroy(SceneObject& object);
     void DestroyMarked();
+    void DropDestroyingFromPasses();
 
     Engine* engine;
     Builder builder;
     std::vector<std::unique_ptr<SceneObject>> objects;
-    std::vector<Component*> components; // creation order; null where destroyed
+    // The components whose class overrides each pass, in creation order. Destroyed ones leave
+    // at the end of the frame, before they are freed.
+    std::vector<Component*> updateList;
+    std::vector<Component*> lateUpdateList;
+    std::vector<Component*> fixedUpdateList;
     std::vector<Ref<Component>> pendingStart;
     std::vector<SceneObject*> markedObjects;
     std::vector<Component*> markedComponents;

@@ -37,6 +37,7 @@ public:
     template <class T, class... Args> T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        static_cast<Component*>(raw)->passes = Component::PassesOf<T>();
         Attach(std::move(c));
         return raw;
     }
