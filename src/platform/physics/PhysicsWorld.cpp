@@ -65,6 +65,17 @@ struct PhysicsBodyEntry {
 
 namespace {
 
+// Bullet's pools of contact manifolds and pair algorithms are made whole up front, 4096 entries
+// each by default: about 4 MB per world, against the few dozen pairs that ever touch on a
+// board (a collapsing tower, a few units, the tiles' volumes). A pool that runs out falls back
+// on ordinary allocation, so this only bounds what is kept ready.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 // Far beyond any scene of the game yet short enough for single precision: Bullet tests
 // segments, and an endless one would put infinities into its box and fraction arithmetic.
 constexpr float RayLength = 1e6f;
@@ -649,7 +660,7 @@ struct PhysicsWorld::Impl {
     }
 
     Engine& engine;
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{PoolSizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
