@@ -10,7 +10,6 @@
 
 namespace ps {
 namespace {
-constexpr std::size_t MaxSizedFonts = 24;
 constexpr float Ref = static_cast<float>(FontService::ReferenceSize);
 } // namespace
 
@@ -19,12 +18,11 @@ FontService::~FontService() {
 }
 
 void FontService::CloseAll() {
-    for (auto& e : sized)
-        TTF_CloseFont(e.font);
-    sized.clear();
-    for (auto*& f : reference) {
-        if (f) TTF_CloseFont(f);
-        f = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        if (raster[i]) TTF_CloseFont(raster[i]);
+        if (reference[i]) TTF_CloseFont(reference[i]);
+        raster[i] = reference[i] = nullptr;
+        rasterSize[i] = 0;
     }
     if (ttfStarted) TTF_Quit();
     ttfStarted = false;
@@ -107,21 +105,19 @@ bool FontService::HasGlyph(FontStyle style, char32_t codePoint) const {
 }
 
 _TTF_Font* FontService::Sized(FontStyle style, int pixelSize) {
-    const SizedKey key{Index(style), pixelSize};
-    for (auto it = sized.begin(); it != sized.end(); ++it) {
-        if (it->key == key) {
-            sized.splice(sized.begin(), sized, it);
-            return it->font;
+    const int i = Index(style);
+    if (!raster[i]) {
+        raster[i] = TTF_OpenFont(files[i].c_str(), pixelSize);
+        rasterSize[i] = raster[i] ? pixelSize : 0;
+    } else if (rasterSize[i] != pixelSize) {
+        // Drops SDL_ttf's glyph cache of the old size with it.
+        rasterSize[i] = TTF_SetFontSize(raster[i], pixelSize) == 0 ? pixelSize : 0;
+        if (!rasterSize[i]) {
+            TTF_CloseFont(raster[i]);
+            raster[i] = nullptr;
         }
     }
-    TTF_Font* font = TTF_OpenFont(files[key.style].c_str(), pixelSize);
-    if (!font) return nullptr;
-    sized.push_front({key, font});
-    if (sized.size() > MaxSizedFonts) {
-        TTF_CloseFont(sized.back().font);
-        sized.pop_back();
-    }
-    return font;
+    return raster[i];
 }
 
 bool FontService::Rasterize(FontStyle style, char32_t codePoint, int pixelSize, GlyphBitmap& out) {

@@ -8,7 +8,6 @@
 #include "platform/text/GlyphBitmap.h"
 
 #include <cstdint>
-#include <list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -50,23 +49,17 @@ class FontService {
     _TTF_Font* Sized(FontStyle style, int pixelSize);
     void CloseAll();
 
-    struct SizedKey {
-        int style;
-        int size;
-        bool operator==(const SizedKey&) const = default;
-    };
-    struct SizedEntry {
-        SizedKey key;
-        _TTF_Font* font;
-    };
-
     std::string files[2];
     _TTF_Font* reference[2] = {nullptr, nullptr};
     float referenceLineSkip[2] = {0, 0};
     float referenceAscent[2] = {0, 0};
     float referenceDescent[2] = {0, 0};
     mutable std::unordered_map<char32_t, float> advances[2]; // at ReferenceSize
-    std::list<SizedEntry> sized;                             // most recently used first
+    // One face per style for the bitmaps, set to the size asked for: the atlas keeps every
+    // bitmap, so a face open per size (and SDL_ttf's glyph cache in each) would only hold
+    // copies, about 4 MB of them over a game's animated sizes.
+    _TTF_Font* raster[2] = {nullptr, nullptr};
+    int rasterSize[2] = {0, 0};
     bool ttfStarted = false;
 };
 
