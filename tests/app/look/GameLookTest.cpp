@@ -134,10 +134,12 @@ bool TilesAtRest(bool faceUp) {
     return true;
 }
 
-// Banners that may lie over the board at that moment.
+// Banners and cards that may lie over the board at that moment (the sides' cards and life bars
+// come nearer the board when an ad banner takes the bottom of the screen).
 std::vector<UIRect> Banners(WindowedGame& game) {
     std::vector<UIRect> rects;
-    for (const char* name : {"RoundBanner", "TurnPlayer", "TurnOpponent", "TutoPanel", "TutoWarning"})
+    for (const char* name : {"RoundBanner", "TurnPlayer", "TurnOpponent", "TutoPanel", "TutoWarning",
+                             "PlayerBadge", "PlayerLife", "OpponentBadge", "OpponentLife"})
         if (game.Find(name)) rects.push_back(game.RectOf(name));
     return rects;
 }
@@ -285,8 +287,10 @@ TEST(GameLookTest, AWholeGameFromTheTitleScreenToItsVictory) {
         [&] {
             SceneObject* banner = game.Find("RoundBanner");
             if (!banner || !Showing(UIPanelName::GAMEPLAY)) return false;
+            // At rest across the middle of the screen, over the board.
             const UIRect r = game.Ui().ScreenRectOf(*banner);
-            return std::abs(r.Center().x - 270) < 2 && std::abs(r.Center().y - 480) < 60;
+            return std::abs(r.Center().x - 270) < 2 && r.Center().y > 960 * 0.25f &&
+                   r.Center().y < 960 * 0.75f;
         },
         30));
     {
@@ -327,14 +331,17 @@ TEST(GameLookTest, AWholeGameFromTheTitleScreenToItsVictory) {
             const Vec2 a = Pixel2(centre + Vec3(-0.22f, 0, 0.22f)),
                        b = Pixel2(centre + Vec3(0.22f, 0, -0.22f));
             const UIRect middle{glm::min(a, b), glm::abs(b - a)};
+            if (Covered(banners, a) || Covered(banners, b)) continue;
             EXPECT_GT(CountNear(picture, middle, Color::White(), 45), middle.size.x * middle.size.y * 0.08f)
                 << "the white emblem of a " << EnumName(tile->type) << " tile";
             // ...and a border darker than the face round it.
             auto light = [](const Color& c) { return c.r + c.g + c.b; };
             for (Vec3 side : {Vec3(-1, 0, 0), Vec3(1, 0, 0), Vec3(0, 0, -1), Vec3(0, 0, 1)}) {
-                const Color border = Mean(picture, Pixel2(centre + side * 0.405f), 0);
-                const Color inside =
-                    Mean(picture, Pixel2(centre + side * 0.3f + Vec3(side.z, 0, side.x) * 0.3f), 1);
+                const Vec2 onBorder = Pixel2(centre + side * 0.405f);
+                const Vec2 onFace = Pixel2(centre + side * 0.3f + Vec3(side.z, 0, side.x) * 0.3f);
+                if (Covered(banners, onBorder) || Covered(banners, onFace)) continue;
+                const Color border = Mean(picture, onBorder, 0);
+                const Color inside = Mean(picture, onFace, 1);
                 EXPECT_LT(light(border), light(inside) * 0.88f)
                     << "the border of a " << EnumName(tile->type) << " tile, towards " << side.x << ", "
                     << side.z;
