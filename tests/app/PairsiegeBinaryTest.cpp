@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace ps {
@@ -139,7 +140,8 @@ TEST_F(PairsiegeBinary, ABotPlaysWholeGamesThroughTheScreensAndEachIsSummedUp) {
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const auto records = TraceRecords(trace);
     int results = 0, loads = 0, titles = 0, rankChanges = 0, goldPending = 0, goldAdded = 0, searches = 0,
-        intros = 0;
+        intros = 0, chestsPaid = 0;
+    std::map<int, int> chestGold; // by game, from 0
     for (const auto& record : records) {
         const std::string type = record.value("type", "");
         const bool viewShown = type == "view" && record.value("shown", false);
@@ -148,6 +150,13 @@ TEST_F(PairsiegeBinary, ABotPlaysWholeGamesThroughTheScreensAndEachIsSummedUp) {
         rankChanges += type == "ranked_points" ? 1 : 0;
         goldPending += type == "gold" && record.value("reason", "") == "pending" ? 1 : 0;
         goldAdded += type == "gold" && record.value("reason", "") == "add" ? 1 : 0;
+        // The treasure room's gold chests pay into the total, after the win that opened it and
+        // before the next load.
+        if (const std::string message = type == "log" ? record.value("message", "") : "";
+            message.rfind("Collected ", 0) == 0 && message.ends_with("Money")) {
+            chestGold[loads - 1] += std::stoi(message.substr(10));
+            ++chestsPaid;
+        }
         const std::string to = type == "game_state" ? record.value("to", "") : "";
         results += to == "LEVEL_SUCCESS" || to == "GAME_OVER" ? 1 : 0;
         // Each scene load makes a match controller, and its first frame shows the title screen.
@@ -186,7 +195,7 @@ TEST_F(PairsiegeBinary, ABotPlaysWholeGamesThroughTheScreensAndEachIsSummedUp) {
         EXPECT_GT(g["gameSeconds"].get<double>(), 0);
         EXPECT_FALSE(g["winner"].get<std::string>().empty());
         ranked += g["rankedPoints"].get<int>();
-        gold += g["gold"].get<int>();
+        gold += g["gold"].get<int>() + chestGold[static_cast<int>(i)];
         EXPECT_EQ(g["rankedPointsTotal"], ranked);
         EXPECT_EQ(g["goldTotal"], gold);
         wins += g["humanWon"].get<bool>() ? 1 : 0;
@@ -194,7 +203,7 @@ TEST_F(PairsiegeBinary, ABotPlaysWholeGamesThroughTheScreensAndEachIsSummedUp) {
     // The trace has each game's ranked points, and each win's gold as pending and then collected.
     EXPECT_EQ(rankChanges, 3);
     EXPECT_EQ(goldPending, wins);
-    EXPECT_EQ(goldAdded, wins);
+    EXPECT_EQ(goldAdded, wins + chestsPaid);
 
     // Again on the same data folder, as text: no tutorial, the career goes on from the store.
     const Outcome again = Run({"--headless", "--seed", "10", "--human-bot", "perfect", "--matches", "1",

@@ -16,6 +16,8 @@
 #include "platform/ui/Text.h"
 #include "presentation/GameplayPanel.h"
 #include "presentation/VS_Panel.h"
+#include "rewards/TR_Chest.h"
+#include "rewards/TR_ChestManager.h"
 #include "screens/GameOverPanel.h"
 #include "screens/LookingForGame.h"
 #include "screens/MenuPanel.h"
@@ -199,6 +201,10 @@ struct GameSeen {
     std::string resultRank; // the ranked points the result screen showed last
     std::string goldShown;  // the gold display's total, last seen
     std::int64_t buttonsTapped = 0;
+    // Of those, the taps on the mystery gift screen and in the treasure room after a win, and
+    // the gold the room's chests gave.
+    std::int64_t rewardTaps = 0;
+    int chestGold = 0;
     bool reloaded = false;
     Stored stored; // read at the reload that ended the game
     // Read back by the next scene, in its first frame.
@@ -264,7 +270,15 @@ class Watcher final : public TraceSink {
         }
         if (CurrencyManager* gold = CurrencyManager::Instance)
             if (const Text* total = gold->currencyText.Get()) g.goldShown = total->text;
+        if (rewardsShown) g.rewardTaps += bot.ButtonsTapped() - buttonsBefore - g.buttonsTapped;
         g.buttonsTapped = bot.ButtonsTapped() - buttonsBefore;
+        const UIPanel* now = ui->CurrentPanel();
+        rewardsShown = now && (now->PanelName == UIPanelName::MYSTERY || now->PanelName == UIPanelName::TREASURE_ROOM);
+        g.chestGold = 0;
+        for (const TR_ChestManager* room : game->GetScene().FindObjectsOfType<TR_ChestManager>(true))
+            for (const Ref<TR_Chest>& chest : room->_allChests)
+                if (chest && chest->HasBeenRecolted() && chest->ChestType() == ChestType::Money)
+                    g.chestGold += chest->MoneyAmount();
 
         marked.clear();
         if (BoardManager* board = BoardManager::instance)
@@ -279,6 +293,7 @@ class Watcher final : public TraceSink {
         games.emplace_back();
         firstFrame = true;
         introPlaying = false;
+        rewardsShown = false;
         readBackDue = true;
         buttonsBefore = bot.ButtonsTapped();
     }
@@ -302,6 +317,7 @@ class Watcher final : public TraceSink {
     std::vector<std::pair<int, int>> marked; // the tutorial's marked tiles at the end of the last frame
     bool firstFrame = true;
     bool introPlaying = false;
+    bool rewardsShown = false; // at the last look
     bool readBackDue = false;
     std::int64_t buttonsBefore = 0;
 };
@@ -393,7 +409,7 @@ TEST(WholeMatch, ACareerPlaysThroughTheTitleMatchmakingIntroResultScreensAndRelo
                                                      screens.gameplay.text3};
                 EXPECT_EQ(g.hints, hints);
                 EXPECT_TRUE(g.warningShown);
-                EXPECT_EQ(g.buttonsTapped, 1); // the result screen's only
+                EXPECT_EQ(g.buttonsTapped - g.rewardTaps, 1); // the result screen's only
             } else {
                 // Play pressed, "Waiting for player..." counted down from the longest wait.
                 EXPECT_FALSE(m.tutorial);
@@ -411,7 +427,7 @@ TEST(WholeMatch, ACareerPlaysThroughTheTitleMatchmakingIntroResultScreensAndRelo
                 // consent question first (offline, the country stays unknown, so it is asked). The
                 // second start's second game opens with an interstitial, which the bot closes (the
                 // second start's first is too soon after the ads started).
-                EXPECT_EQ(g.buttonsTapped, i == 1 || i == 5 ? 3 : 2);
+                EXPECT_EQ(g.buttonsTapped - g.rewardTaps, i == 1 || i == 5 ? 3 : 2);
                 // The computer's tier follows the stored count.
                 std::string tier;
                 for (const PalierOpponent& p : opponent.listPalier)
@@ -419,6 +435,8 @@ TEST(WholeMatch, ACareerPlaysThroughTheTitleMatchmakingIntroResultScreensAndRelo
                 EXPECT_EQ(m.computerTier, tier);
             }
             EXPECT_EQ(g.resultShown, m.humanWon ? UIPanelName::LEVEL_SUCCESS : UIPanelName::GAME_OVER);
+            // A win leads through the mystery gift screen (gifts are left to win), a loss does not.
+            EXPECT_EQ(g.rewardTaps > 0, m.humanWon);
 
             // The career so far.
             (m.humanWon ? expected.victories : expected.losses) += 1;
@@ -433,7 +451,7 @@ TEST(WholeMatch, ACareerPlaysThroughTheTitleMatchmakingIntroResultScreensAndRelo
                 EXPECT_EQ(m.gold, 0);
             }
             expected.ranked += m.rankedPoints;
-            expected.gold += m.humanWon ? m.gold : 0;
+            expected.gold += (m.humanWon ? m.gold : 0) + g.chestGold;
             expected.tutorialDone = 1;
             expected.level += m.humanWon ? 1 : 0;
             if (m.humanWon && !m.tutorial) expected.tierCount += 1;
