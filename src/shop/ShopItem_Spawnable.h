@@ -1,7 +1,8 @@
 #pragma once
 // A hat. Its template is what the figure wears (none for the item that stands for no hat); the
 // shop list shows its picture under the preview parent, or the "no hat" picture. Mystery hats
-// are kept out of the list: they are won through mystery gifts.
+// are kept out of the list (and out of the random unlock) until won through a mystery gift or a
+// chest.
 #include "platform/core/Prefab.h"
 #include "shop/ShopItem.h"
 
@@ -19,6 +20,7 @@ class ShopItem_Spawnable : public ShopItem {
     std::string Description() const override;
 
     void Init() override;
+    void Unlock() override;
 };
 
 } // namespace ps

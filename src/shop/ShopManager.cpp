@@ -117,15 +117,17 @@ std::vector<ShopItem_Spawnable*> ShopManager::NotUnlockedMysteryItem() const {
 }
 
 std::vector<ShopItem*> ShopManager::Pool() const {
+    // Mystery hats are won through the mystery gifts: the unlock button sells what the list shows.
+    auto candidate = [](const Ref<ShopItem>& item) {
+        if (!item || item->IsUnlocked()) return false;
+        const auto* hat = dynamic_cast<const ShopItem_Spawnable*>(item.Get());
+        return !(hat && hat->IsMystery());
+    };
     std::vector<ShopItem*> pool;
-    if (_unlockRandomPerCategories) {
-        if (ItemCategory* shown = _currentCategorySelected.Get())
-            for (const Ref<ShopItem>& item : shown->Items())
-                if (item && !item->IsUnlocked()) pool.push_back(item.Get());
-        return pool;
-    }
-    for (const Ref<ShopItem>& item : _availableItems)
-        if (item && !item->IsUnlocked()) pool.push_back(item.Get());
+    const ItemCategory* shown = _currentCategorySelected.Get();
+    if (_unlockRandomPerCategories && !shown) return pool;
+    for (const Ref<ShopItem>& item : _unlockRandomPerCategories ? shown->Items() : _availableItems)
+        if (candidate(item)) pool.push_back(item.Get());
     return pool;
 }
 

@@ -332,25 +332,36 @@ TEST_F(ShopUnlockTest, WithEverythingOwnedThePressIsReportedAndCostsNothing) {
     EXPECT_EQ(analytics.DesignIds(), std::vector<std::string>{"ALL ITEMS ARE UNLOCKED"});
 }
 
-TEST_F(ShopTest, MysteryHatsStayOutOfTheListAndAreOfferedToTheGiftsAndTheChestsUntilWon) {
+TEST_F(ShopTest, MysteryHatsAreNotSoldAreOfferedToTheGiftsAndTheChestsAndJoinTheListOnceWon) {
+    for (const char* id : {"PartyHat", "Crown", "Spin", "Hop", "Ember", "Leaf"})
+        ShopWorld::Own(id);
     ShopContent content = ShopWorld::SmallCatalogue();
     ShopContent::Item mystery = ShopWorld::Hat("Halo", "Crown", 0xFFFFFF);
     mystery.isMystery = true;
-    content.categories[0].items.push_back(mystery);
-    world->Build(content);
+    content.categories[0].items.insert(content.categories[0].items.begin() + 1, mystery);
+    world->Build(content, 1000);
     ASSERT_TRUE(world->Tap("ShopButton"));
     EXPECT_EQ(world->Element("Halo"), nullptr);
-    ASSERT_EQ(world->shop->NotUnlockedMysteryItem().size(), 1u);
-    EXPECT_EQ(world->shop->NotUnlockedMysteryItem().front()->UniqueID(), "Halo");
 
+    // Everything the list shows is owned: the button sells nothing, the hat stays for the gifts.
+    world->shop->TryUnlockRandom();
+    world->Seconds(4);
+    EXPECT_EQ(world->gold->totalCurrency, 1000);
+    ASSERT_EQ(world->shop->NotUnlockedMysteryItem().size(), 1u);
     ShopItem_Spawnable* best = world->shop->GetRandomItemNotUnlocked(ShopCategoryItem::HAT);
     ASSERT_NE(best, nullptr);
+    EXPECT_EQ(best->UniqueID(), "Halo");
     EXPECT_FALSE(best->IsUnlocked()); // the chest unlocks it, not the question
-    for (const char* id : {"PartyHat", "Crown", "Halo"})
-        world->Find(id)->Unlock();
+
+    best->Unlock();
     EXPECT_TRUE(world->shop->NotUnlockedMysteryItem().empty());
     EXPECT_EQ(world->shop->GetRandomItemNotUnlocked(ShopCategoryItem::HAT), nullptr);
     EXPECT_TRUE(world->log.Has(LogLevel::Warning, {"NO MORE SKINS TO UNLOCK IN CATEGORY HAT"}));
+    // Won, it is in the list to wear, after the hats that were there before.
+    ASSERT_TRUE(world->Tap("Halo"));
+    EXPECT_EQ(world->Selected(ShopCategoryItem::HAT), "Halo");
+    EXPECT_EQ(world->Element("Halo")->GetComponent<RectTransform>()->AnchoredPosition(),
+              Vec2(3 * (220 + 20), 0));
 }
 
 TEST_F(ShopTest, ResettingTheShopDeletesEverySaveFileAndTheNextSceneStartsFromTheDefaults) {

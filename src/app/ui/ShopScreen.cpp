@@ -150,9 +150,7 @@ ItemCategory* BuildPage(Scene& scene, Transform& parent, const ShopContent::Cate
     SceneObject& viewport = ScreenParts::Stretched(scene, "Viewport", page.GetTransform());
     RectTransform::Of(viewport).Stretch(30);
     viewport.AddComponent<RectMask>();
-    const int shown = static_cast<int>(std::count_if(
-        c.items.begin(), c.items.end(), [](const ShopContent::Item& i) { return !i.isMystery; }));
-    const int rows = (shown + Columns - 1) / Columns;
+    const int rows = (static_cast<int>(c.items.size()) + Columns - 1) / Columns;
     const float width = Columns * ItemSize + (Columns - 1) * ItemGap;
     SceneObject& grid = ScreenParts::Element(scene, "Content", viewport.GetTransform(), Top, Top,
                                              {width, rows * (ItemSize + ItemGap)}, {0, 0});
@@ -163,14 +161,14 @@ ItemCategory* BuildPage(Scene& scene, Transform& parent, const ShopContent::Cate
 
     auto* category = page.GameObject().AddComponent<ItemCategory>();
     category->_itemCategory = c.type;
+    // Mystery hats take the last places of the grid: they show there once won, after the rest.
     int index = 0;
-    for (const ShopContent::Item& item : c.items) {
-        // Mystery hats keep no place in the grid: they are never shown there.
-        ShopItem* built =
-            BuildItem(scene, grid.GetTransform(), c.type, item, look, item.isMystery ? 0 : index);
-        if (!item.isMystery) ++index;
-        if (built) category->_items.emplace_back(built);
-    }
+    for (bool mystery : {false, true})
+        for (const ShopContent::Item& item : c.items) {
+            if (item.isMystery != mystery) continue;
+            if (ShopItem* built = BuildItem(scene, grid.GetTransform(), c.type, item, look, index++))
+                category->_items.emplace_back(built);
+        }
     return category;
 }
 
