@@ -78,6 +78,7 @@ private:
     template <class T> static constexpr std::uint8_t PassesOf();
 
     SceneObject* owner = nullptr;
+    std::uint32_t typeId = 0; // TypeId of the component's own class; 0 unknown
     std::uint8_t passes = AllPasses;
     bool enabled = true;
     bool awoken = false;

@@ -31,7 +31,7 @@ Engine& Engine::Current() {
 
 Engine* Engine::TryCurrent() { return current; }
 
-void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+void Engine::AddSystem(std::uint32_t type, std::unique_ptr<EngineSystem> system) {
     int order = system->Order();
     auto it = std::find_if(systems.begin(), systems.end(),
                            [order](const auto& entry) { return entry.second->Order() > order; });

@@ -11,6 +11,7 @@
 #include "platform/core/RoutineRunner.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeId.h"
 
 #include <memory>
 #include <typeindex>
@@ -42,12 +43,13 @@ public:
         if (S* s = FindSystem<S>()) return *s;
         auto owned = std::make_unique<S>(*this);
         S* raw = owned.get();
-        AddSystem(std::type_index(typeid(S)), std::move(owned));
+        AddSystem(TypeId::Of<S>(), std::move(owned));
         return *raw;
     }
     template <class S> S* FindSystem() const {
-        for (auto& [type, system] : systems)
-            if (type == std::type_index(typeid(S))) return static_cast<S*>(system.get());
+        const std::uint32_t type = TypeId::Of<S>();
+        for (auto& [id, system] : systems)
+            if (id == type) return static_cast<S*>(system.get());
         return nullptr;
     }
 
@@ -56,14 +58,14 @@ public:
     void NotifySceneUnloaded();
 
 private:
-    void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    void AddSystem(std::uint32_t type, std::unique_ptr<EngineSystem> system);
 
     Engine* previous = nullptr;
     TimeState time;
     Rng rng;
     DelayedCalls calls;
     RoutineRunner routines;
-    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems;
+    std::vector<std::pair<std::uint32_t, std::unique_ptr<EngineSystem>>> systems;
     std::unique_ptr<Scene> scene;
     double fixedAccumulator = 0;
     bool quitRequested = false;

@@ -4,9 +4,12 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeId.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace ps {
@@ -38,18 +41,21 @@ public:
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         static_cast<Component*>(raw)->passes = Component::PassesOf<T>();
+        static_cast<Component*>(raw)->typeId = TypeId::Of<T>();
         Attach(std::move(c));
         return raw;
     }
     template <class T> T* GetComponent() const {
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+            if (!c->IsDestroying())
+                if (T* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+            if (!c->IsDestroying())
+                if (T* t = As<T>(c.get())) out.push_back(t);
         return out;
     }
     // Depth first, this object first. Inactive objects are searched only when asked.
@@ -63,7 +69,8 @@ public:
     template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+            if (!c->IsDestroying())
+                if (T* t = As<T>(c.get())) out.push_back(t);
         for (Transform* child : transform.Children())
             child->Object().GetComponentsInChildren<T>(out, includeInactive);
     }
@@ -85,6 +92,20 @@ public:
 
 private:
     friend class Scene;
+    // The component as a T, or null. Whether a class of component is a T never changes, so the
+    // answer is kept per class: lookups that miss (most of them) skip the cast.
+    template <class T> static T* As(Component* c) {
+        const std::uint32_t id = c->typeId;
+        if constexpr (std::is_base_of_v<Component, T> && requires { static_cast<T*>(c); })
+            if (id == TypeId::Of<T>()) return static_cast<T*>(c);
+        if (id == 0) return dynamic_cast<T*>(c);
+        thread_local std::vector<std::int8_t> known; // by class: 0 not asked yet, 1 a T, -1 not
+        if (id < known.size() && known[id] != 0) return known[id] > 0 ? dynamic_cast<T*>(c) : nullptr;
+        T* t = dynamic_cast<T*>(c);
+        if (id >= known.size()) known.resize(id + 1, 0);
+        known[id] = t ? 1 : -1;
+        return t;
+    }
     void Attach(std::unique_ptr<Component> component);
     void PropagateActive(bool nowActive);
     bool ComputeActiveInHierarchy() const;
