@@ -213,8 +213,8 @@ void HouseAdService::BuildOverlay(Showing& ad) {
     const bool rewarded = ad.kind == Kind::Rewarded;
     Label(scene, "HouseAdTitle", t, {0.5f, 1}, {820, 140}, {0, -120}, "PAIR SIEGE", 96, Gold);
     Label(scene, "HouseAdPitch", t, {0.5f, 0.5f}, {800, 360}, {0, 160},
-          rewarded ? "Brave heroes get rewarded.\nWatch to the end!"
-                   : "New hats, dances and colours\nwait in the shop.\nWin gold, dress your hero!",
+          rewarded ? "Brave heroes get rewarded. Watch to the end!"
+                   : "New hats, dances and colours wait in the shop. Win gold, dress your hero!",
           52, Ink);
     Label(scene, "HouseAdSmallPrint", t, {0.5f, 0}, {800, 60}, {0, 50},
           hasUserConsent ? "Ad chosen for you" : "Ad not personalised", 30, Soft);
@@ -344,6 +344,9 @@ void HouseAdService::UpdateBanner(Banner& banner) {
     Canvas* canvas = RectTransform::Of(strip->GameObject()).GetCanvas();
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
     const float height = settings.bannerHeightPixels / (scale > 0 ? scale : 1.0f);
+    // Laid out again only when the window's scale changed it.
+    if (height == banner.laidOutHeight) return;
+    banner.laidOutHeight = height;
     const bool bottom = banner.position == BannerPosition::BottomCenter;
     RectTransform& rect = RectTransform::Of(strip->GameObject());
     rect.SetAnchors({0, bottom ? 0.0f : 1.0f}, {1, bottom ? 0.0f : 1.0f});

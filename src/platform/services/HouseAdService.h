@@ -102,6 +102,7 @@ class HouseAdService final : public IAdService {
         bool shown = false;
         Ref<SceneObject> root;
         Ref<Image> strip;
+        float laidOutHeight = -1;
     };
     struct Pending {
         double due;
