@@ -228,7 +228,7 @@ void BuildTreasureRoom(Scene& scene, Transform& parent, const RewardsContent& co
                                  [] { TR_KeyManager::Instance()->AddKey(TR_KeyManager::KeysOnOpening); });
     keys->_rewardedButtonMoreKeys = &more.GameObject();
 
-    Button& noThanks = P::MakeButton(scene, "TreasureNoThanksButton", d, {0.5f, 0}, {460, 130}, {0, 60},
+    Button& noThanks = P::MakeButton(scene, "TreasureNoThanksButton", d, {0.5f, 0}, {460, 130}, {0, -40},
                                      look.noThanksText, look.quietColor, look.textColor);
     auto* leave = noThanks.GameObject().AddComponent<TR_NoThanksButton>();
     OnClick(noThanks, [leave = Ref<TR_NoThanksButton>(leave)] {
