@@ -121,7 +121,9 @@ TEST(SceneBuilder, BuildsEveryPartOnceForEachLoadAndPublishesTheManagers) {
         ASSERT_NE(CurrencyManager::Instance, nullptr);
         EXPECT_EQ(CurrencyManager::Instance->currencyDisplayerPannel.Get(), s.Find("GoldDisplay"));
         EXPECT_EQ(CurrencyManager::Instance->TMPCurrencyText.size(), 1u);
-        for (std::string_view name : {"PlayButton", "NameField", "CollectButton", "ContinueButton"})
+        // The managers kept for the whole run are there once, not once per load.
+        for (std::string_view name : {"PlayButton", "NameField", "CollectButton", "ContinueButton", "TweenSetup",
+                                      "GDPRManager", "SocialManager"})
             EXPECT_EQ(s.Count(name), 1) << name;
         // The double button is the rewarded ad's.
         auto* success = dynamic_cast<SuccessPanel*>(ui.GetRegisteredPanel(UIPanelName::LEVEL_SUCCESS));

@@ -31,6 +31,7 @@
 #include "platform/render/SplinePath.h"
 #include "presentation/Decor_Board.h"
 #include "screens/MenuPanel.h"
+#include "screens/TweenSetup.h"
 #include "screens/VibrationManager.h"
 
 #include <algorithm>
@@ -182,6 +183,13 @@ void SceneBuilder::Build(Scene& scene) const {
         TowerTemplates::BuildSide(scene, "OpponentTower", c.match.opponents, {0, 0, c.board.towerDistance});
     roots.push_back(&human->GameObject());
     roots.push_back(&computer->GameObject());
+
+    // Kept for the whole run: puts the run's tween settings back at each load, before anything
+    // else of the scene wakes.
+    SceneObject* tweenSetup = scene.CreateObject("TweenSetup");
+    tweenSetup->SetActive(false);
+    tweenSetup->AddComponent<TweenSetup>();
+    roots.insert(roots.begin(), tweenSetup);
 
     SceneObject* managers = scene.CreateObject("Managers");
     managers->SetActive(false);
