@@ -1,8 +1,11 @@
 #include "app/ui/RewardsScreens.h"
 
 #include "app/ui/ScreenParts.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/ProceduralPicture.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -30,7 +33,7 @@ namespace {
 using P = ScreenParts;
 constexpr Vec2 Centre = P::Centre;
 
-constexpr std::string_view KeySprite = "Diamond";
+constexpr std::string_view KeySprite = "RewardKey";
 constexpr Vec2 ButtonSize{620, 170};
 
 SceneObject& ScreenRoot(Scene& scene, Transform& parent, const std::string& name, UIPanelName panelName,
@@ -48,10 +51,19 @@ template <class F> void OnClick(Button& button, F action) {
     button.onClick.AddListener(std::move(action));
 }
 
-// A key: a gold gem, bright when held.
-Image& Key(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 position, float size,
-           const RewardsContent::Look& look) {
-    return P::Picture(scene, name, parent, anchor, Centre, {size, size}, position, look.keyColor,
+// A key is drawn as a gem in the keys' gold; an empty slot is the same gem greyed by its tint.
+void DefineKeyPicture(const RewardsContent::Look& look) {
+    Engine* engine = Engine::TryCurrent();
+    if (!engine) return;
+    ProceduralPicture::Recipe recipe;
+    recipe.drawing = ProceduralPicture::Drawing::Diamond;
+    recipe.ink = look.keyColor;
+    recipe.inkScale = 0.9f;
+    engine->GetSystem<SpriteLibrary>().Define(std::string(KeySprite), recipe);
+}
+
+Image& Key(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 position, float size) {
+    return P::Picture(scene, name, parent, anchor, Centre, {size, size}, position, Color::White(),
                       std::string(KeySprite));
 }
 
@@ -98,7 +110,7 @@ void BuildMystery(Scene& scene, Transform& parent, const RewardsContent& content
     keys->_disabledColor = std::string(KeySprite);
     for (int i = 0; i < content.keys.maxKeyNumber; ++i)
         keys->_keyIcons.emplace_back(&Key(scene, "Key_" + std::to_string(i), counter.GetTransform(),
-                                          {0, 0.5f}, {50.0f + 100.0f * i, 0}, 80, look));
+                                          {0, 0.5f}, {50.0f + 100.0f * i, 0}, 80));
     keys->_currentKeyRecoltedText = &P::Label(scene, "KeyCount", counter.GetTransform(), {1, 0.5f}, {260, 90},
                                               {-130, 0}, "", 56, look.textColor);
 
@@ -207,7 +219,7 @@ void BuildTreasureRoom(Scene& scene, Transform& parent, const RewardsContent& co
         manager->_allChests.emplace_back(&Chest(scene, row.GetTransform(), i, x, content));
     }
 
-    SceneObject& display = P::Element(scene, "RoomKeys", t, {0.5f, 0.3f}, Centre, {1000, 400});
+    SceneObject& display = P::Element(scene, "RoomKeys", t, {0.5f, 0.27f}, Centre, {1000, 400});
     Transform& d = display.GetTransform();
     auto* keys = display.AddComponent<TR_PannelTreasureRoom_KeyDisplayer>();
     keys->_homeButtonScaleUpTime = content.chests.homeButtonScaleUpTime;
@@ -216,7 +228,7 @@ void BuildTreasureRoom(Scene& scene, Transform& parent, const RewardsContent& co
     for (int i = 0; i < slots; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(slots - 1) * 0.5f) * 120;
         keys->_availabeKeys.emplace_back(
-            &Key(scene, "RoomKey_" + std::to_string(i), d, {0.5f, 1}, {x, -60}, 100, look));
+            &Key(scene, "RoomKey_" + std::to_string(i), d, {0.5f, 1}, {x, -60}, 100));
     }
     keys->_keysRemainingDisplay = &P::Label(scene, "KeysLeft", d, {0.5f, 0.5f}, {900, 100}, {0, -20},
                                             look.keysLeftText, 60, look.textColor)
@@ -251,6 +263,7 @@ RewardsScreens::Built RewardsScreens::Build(Scene& scene, Transform& parent, Sce
                                             const RewardsContent& content) {
     Built out;
     Parts parts{out};
+    DefineKeyPicture(content.look);
     BuildMystery(scene, parent, content, parts);
     BuildTreasureRoom(scene, parent, content, parts);
 
@@ -266,6 +279,7 @@ RewardsScreens::Built RewardsScreens::Build(Scene& scene, Transform& parent, Sce
 TR_RoadToChestRoomOverlay& RewardsScreens::AddRoad(Scene& scene, Transform& menuView,
                                                    const RewardsContent& content) {
     const RewardsContent::Look& look = content.look;
+    DefineKeyPicture(look);
     SceneObject& road = P::Element(scene, "KeyRoad", menuView, {0.5f, 0.677f}, Centre, {760, 110});
     Transform& t = road.GetTransform();
     auto* overlay = road.AddComponent<TR_RoadToChestRoomOverlay>();
@@ -277,8 +291,7 @@ TR_RoadToChestRoomOverlay& RewardsScreens::AddRoad(Scene& scene, Transform& menu
         Image& step = P::Picture(scene, "RoadStep_" + std::to_string(i), t, Centre, Centre, {130, 60}, at,
                                  look.roadStepDisabledColor, "RoundedRect:30");
         overlay->_roadStepsFill.emplace_back(&step);
-        overlay->_trophysEnabled.emplace_back(
-            &Key(scene, "Trophy", step.GetTransform(), Centre, {0, 0}, 70, look));
+        overlay->_trophysEnabled.emplace_back(&Key(scene, "Trophy", step.GetTransform(), Centre, {0, 0}, 70));
     }
     // The last step is the chest room itself.
     Image& last =
