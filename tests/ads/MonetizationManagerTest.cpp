@@ -277,6 +277,25 @@ TEST(AdStartUp, TheServiceGetsTheKeyAndTheConsentAndTheBannerShowsOnceLoaded) {
     EXPECT_EQ(w.ads.bannerCalls.back(), std::string("show:") + AdsWorld::BannerUnit);
 }
 
+// With a consent manager, the banner waits for its answer when the service's own consent
+// dialog applies to the player, and loads at once when it does not.
+TEST(AdStartUp, TheBannerWaitsForConsentOnlyWhereTheConsentDialogApplies) {
+    for (bool dialogApplies : {true, false}) {
+        SCOPED_TRACE(dialogApplies);
+        AdsWorld w;
+        w.Object("GDPRManager")->AddComponent<GDPRManager>();
+        w.MakeController();
+        w.Step();
+        ASSERT_NE(GDPRManager::Instance(), nullptr);
+        w.ads.CompleteInitialization(dialogApplies);
+        const std::string banner = std::string("banner:") + AdsWorld::BannerUnit;
+        EXPECT_EQ(w.ads.LoadCount(banner), dialogApplies ? 0 : 1);
+        GDPRManager::OnConsentStateReady.Raise(true);
+        EXPECT_EQ(w.ads.LoadCount(banner), dialogApplies ? 1 : 2);
+        EXPECT_EQ(w.ads.consentFlags, std::vector<bool>{true});
+    }
+}
+
 TEST(AdStartUp, TestModeLoadsNoAdsAndSaysSo) {
     AdsWorld w;
     w.MakeController([](MonetizationManager& c) { c.TEST_MODE = true; });
