@@ -24,7 +24,14 @@ void TR_Chest::Start() {
     }
     startRotation();
     if (Text* text = _moneyText.Get()) text->GameObject().SetActive(false);
-    if (Image* icon = _moneyIcon.Get()) icon->SetEnabled(false);
+    ShowMoneyIcon(false);
+}
+
+void TR_Chest::ShowMoneyIcon(bool shown) {
+    // The icon may be drawn in layers (a coin's rim, face and shine): all of them go together.
+    if (Image* icon = _moneyIcon.Get())
+        for (Image* layer : icon->GameObject().GetComponentsInChildren<Image>(true))
+            layer->SetEnabled(shown);
 }
 
 void TR_Chest::Wiggle(float delay) {
@@ -163,7 +170,7 @@ void TR_Chest::ScaleMoney() {
     Image* icon = _moneyIcon.Get();
     Text* text = _moneyText.Get();
     if (icon) {
-        icon->SetEnabled(true);
+        ShowMoneyIcon(true);
         icon->GetTransform().SetLocalScale({0, 0, 0});
         iconScale = Tweens::Scale(icon->GetTransform(), 1.0f, _scaleUpTime).SetEase(_scaleUpEase);
     }

@@ -75,6 +75,7 @@ class TR_Chest : public Component {
 
   private:
     void Wiggle(float delay);
+    void ShowMoneyIcon(bool shown);
     void Burst(const Prefab& burst);
 
     Tween wiggle;

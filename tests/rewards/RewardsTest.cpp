@@ -260,6 +260,9 @@ TEST_F(RewardsTest, ChestsOpenedWithKeysGiveGoldOrAHatAndTheRoomEndsWithTheWayHo
     EXPECT_EQ(PlayerPrefs::GetInt(hat->Key_Unlocked()), 1);
     EXPECT_TRUE(world->log.Has(LogLevel::Error, {"Collected Skin"}));
     EXPECT_EQ(skin->_skinDisplayerOffset->GetTransform().Children().size(), 1u);
+    // The hat shows alone: no layer of the gold coin over it.
+    for (Image* layer : skin->_moneyIcon->GameObject().GetComponentsInChildren<Image>(true))
+        EXPECT_FALSE(layer->Enabled()) << layer->GameObject().name;
 
     EXPECT_FALSE(world->Tappable("TreasureHomeButton"));
     ASSERT_TRUE(world->Tap(world->ChestOf(ChestType::Money)->_chestVisual->name));

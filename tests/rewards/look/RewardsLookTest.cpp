@@ -6,6 +6,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rewards/RewardsRoute.h"
+#include "rewards/TR_Chest.h"
+#include "rewards/TR_ChestManager.h"
 #include "rewards/TR_KeyManager.h"
 #include "screens/UIController.h"
 #include "screens/UIPanel.h"
@@ -87,6 +89,13 @@ TEST(RewardsLookTest, TheGiftScreenAndTheTreasureRoomKeepTheirWordsApart) {
     game.Seconds(0.5);
     ASSERT_TRUE(Showing(UIPanelName::TREASURE_ROOM));
     ExpectTextsClear(game, "TreasureRoom", game.Shot("32-treasure-room"));
+
+    // Every chest opened: the gold amounts and the hat where the chests stood, the way home.
+    for (const Ref<TR_Chest>& chest : TR_ChestManager::Instance()->_allChests)
+        chest->Action();
+    game.Seconds(1.0);
+    ASSERT_TRUE(TR_ChestManager::Instance()->AllChestsAreUnlocked());
+    ExpectTextsClear(game, "TreasureRoom", game.Shot("33-treasure-room-opened"));
 }
 
 } // namespace
