@@ -189,8 +189,10 @@ void UIController::ApplyScreenOffset() {
     const float width = pixels.x - insets.left - insets.right;
     const float height = pixels.y - insets.top - insets.bottom;
     if (pixels.x > 0 && pixels.y > 0)
-        // The offset is in reference units over a height in pixels, as the banner's layout expects.
-        container->SetAnchors({x / pixels.x, (y + lastBottomOffset) / pixels.y},
+        // The banner's height is in pixels, and so is the screen's: the container rises by just the
+        // banner. (`lastBottomOffset`, the same height in reference units, would raise it twice as
+        // far on a screen half the reference's height and leave the scene showing between the two.)
+        container->SetAnchors({x / pixels.x, (y + lastBottomOffsetPIXELS) / pixels.y},
                               {(x + width) / pixels.x, (y + height) / pixels.y});
     scheduleUpdateOffset = false;
 }

@@ -359,12 +359,12 @@ TEST_F(SafeAreaTest, TheContainerFitsTheSafeAreaAndRisesAboveABanner) {
     ExpectAnchors(*rect, {10 / 540.f, 30 / 960.f}, {520 / 540.f, 900 / 960.f});
 
     world.controller->SetScreenBottomOffset(100);
-    // 100 px of 960 are 200 units of the 1920-high reference, set against the 960 px height.
+    // 100 px of 960 are 200 units of the 1920-high reference; the container rises by the 100 px.
     EXPECT_FLOAT_EQ(UIController::lastBottomOffset, 200);
     EXPECT_TRUE(world.controller->scheduleUpdateOffset);
     world.Step();
     EXPECT_FALSE(world.controller->scheduleUpdateOffset);
-    ExpectAnchors(*rect, {10 / 540.f, 230 / 960.f}, {520 / 540.f, 900 / 960.f});
+    ExpectAnchors(*rect, {10 / 540.f, 130 / 960.f}, {520 / 540.f, 900 / 960.f});
 
     world.controller->SetScreenBottomOffset(0);
     world.Step();
@@ -382,7 +382,7 @@ TEST_F(SafeAreaTest, AnOffsetAskedForBeforeAReloadIsAppliedByTheNextController) 
     ScreenWorld after;
     RectTransform* rect = Build(after);
     after.Open();
-    ExpectAnchors(*rect, {10 / 540.f, 230 / 960.f}, {520 / 540.f, 900 / 960.f});
+    ExpectAnchors(*rect, {10 / 540.f, 130 / 960.f}, {520 / 540.f, 900 / 960.f});
 }
 
 TEST_F(SafeAreaTest, AMissingContainerIsReportedAndAVanishedOneKeepsTheUpdatePending) {
