@@ -39,9 +39,13 @@ TEST(StoreReviewTest, ARequestLaunchesTheFlowOrLogsWhatFailed) {
         world.review.Release();
         world.Step(3);
         EXPECT_EQ(world.review.launches, c.launches);
-        if (c.launches) EXPECT_EQ(world.review.launchedHandle, 7);
+        if (c.launches) {
+            EXPECT_EQ(world.review.launchedHandle, 7);
+        }
         EXPECT_EQ(world.log.lines.size(), c.logged ? 2u : 1u);
-        if (c.logged) EXPECT_TRUE(world.log.Has(LogLevel::Info, {c.logged}));
+        if (c.logged) {
+            EXPECT_TRUE(world.log.Has(LogLevel::Info, {c.logged}));
+        }
     }
 }
 
