@@ -84,9 +84,12 @@ bool HouseAdService::IsWellFormedSdkKey(const std::string& key) {
 }
 
 void HouseAdService::SetSdkKey(const std::string& key) {
+    const bool before = hasKey;
     hasKey = IsWellFormedSdkKey(key);
-    // The key itself stays out of the log.
-    if (key.empty()) Log::Warning("ads: no SDK key set; house ads only");
+    if (keyReported && before == hasKey) return;
+    keyReported = true;
+    // The key itself stays out of the log. Without one (the desktop's usual case) the house ads run.
+    if (key.empty()) Log::Info("ads: no SDK key set; house ads only");
     else if (!hasKey) Log::Warning("ads: the SDK key is not of the expected form ({} characters)", key.size());
 }
 

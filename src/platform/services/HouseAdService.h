@@ -127,6 +127,7 @@ class HouseAdService final : public IAdService {
     Settings settings;
     HouseAdPump* pump = nullptr;
     bool hasKey = false;
+    bool keyReported = false; // said once per run, not at every scene load
     bool initializing = false;
     bool initializedDone = false;
     bool hasUserConsent = false;
