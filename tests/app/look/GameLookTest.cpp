@@ -393,15 +393,17 @@ TEST(GameLookTest, AWholeGameFromTheTitleScreenToItsVictory) {
             << shot->name << " is drawn where it flies";
     }
 
-    // Units walking their paths.
+    // Units walking their paths, in full view (not behind a side's card or life bar).
     auto walking = [&] {
         std::vector<Basic_Unit*> units;
+        const std::vector<UIRect> covers = Banners(game);
         for (Basic_Unit* unit : game.Engine().GetScene().FindObjectsOfType<Basic_Unit>()) {
             const Vec3 p = WindowedGame::OnScreen(unit->GetTransform().Position());
             SceneObject* model = unit->model3D.Get();
             const bool grown = model && model->GetTransform().LocalScale().x > 0.95f;
+            const Vec2 body = Pixel2(unit->GetTransform().Position() + Vec3(0, 0.35f, 0));
             if (unit->currentState == stateUnit::Move && grown && p.z > 0 && p.x > 10 && p.x < 530 &&
-                p.y > 150 && p.y < 820)
+                p.y > 150 && p.y < 820 && !Covered(covers, body))
                 units.push_back(unit);
         }
         return units;
