@@ -9,6 +9,7 @@
 //   clears, in a process that has run nothing of the game.
 // - BM_HeadlessGameMemory: a whole game played headless, for the headless budget.
 // bench/window-numbers runs them, each in a process of its own, with the whole-process numbers.
+#include "WindowedRun.h"
 #include "app/GameSession.h"
 #include "app/bots/HumanBot.h"
 #include "match/BoardManager.h"
@@ -71,21 +72,6 @@ void Stage(benchmark::State& state, const std::string& name) {
     state.counters[name + "HeapMB"] = HeapMB();
 }
 
-std::filesystem::path FreshFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pairsiege-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
-    return pattern;
-}
-
-RunOptions Options(const std::filesystem::path& folder) {
-    RunOptions options;
-    options.dataDir = (folder / "data").string();
-    options.content = ContentLoader::DefaultFolder();
-    options.seed = 21;
-    options.logLevel = LogLevel::Warning;
-    return options;
-}
-
 bool RoundInPlay() {
     const BoardManager* board = BoardManager::instance;
     const GameManager* game = GameManager::Instance;
@@ -94,11 +80,11 @@ bool RoundInPlay() {
 
 void BM_WindowedGameMemory(benchmark::State& state) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    const std::filesystem::path folder = FreshFolder();
+    const std::filesystem::path folder = bench::FreshFolder();
     for (auto _ : state) {
         Stage(state, "0start");
         GameSession session;
-        if (!session.Start(Options(folder))) {
+        if (!session.Start(bench::SeededRun(folder))) {
             state.SkipWithError("the game did not start");
             break;
         }
@@ -176,11 +162,11 @@ void BM_EmptyGlContextMemory(benchmark::State& state) {
 BENCHMARK(BM_EmptyGlContextMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_HeadlessGameMemory(benchmark::State& state) {
-    const std::filesystem::path folder = FreshFolder();
+    const std::filesystem::path folder = bench::FreshFolder();
     for (auto _ : state) {
         Stage(state, "0start");
         GameSession session;
-        if (!session.Start(Options(folder))) {
+        if (!session.Start(bench::SeededRun(folder))) {
             state.SkipWithError("the game did not start");
             break;
         }

@@ -7,6 +7,7 @@
 //   the store opened, the scene built, the window and its context opened, the first frame drawn
 //   and swapped.
 // Skipped when no display can be opened.
+#include "WindowedRun.h"
 #include "app/GameSession.h"
 #include "app/bots/HumanBot.h"
 #include "match/BoardManager.h"
@@ -34,25 +35,10 @@ namespace {
 
 constexpr float Frame = 1.0f / 60;
 
-std::filesystem::path FreshFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pairsiege-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
-    return pattern;
-}
-
 double ThreadCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-RunOptions Options(const std::filesystem::path& folder) {
-    RunOptions options;
-    options.dataDir = (folder / "data").string();
-    options.content = ContentLoader::DefaultFolder();
-    options.seed = 21;
-    options.logLevel = LogLevel::Warning;
-    return options;
 }
 
 // Every tile of the round in place, face down, the human side to play.
@@ -68,10 +54,10 @@ bool RoundInPlay() {
 
 void BM_WindowedRound(benchmark::State& state) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    const std::filesystem::path folder = FreshFolder();
+    const std::filesystem::path folder = bench::FreshFolder();
     {
         GameSession session;
-        if (!session.Start(Options(folder))) {
+        if (!session.Start(bench::SeededRun(folder))) {
             state.SkipWithError("the game did not start");
             return;
         }
@@ -139,11 +125,11 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     for (auto _ : state) {
         state.PauseTiming();
-        const std::filesystem::path folder = FreshFolder();
+        const std::filesystem::path folder = bench::FreshFolder();
         state.ResumeTiming();
         {
             GameSession session;
-            if (!session.Start(Options(folder))) {
+            if (!session.Start(bench::SeededRun(folder))) {
                 state.SkipWithError("the game did not start");
                 break;
             }
