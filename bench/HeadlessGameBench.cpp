@@ -6,6 +6,7 @@
 //
 // Reports items_per_second (games per CPU second), frames (a game's frames) and frame_us (CPU
 // per frame over the whole game, menus included).
+#include "ShippedContent.h"
 #include "app/HeadlessDriver.h"
 #include "app/MatchCounter.h"
 #include "app/bots/HumanBot.h"
@@ -31,18 +32,6 @@ namespace {
 
 using namespace ps;
 
-const ContentDocument& ShippedContent() {
-    static const ContentDocument content = [] {
-        SceneContent::RegisterSchema();
-        ContentError error;
-        auto loaded =
-            ContentLoader::LoadChecked(ContentLoader::DefaultFolder(), ContentSchema::Global(), error);
-        if (!loaded) throw std::runtime_error(error.Line());
-        return std::move(*loaded);
-    }();
-    return content;
-}
-
 struct GameRun {
     std::uint64_t frames = 0;
     bool completed = false;
@@ -57,7 +46,7 @@ GameRun PlayOneGame(std::uint64_t seed, const char* policy) {
     FakeHaptics haptics;
     HapticsService::Scope hapticsScope(haptics);
 
-    ContentReader gameSection(ShippedContent(), GameSettings::FileName);
+    ContentReader gameSection(bench::ShippedContent(), GameSettings::FileName);
     const GameSettings settings = GameSettings::Read(gameSection);
     GameRun run;
     {
@@ -65,7 +54,7 @@ GameRun PlayOneGame(std::uint64_t seed, const char* policy) {
         engine.GetTime().targetFrameRate = settings.targetFrameRate;
         engine.GetTime().fixedDeltaTime = settings.fixedDeltaTime;
         engine.GetSystem<TweenSystem>().SetDefaultEase(settings.defaultEase);
-        SceneBuilder builder(ShippedContent());
+        SceneBuilder builder(bench::ShippedContent());
         engine.GetScene().SetBuilder([&builder](Scene& scene) { builder.Build(scene); });
         engine.GetScene().Load();
 
@@ -89,7 +78,7 @@ GameRun PlayOneGame(std::uint64_t seed, const char* policy) {
 
 void BM_HeadlessGame(benchmark::State& state) {
     Log::SetConsoleEnabledForThisThread(false);
-    ShippedContent();
+    bench::ShippedContent();
     std::uint64_t frames = 0;
     for (auto _ : state) {
         const GameRun run = PlayOneGame(7, "perfect");

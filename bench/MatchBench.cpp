@@ -3,6 +3,7 @@
 // button, the scene reload), one thread, frames of 1/60 s; and one frame of a match in play.
 // The human side is played by a bot of middle strength; the store is in memory, as a career
 // already past the tutorial.
+#include "ShippedContent.h"
 #include "app/content/GameSettings.h"
 #include "app/MatchCounter.h"
 #include "app/scene/SceneBuilder.h"
@@ -30,27 +31,15 @@ using namespace ps;
 
 constexpr float Frame = 1.0f / 60;
 
-const ContentDocument& Content() {
-    static const ContentDocument content = [] {
-        SceneContent::RegisterSchema();
-        ContentError error;
-        auto loaded =
-            ContentLoader::LoadChecked(ContentLoader::DefaultFolder(), ContentSchema::Global(), error);
-        if (!loaded) throw std::runtime_error(error.Line());
-        return std::move(*loaded);
-    }();
-    return content;
-}
-
 // One player's games, back to back in one engine, its scene reloaded by the result screens.
 class Career {
   public:
-    explicit Career(std::uint64_t seed) : builder(Content()) {
+    explicit Career(std::uint64_t seed) : builder(bench::ShippedContent()) {
         Log::SetConsoleEnabledForThisThread(false);
         PreferenceStore::SetCurrent(store.get());
         store->SetInt("KEY_IsTutorial", 1);
         store->SetInt("KEY_VictoryPalier", 3); // Meduim
-        ContentReader gameSection(Content(), GameSettings::FileName);
+        ContentReader gameSection(bench::ShippedContent(), GameSettings::FileName);
         const GameSettings settings = GameSettings::Read(gameSection);
         engine = std::make_unique<Engine>(seed);
         engine->GetTime().fixedDeltaTime = settings.fixedDeltaTime;

@@ -84,13 +84,11 @@ void BM_WindowedGameMemory(benchmark::State& state) {
     for (auto _ : state) {
         Stage(state, "0start");
         GameSession session;
-        if (!session.Start(bench::SeededRun(folder))) {
+        if (!bench::StartReturningPlayer(session, folder)) {
             state.SkipWithError("the game did not start");
             break;
         }
         Engine& engine = session.GetEngine();
-        PlayerPrefs::SetInt("KEY_IsTutorial", 1); // a returning player: a whole board
-        engine.GetScene().RequestReload();
         engine.Step(Frame);
         Stage(state, "1game");
         Window window;
@@ -166,13 +164,11 @@ void BM_HeadlessGameMemory(benchmark::State& state) {
     for (auto _ : state) {
         Stage(state, "0start");
         GameSession session;
-        if (!session.Start(bench::SeededRun(folder))) {
+        if (!bench::StartReturningPlayer(session, folder)) {
             state.SkipWithError("the game did not start");
             break;
         }
         Engine& engine = session.GetEngine();
-        PlayerPrefs::SetInt("KEY_IsTutorial", 1);
-        engine.GetScene().RequestReload();
         HumanBot::Settings bot;
         bot.policy = HumanBot::Policy::Perfect;
         engine.GetSystem<HumanBot>().Configure(bot);

@@ -57,13 +57,11 @@ void BM_WindowedRound(benchmark::State& state) {
     const std::filesystem::path folder = bench::FreshFolder();
     {
         GameSession session;
-        if (!session.Start(bench::SeededRun(folder))) {
+        if (!bench::StartReturningPlayer(session, folder)) {
             state.SkipWithError("the game did not start");
             return;
         }
         Engine& engine = session.GetEngine();
-        PlayerPrefs::SetInt("KEY_IsTutorial", 1); // a returning player: a whole board
-        engine.GetScene().RequestReload();
         engine.Step(Frame);
         Window window;
         WindowSettings settings;

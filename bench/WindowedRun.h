@@ -1,7 +1,11 @@
 #pragma once
-// What the windowed benchmarks share: a fresh data folder of their own and the run options of a
-// seeded game on the shipped content, quiet below warnings.
+// What the windowed benchmarks share: a fresh data folder of their own, the run options of a
+// seeded game on the shipped content (quiet below warnings), and starting it as a returning player.
+#include "app/GameSession.h"
 #include "app/RunOptions.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/content/ContentLoader.h"
 
 #include <cstdlib>
@@ -23,6 +27,15 @@ inline RunOptions SeededRun(const std::filesystem::path& folder) {
     options.seed = 21;
     options.logLevel = LogLevel::Warning;
     return options;
+}
+
+// Starts the seeded game as a returning player (past the tutorial: a whole board), its scene
+// reloaded for it. False when the game did not start.
+inline bool StartReturningPlayer(GameSession& session, const std::filesystem::path& folder) {
+    if (!session.Start(SeededRun(folder))) return false;
+    PlayerPrefs::SetInt("KEY_IsTutorial", 1);
+    session.GetEngine().GetScene().RequestReload();
+    return true;
 }
 
 } // namespace ps::bench
