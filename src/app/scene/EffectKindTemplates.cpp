@@ -1,5 +1,7 @@
 #include "app/scene/EffectKindTemplates.h"
 
+#include "app/scene/TileTemplates.h"
+
 #include "app/scene/EffectTemplates.h"
 #include "app/scene/SceneLooks.h"
 #include "effects/Arrow_Tile.h"
@@ -162,14 +164,7 @@ Prefab EffectKindTemplates::Effect(const EffectsContent::Kind& kind, float faceH
                       o->SetActive(false);
                       TileEffect* effect = nullptr;
                       AddKindEffect(*o, k, projectile, impact, cloud, unit, effect);
-                      effect->type = k.type;
-                      effect->target = k.target;
-                      effect->matEffect = face;
-                      effect->matEffectBorder = border;
-                      effect->modelEffect = emblem;
-                      effect->spriteEffect = k.spriteEffect;
-                      effect->directDMG = k.directDMG;
-                      effect->amountToEdit = k.amountToEdit;
+                      TileTemplates::Fill(*effect, k, face, border, emblem);
                       o->SetActive(true);
                       return o;
                   });

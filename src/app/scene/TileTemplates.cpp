@@ -169,14 +169,7 @@ Prefab TileTemplates::Effect(const TilesContent::Effect& effect, const BoardCont
         SceneObject* o = scene.CreateObject("Effect_" + kind);
         o->SetActive(false);
         TileEffect* effect = AddEffect(*o, e, burst, bubble);
-        effect->type = e.type;
-        effect->target = e.target;
-        effect->matEffect = face;
-        effect->matEffectBorder = border;
-        effect->modelEffect = emblem;
-        effect->spriteEffect = e.spriteEffect;
-        effect->directDMG = e.directDMG;
-        effect->amountToEdit = e.amountToEdit;
+        Fill(*effect, e, face, border, emblem);
         o->SetActive(true);
         return o;
     });

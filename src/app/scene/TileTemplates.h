@@ -4,6 +4,7 @@
 // effect template per kind (the effect class the content names, with its emblem and bursts).
 #include "app/content/SceneContent.h"
 #include "platform/core/Prefab.h"
+#include "effects/TileEffect.h"
 #include "platform/render/Mesh.h"
 
 namespace ps {
@@ -26,6 +27,21 @@ class TileTemplates {
     static Prefab TileBasic(const BoardContent& board, const SceneLooks& looks, int tileLayer);
     static Prefab Effect(const TilesContent::Effect& effect, const BoardContent& board,
                          const SceneLooks& looks);
+
+    // What every effect template takes from its kind's content (a tiles.json effect or an
+    // effects.json kind, which name these alike) and its looks.
+    template <class Kind>
+    static void Fill(TileEffect& effect, const Kind& k, const MaterialRef& face, const MaterialRef& border,
+                     const Prefab& emblem) {
+        effect.type = k.type;
+        effect.target = k.target;
+        effect.matEffect = face;
+        effect.matEffectBorder = border;
+        effect.modelEffect = emblem;
+        effect.spriteEffect = k.spriteEffect;
+        effect.directDMG = k.directDMG;
+        effect.amountToEdit = k.amountToEdit;
+    }
 };
 
 } // namespace ps
