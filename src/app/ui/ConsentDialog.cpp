@@ -14,23 +14,17 @@ namespace ps {
 namespace {
 
 constexpr Vec2 Centre = ScreenParts::Centre;
-constexpr Color Card = Color::Hex(0x1E2436);
-constexpr Color Ink = Color::Hex(0xF4F6FB);
-constexpr Color Soft = Color::Hex(0xB8C0D6);
+constexpr Color Card = ScreenParts::DialogCard;
+constexpr Color Ink = ScreenParts::DialogInk;
+constexpr Color Soft = ScreenParts::DialogSoft;
 
 } // namespace
 
 SceneObject& ConsentDialog::Build(Scene& scene, Transform& parent) {
-    // The dim takes the presses, so nothing under the dialog can be pressed while it shows.
-    Image& dim = ScreenParts::Rect(scene, "UI_GDPR", parent, Centre, Centre, {0, 0}, {0, 0}, Color(0, 0, 0, 0.62f));
-    RectTransform::Of(dim.GameObject()).Stretch();
-    SceneObject& dialog = dim.GameObject();
-    dialog.SetActive(false);
+    const ScreenParts::Dialog parts = ScreenParts::ModalCard(scene, "UI_GDPR", parent, "ConsentCard", {920, 1040}, 0.62f);
+    SceneObject& dialog = *parts.layer;
     auto* controls = dialog.AddComponent<GDPR_PopUpScripts>();
-
-    Image& card = ScreenParts::Rect(scene, "ConsentCard", dialog.GetTransform(), Centre, Centre, {920, 1040},
-                                    {0, 0}, Card);
-    Transform& t = card.GetTransform();
+    Transform& t = parts.card->GetTransform();
     ScreenParts::Label(scene, "ConsentTitle", t, {0.5f, 1}, {840, 110}, {0, -95}, "Your privacy", 66, Ink);
     ScreenParts::Label(scene, "ConsentText", t, {0.5f, 1}, {820, 420}, {0, -370},
                        "Pair Siege is free thanks to ads. With your permission we show ads picked for you "

@@ -57,6 +57,15 @@ Image& ScreenParts::Rect(Scene& scene, const std::string& name, Transform& paren
     return *image;
 }
 
+ScreenParts::Dialog ScreenParts::ModalCard(Scene& scene, const std::string& name, Transform& parent,
+                                           const std::string& cardName, Vec2 cardSize, float dimAlpha) {
+    Image& dim = Rect(scene, name, parent, Centre, Centre, {0, 0}, {0, 0}, Color(0, 0, 0, dimAlpha));
+    RectTransform::Of(dim.GameObject()).Stretch();
+    dim.GameObject().SetActive(false);
+    Image& card = Rect(scene, cardName, dim.GetTransform(), Centre, Centre, cardSize, {0, 0}, DialogCard);
+    return {&dim.GameObject(), &card};
+}
+
 Image& ScreenParts::Picture(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot,
                             Vec2 size, Vec2 position, const Color& color, const std::string& sprite) {
     Image* image = Element(scene, name, parent, anchor, pivot, size, position).AddComponent<Image>();

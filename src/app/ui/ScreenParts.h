@@ -59,6 +59,18 @@ class ScreenParts {
     static GoldAmount GoldPill(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
                                Vec2 size, Vec2 position, const Color& back, const Color& gold, float coinSize,
                                const std::string& amountName, float fontSize, const Color& textColor);
+    // A dialog over the screens: a dim layer named `name` filling `parent` (switched off; it takes
+    // every press, so nothing under it can be pressed while it shows) and a card of the dialogs'
+    // colour centred on it.
+    static constexpr Color DialogCard = Color::Hex(0x1E2436);
+    static constexpr Color DialogInk = Color::Hex(0xF4F6FB);
+    static constexpr Color DialogSoft = Color::Hex(0xB8C0D6);
+    struct Dialog {
+        SceneObject* layer = nullptr;
+        Image* card = nullptr;
+    };
+    static Dialog ModalCard(Scene& scene, const std::string& name, Transform& parent, const std::string& cardName,
+                            Vec2 cardSize, float dimAlpha);
     // The corner radius (canvas units) of a card of that size; 0 for a band across the screen.
     static float CornerRadius(Vec2 size);
     // The colour with its light scaled down (`by` 0.3 takes 30 % off) or towards white.

@@ -24,9 +24,8 @@ namespace ps {
 namespace {
 
 constexpr Vec2 Centre = ScreenParts::Centre;
-constexpr Color Card = Color::Hex(0x1E2436);
-constexpr Color Ink = Color::Hex(0xF4F6FB);
-constexpr Color Soft = Color::Hex(0xB8C0D6);
+constexpr Color Ink = ScreenParts::DialogInk;
+constexpr Color Soft = ScreenParts::DialogSoft;
 constexpr Color Off = Color::Hex(0x4A5268);
 constexpr Color On = Color::Hex(0x3DAE5B);
 constexpr const char* OnPicture = "setting_on";
@@ -91,12 +90,9 @@ SceneObject& SettingsScreen::Build(Scene& scene, Transform& menuView, Transform&
     DefinePictures(scene.GetEngine().GetSystem<SpriteLibrary>());
 
     // The layer: a dim that takes every press, the card on it.
-    Image& dim = ScreenParts::Rect(scene, "SettingsLayer", canvas, Centre, Centre, {0, 0}, {0, 0}, Color(0, 0, 0, 0.6f));
-    RectTransform::Of(dim.GameObject()).Stretch();
-    SceneObject& layer = dim.GameObject();
-    layer.SetActive(false);
-    Image& card = ScreenParts::Rect(scene, "SettingsCard", layer.GetTransform(), Centre, Centre, {900, 1260}, {0, 0}, Card);
-    Transform& t = card.GetTransform();
+    const ScreenParts::Dialog parts = ScreenParts::ModalCard(scene, "SettingsLayer", canvas, "SettingsCard", {900, 1260}, 0.6f);
+    SceneObject& layer = *parts.layer;
+    Transform& t = parts.card->GetTransform();
     ScreenParts::Label(scene, "SettingsTitle", t, {0.5f, 1}, {800, 120}, {0, -90}, "SETTINGS", 70, Ink);
 
     IconButton<ToggleSoundFX>(scene, "SoundFXButton", Row(scene, "SoundFXRow", t, 250, "Sound effects"));
