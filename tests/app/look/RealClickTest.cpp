@@ -1,11 +1,16 @@
 // The game in its own window, clicked from outside its process: xdotool moves the X server's
 // pointer onto the title's play button and presses it, as a player's mouse would. The game's
-// trace then tells that the matchmaking screen opened.
+// trace then tells that the matchmaking screen opened. Game and pointer get an X server of their
+// own, so the moved pointer never reaches the windows of tests running beside this one (nor the
+// developer's desktop).
 #include "app/GameSession.h"
-#include "app/look/WindowedGame.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/RenderState.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/UISystem.h"
 #include "support/TempFolder.h"
 
 #include <fcntl.h>
@@ -32,7 +37,6 @@ namespace ps {
 namespace {
 
 using test::TempFolder;
-using test::WindowedGame;
 
 std::vector<char*> Argv(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
@@ -42,8 +46,62 @@ std::vector<char*> Argv(const std::vector<std::string>& arguments) {
     return argv;
 }
 
+// This process's environment with DISPLAY pointing at `display` (and SDL told to use X11).
+std::vector<std::string> EnvironmentOn(const std::string& display) {
+    std::vector<std::string> variables;
+    for (char** v = environ; *v; ++v) {
+        const std::string variable = *v;
+        if (variable.rfind("DISPLAY=", 0) != 0 && variable.rfind("WAYLAND_DISPLAY=", 0) != 0 &&
+            variable.rfind("SDL_VIDEODRIVER=", 0) != 0)
+            variables.push_back(variable);
+    }
+    variables.push_back("DISPLAY=" + display);
+    variables.push_back("SDL_VIDEODRIVER=x11");
+    return variables;
+}
+
+// A virtual X server for this test alone; Display() is empty when it could not start.
+class PrivateXServer {
+  public:
+    PrivateXServer() {
+        // The server writes its display number to the pipe's write end, which it inherits (the
+        // read end stays here), once it accepts clients.
+        int numberPipe[2];
+        if (pipe(numberPipe) != 0) return;
+        fcntl(numberPipe[0], F_SETFD, FD_CLOEXEC);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const std::vector<std::string> arguments{"Xvfb", "-displayfd", std::to_string(numberPipe[1]),
+                                                 "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+        std::vector<char*> argv = Argv(arguments);
+        const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(numberPipe[1]);
+        std::string number;
+        char c;
+        while (spawned == 0 && read(numberPipe[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(numberPipe[0]);
+        if (spawned != 0) pid = -1;
+        if (!number.empty()) display = ":" + number;
+    }
+    ~PrivateXServer() {
+        if (pid <= 0) return;
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+    PrivateXServer(const PrivateXServer&) = delete;
+    PrivateXServer& operator=(const PrivateXServer&) = delete;
+    const std::string& Display() const { return display; }
+
+  private:
+    pid_t pid = -1;
+    std::string display;
+};
+
 // Runs a program found on the PATH to its end; its exit code and standard output.
-int RunTool(const std::vector<std::string>& arguments, std::string& out) {
+int RunTool(const std::vector<std::string>& arguments, std::string& out, char* const* environment = environ) {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) return -1;
     posix_spawn_file_actions_t actions;
@@ -51,7 +109,7 @@ int RunTool(const std::vector<std::string>& arguments, std::string& out) {
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     pid_t pid = -1;
     std::vector<char*> argv = Argv(arguments);
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environment);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     out.clear();
@@ -153,10 +211,13 @@ UIRect PrepareReturningPlayer(const std::filesystem::path& dataDir) {
 }
 
 TEST(RealClickTest, APointerPressFromOutsideOnThePlayButtonOpensMatchmaking) {
-    if (std::string why; !WindowedGame::DisplayAvailable(why))
-        GTEST_SKIP() << "no display to open a window on: " << why;
+    const PrivateXServer server;
+    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start (scripts/setup installs it)";
+    const std::vector<std::string> environment = EnvironmentOn(server.Display());
+    std::vector<char*> envp = Argv(environment);
     std::string out;
-    ASSERT_EQ(RunTool({"xdotool", "version"}, out), 0) << "xdotool is missing (scripts/setup installs it)";
+    ASSERT_EQ(RunTool({"xdotool", "version"}, out, envp.data()), 0)
+        << "xdotool is missing (scripts/setup installs it)";
 
     TempFolder folder;
     const UIRect play = PrepareReturningPlayer(folder / "data");
@@ -177,7 +238,7 @@ TEST(RealClickTest, APointerPressFromOutsideOnThePlayButtonOpensMatchmaking) {
                                        "3",       "--seconds",    "120"};
     std::vector<char*> argv = Argv(arguments);
     pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ), 0) << binary;
+    ASSERT_EQ(posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data()), 0) << binary;
     posix_spawn_file_actions_destroy(&actions);
 
     // Everything below waits on the trace: the game writes it line by line, and the test wakes
@@ -202,7 +263,7 @@ TEST(RealClickTest, APointerPressFromOutsideOnThePlayButtonOpensMatchmaking) {
         return RunTool({"xdotool", "mousemove", "--window", std::to_string(shown.value("x11Window", 0ul)),
                         std::to_string(static_cast<int>(at.x)), std::to_string(static_cast<int>(at.y)),
                         "click", "1"},
-                       out);
+                       out, envp.data());
     };
     if (windowShown) {
         EXPECT_EQ(press(), 0);
