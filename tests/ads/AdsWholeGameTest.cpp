@@ -26,8 +26,9 @@ void EditJson(const std::filesystem::path& file, const std::function<void(nlohma
 }
 
 // The shipped content, with interstitials due at every game's start from the second game on
-// (paced by 1 s only: the rewarded ad closed on the result screen restarts the interval). The bot asks for the double gold whenever the button lets it and
-// closes every ad as soon as it can (so rewarded ads end early and give nothing).
+// (paced by 1 s only: the rewarded ad closed on the result screen restarts the interval). The bot
+// asks for the double gold whenever the button lets it, closes every interstitial as soon as it
+// can and watches every rewarded ad to its end (its close button shows only then).
 TEST(AdsWholeGame, ABotPlaysGameAfterGameThroughInterstitialsAndRewardedAsks) {
     TempFolder temp;
     const std::filesystem::path content = temp / "content";
@@ -59,7 +60,8 @@ TEST(AdsWholeGame, ABotPlaysGameAfterGameThroughInterstitialsAndRewardedAsks) {
     EXPECT_EQ(counter.Completed(), Games);
     EXPECT_GE(PlayerPrefs::GetInt("MM_interstitialTotalCount", 0), 4);
     EXPECT_GE(PlayerPrefs::GetInt("MM_rewardedTotalCount", 0), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("MM_rewardedWatchedTotalCount", 0), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("MM_rewardedWatchedTotalCount", 0),
+              PlayerPrefs::GetInt("MM_rewardedTotalCount", 0));
     EXPECT_EQ(PlayerPrefs::GetInt("SessionCount", 0), 1);
     session.Finish(0, 0);
 }

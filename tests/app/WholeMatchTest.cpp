@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/GameplayPanel.h"
 #include "presentation/VS_Panel.h"
+#include "rewards/MysteryManager.h"
 #include "rewards/TR_Chest.h"
 #include "rewards/TR_ChestManager.h"
 #include "screens/GameOverPanel.h"
@@ -205,6 +206,9 @@ struct GameSeen {
     // the gold the room's chests gave.
     std::int64_t rewardTaps = 0;
     int chestGold = 0;
+    bool giftOnOffer = false; // a mystery hat was still to win when the match ended
+    bool roomShown = false;   // the treasure room opened (the keys were all held)
+
     bool reloaded = false;
     Stored stored; // read at the reload that ended the game
     // Read back by the next scene, in its first frame.
@@ -261,6 +265,8 @@ class Watcher final : public TraceSink {
         }
         if (UIPanel* shown = ui->CurrentPanel()) {
             if (auto* success = dynamic_cast<SuccessPanel*>(shown)) {
+                if (g.resultShown != UIPanelName::LEVEL_SUCCESS)
+                    g.giftOnOffer = MysteryManager::Instance()->GiftOnOffer() != nullptr;
                 g.resultShown = UIPanelName::LEVEL_SUCCESS;
                 g.resultRank = success->textRank->text;
             } else if (auto* over = dynamic_cast<GameOverPanel*>(shown)) {
@@ -274,6 +280,7 @@ class Watcher final : public TraceSink {
         g.buttonsTapped = bot.ButtonsTapped() - buttonsBefore;
         const UIPanel* now = ui->CurrentPanel();
         rewardsShown = now && (now->PanelName == UIPanelName::MYSTERY || now->PanelName == UIPanelName::TREASURE_ROOM);
+        if (now && now->PanelName == UIPanelName::TREASURE_ROOM) g.roomShown = true;
         g.chestGold = 0;
         for (const TR_ChestManager* room : game->GetScene().FindObjectsOfType<TR_ChestManager>(true))
             for (const Ref<TR_Chest>& chest : room->_allChests)
@@ -435,8 +442,10 @@ TEST(WholeMatch, ACareerPlaysThroughTheTitleMatchmakingIntroResultScreensAndRelo
                 EXPECT_EQ(m.computerTier, tier);
             }
             EXPECT_EQ(g.resultShown, m.humanWon ? UIPanelName::LEVEL_SUCCESS : UIPanelName::GAME_OVER);
-            // A win leads through the mystery gift screen (gifts are left to win), a loss does not.
-            EXPECT_EQ(g.rewardTaps > 0, m.humanWon);
+            // A win leads through the mystery gift screen while hats are left to win (the chests
+            // give them too) and to the treasure room once the keys are all held; a loss to neither.
+            EXPECT_EQ(g.rewardTaps > 0, m.humanWon && (g.giftOnOffer || g.roomShown));
+            if (!m.humanWon) EXPECT_FALSE(g.roomShown);
 
             // The career so far.
             (m.humanWon ? expected.victories : expected.losses) += 1;

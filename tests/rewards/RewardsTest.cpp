@@ -99,6 +99,7 @@ TEST_F(RewardsTest, OpeningAFullGiftUnlocksAndEquipsTheNextHiddenHat) {
     Built(4);
     ShowGauge();
     ASSERT_TRUE(world->Tap("MysteryUnlockButton"));
+    world->WatchAd(); // the gift opens for a watched ad
     EXPECT_EQ(PlayerPrefs::GetInt(MysteryManager::LAST_GIFT_INDEX_COUNT, -1), 0);
     ShopItem* hat = world->Find("GiftHat1");
     ASSERT_NE(hat, nullptr);
@@ -124,6 +125,7 @@ TEST_F(RewardsTest, LeavingDuringTheOpeningCountsTheGiftButKeepsTheHatOnOffer) {
     Built(4);
     ShowGauge();
     ASSERT_TRUE(world->Tap("MysteryUnlockButton"));
+    world->WatchAd(); // the gift opens for a watched ad
     world->Seconds(0.1f);
     EXPECT_EQ(PlayerPrefs::GetInt(MysteryManager::LAST_GIFT_INDEX_COUNT, -1), 0);
 
@@ -305,6 +307,7 @@ TEST_F(RewardsTest, WithoutKeysAChestStaysClosedUntilMoreKeysAreGiven) {
     EXPECT_EQ(last._chestVisual->GetTransform().LocalScale().x, 1) << "it keeps its place";
 
     ASSERT_TRUE(world->Tap("MoreKeysButton"));
+    world->WatchAd(); // three keys for a watched ad
     EXPECT_EQ(world->Keys().CurrentKeyNumber(), 3);
     EXPECT_TRUE(world->Showing("KeysLeft"));
     ASSERT_TRUE(world->Tap("Chest_3"));

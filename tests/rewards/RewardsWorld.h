@@ -5,11 +5,14 @@
 // manager and the route between games. The match controller is never switched on: its next
 // game is counted (RecordingGameManager). The stored level, keys and gold are set before
 // Build(); analytics events are recorded.
+#include "ads/MonetizationManager.h"
 #include "app/content/RewardsContent.h"
 #include "app/ui/ResultScreens.h"
 #include "app/ui/RewardsScreens.h"
 #include "match/LevelManager.h"
+#include "platform/services/AdService.h"
 #include "platform/services/AnalyticsService.h"
+#include "platform/services/FakeAdService.h"
 #include "platform/services/FakeAnalytics.h"
 #include "platform/ui/Text.h"
 #include "rewards/MysteryItemPannel.h"
@@ -48,8 +51,14 @@ class RewardsWorld : public ShopWorld {
         return r;
     }
 
+    static constexpr const char* RewardedUnit = "unit-rewarded";
+
     FakeAnalytics analytics;
     AnalyticsService::Scope analyticsScope{analytics};
+    // The gift's unlock and the room's more keys are rewarded ads: a controller on a fake service
+    // with a rewarded ad ready.
+    FakeAdService ads;
+    AdService::Scope adsScope{ads};
     RecordingGameManager* game = nullptr;
     LevelManager* levels = nullptr;
     SuccessPanel* success = nullptr;
@@ -58,6 +67,7 @@ class RewardsWorld : public ShopWorld {
 
     explicit RewardsWorld(const std::filesystem::path& dataRoot) : ShopWorld(dataRoot) {}
     ~RewardsWorld() {
+        MonetizationManager::rewardedButtons.clear();
         if (GameManager::Instance == game) GameManager::Instance = nullptr;
     }
 
@@ -74,6 +84,11 @@ class RewardsWorld : public ShopWorld {
         SceneObject* managers = scene.CreateObject("Managers");
         managers->SetActive(false);
         levels = managers->AddComponent<LevelManager>();
+        MonetizationManager::rewardedButtons.clear();
+        SceneObject* adsObject = scene.CreateObject("MonetizationManager");
+        adsObject->SetActive(false);
+        adsObject->AddComponent<MonetizationManager>()->rewardedAdUnitId = RewardedUnit;
+        adsObject->SetActive(true);
 
         Transform& ui = controller->ScreenOffset->GetTransform();
         title = &AddPanel(UIPanelName::TITLE_SCREEN);
@@ -98,6 +113,15 @@ class RewardsWorld : public ShopWorld {
         Open();
         controller->ShowPanelInstantly(UIPanelName::TITLE_SCREEN);
         Step();
+        ads.CompleteInitialization();
+        ads.FinishLoad(ads.rewardedEvents, RewardedUnit);
+        Seconds(0.5f); // the controller's next look finds the ad ready
+    }
+    // The rewarded ad asked for by a button is watched to its end.
+    void WatchAd() {
+        ads.Watch(RewardedUnit);
+        Step(2);
+        ads.FinishLoad(ads.rewardedEvents, RewardedUnit); // the next one, loaded
     }
 
     MysteryManager& Gifts() const { return *MysteryManager::Instance(); }

@@ -293,6 +293,7 @@ void HumanBot::PressMenus() {
     if (Now() < nextMenuAt || Now() - restingSince + 1e-6 < settings.buttonRestSeconds) return;
     if (fingers->TapButton(*name)) {
         ++buttonsTapped;
+        if (Trace::Enabled()) Trace::Record("bot_press", {{"button", *name}});
         restingButton.clear();
         nextMenuAt = Now() + 0.5; // give the screen time to change before looking again
     }

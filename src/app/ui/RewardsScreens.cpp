@@ -1,5 +1,8 @@
 #include "app/ui/RewardsScreens.h"
 
+#include "ads/RB_UnlockDance.h"
+#include "ads/TR_MoreKeysRewardedButton.h"
+
 #include "app/ui/ScreenParts.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -137,7 +140,7 @@ void BuildMystery(Scene& scene, Transform& parent, const RewardsContent& content
     manager->totalStepsToGetGift = content.mystery.totalStepsToGetGift;
     manager->mysteryAnimationTime = content.mystery.mysteryAnimationTime;
 
-    RewardsScreens::BindRewarded(unlock, [] { MysteryManager::Instance()->UnlockMysteryGift(); });
+    RewardsScreens::BindRewarded<RB_UnlockDance>(unlock, "MysteryGift");
     auto leave = [] {
         if (RewardsRoute* route = RewardsRoute::Instance) route->AfterGift();
     };
@@ -236,8 +239,7 @@ void BuildTreasureRoom(Scene& scene, Transform& parent, const RewardsContent& co
 
     Button& more = P::MakeButton(scene, "MoreKeysButton", d, {0.5f, 0.5f}, ButtonSize, {0, -40},
                                  look.moreKeysText, look.rewardedColor, look.textColor);
-    RewardsScreens::BindRewarded(more,
-                                 [] { TR_KeyManager::Instance()->AddKey(TR_KeyManager::KeysOnOpening); });
+    RewardsScreens::BindRewarded<TR_MoreKeysRewardedButton>(more, "MoreKeys");
     keys->_rewardedButtonMoreKeys = &more.GameObject();
 
     Button& noThanks = P::MakeButton(scene, "TreasureNoThanksButton", d, {0.5f, 0}, {460, 130}, {0, -40},
@@ -303,11 +305,25 @@ TR_RoadToChestRoomOverlay& RewardsScreens::AddRoad(Scene& scene, Transform& menu
     return *overlay;
 }
 
-void RewardsScreens::BindRewarded(Button& button, std::function<void()> reward) {
-    // As a rewarded button does once its ad is watched, it goes away: the reward comes once.
-    button.onClick.AddListener([object = Ref<SceneObject>(&button.GameObject()), reward = std::move(reward)] {
-        if (object) object->SetActive(false);
-        reward();
+namespace {
+// The screens' rewarded buttons give their reward once: the button goes away with it (the ad
+// controller would otherwise offer it again as soon as the next ad is ready).
+template <class B> class OnceRewarded : public B {
+  public:
+    void CollectReward() override {
+        B::CollectReward();
+        this->GameObject().SetActive(false);
+    }
+};
+} // namespace
+
+template <class B> void RewardsScreens::BindRewarded(Button& button, const std::string& placement) {
+    auto* rewarded = button.GameObject().AddComponent<OnceRewarded<B>>();
+    rewarded->buttonPlay = &button;
+    // Pressable once the ad controller finds a rewarded ad ready.
+    button.interactable = false;
+    button.onClick.AddListener([r = Ref<OnceRewarded<B>>(rewarded), placement] {
+        if (r) r->ShowRewardedVideo(placement);
     });
 }
 

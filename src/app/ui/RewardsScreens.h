@@ -11,6 +11,7 @@
 #include "app/content/RewardsContent.h"
 
 #include <functional>
+#include <string>
 
 namespace ps {
 
@@ -37,9 +38,9 @@ class RewardsScreens {
     static TR_RoadToChestRoomOverlay& AddRoad(Scene& scene, Transform& menuView,
                                               const RewardsContent& content);
 
-    // A button whose reward comes after a rewarded ad. The ad buttons are not in the game yet:
-    // until they are, the press grants the reward at once.
-    static void BindRewarded(Button& button, std::function<void()> reward);
+    // A button whose reward comes after a rewarded ad: a rewarded button of kind B on it, the
+    // press asking the ad controller for an ad under that placement name.
+    template <class B> static void BindRewarded(Button& button, const std::string& placement);
 };
 
 } // namespace ps

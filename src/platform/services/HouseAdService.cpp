@@ -237,7 +237,10 @@ void HouseAdService::BuildOverlay(Showing& ad) {
         ad.progress = bar;
     }
 
-    Image* face = Element(scene, CloseButtonName, t, {0.5f, 0}, {620, 150}, {0, 230}).AddComponent<Image>();
+    // A rewarded ad's button skips it (no reward) until the reward is earned, then closes it; its
+    // name says which, so whoever presses by name knows what the press does.
+    Image* face = Element(scene, rewarded ? SkipButtonName : CloseButtonName, t, {0.5f, 0}, {620, 150}, {0, 230})
+                      .AddComponent<Image>();
     face->color = rewarded ? Color(0.35f, 0.38f, 0.48f, 1) : Color(0.24f, 0.68f, 0.36f, 1);
     face->sprite = "RoundedRect:30";
     Button* close = face->GameObject().AddComponent<Button>();
@@ -266,6 +269,7 @@ void HouseAdService::UpdateOverlay(Showing& ad) {
     if (left <= 0 && !ad.rewarded) {
         ad.rewarded = true;
         if (Text* c = ad.closeCaption.Get()) c->text = "Close";
+        if (Button* b = ad.close.Get()) b->GameObject().name = CloseButtonName;
         rewardedEvents.rewardReceived.Raise(ad.unit);
     }
 }

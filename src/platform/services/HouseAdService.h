@@ -40,6 +40,7 @@ class HouseAdService final : public IAdService {
     };
 
     static constexpr const char* CloseButtonName = "AdCloseButton";
+    static constexpr const char* SkipButtonName = "AdSkipButton"; // a rewarded ad's, before its reward
     static constexpr std::size_t SdkKeyLength = 86;
 
     HouseAdService() = default;

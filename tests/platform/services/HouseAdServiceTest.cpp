@@ -120,7 +120,9 @@ TEST(HouseAds, ARewardedAdRewardsOnlyWhenWatchedToItsEnd) {
         h.ads.ShowRewardedAd("rew");
         h.world.Seconds(watch ? 3.1f : 1.0f);
         EXPECT_EQ(h.Heard("rewarded.reward:rew"), watch);
-        ASSERT_TRUE(h.Tap(HouseAdService::CloseButtonName)); // closing early is always allowed
+        // Closing early is always allowed: the button skips (no reward) until the reward is earned.
+        EXPECT_FALSE(h.Tap(watch ? HouseAdService::SkipButtonName : HouseAdService::CloseButtonName));
+        ASSERT_TRUE(h.Tap(watch ? HouseAdService::CloseButtonName : HouseAdService::SkipButtonName));
         EXPECT_TRUE(h.Heard("rewarded.hidden:rew"));
         EXPECT_EQ(std::count(h.heard.begin(), h.heard.end(), "rewarded.reward:rew"), watch ? 1 : 0);
     }
