@@ -6,15 +6,27 @@
 // could be shown). Subclasses say what is granted.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
 
 #include <string>
 
 namespace ps {
 
-class Button;
-
 class RewardedButton : public Component {
   public:
+    // A rewarded button of kind B on `button`'s object, pressable once the ad controller finds a
+    // rewarded ad ready; a press asks for an ad under `placement`.
+    template <class B> static B& Attach(Button& button, std::string placement) {
+        auto* rewarded = button.GameObject().AddComponent<B>();
+        rewarded->buttonPlay = &button;
+        button.interactable = false;
+        button.onClick.AddListener([r = Ref<B>(rewarded), placement = std::move(placement)] {
+            if (r) r->ShowRewardedVideo(placement);
+        });
+        return *rewarded;
+    }
+
     Ref<Button> buttonPlay;
     bool inited = false;
 

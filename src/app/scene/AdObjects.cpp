@@ -3,12 +3,12 @@
 #include "ads/MonetizationManager.h"
 #include "ads/Rewarded_X2Currency.h"
 #include "app/content/AdsContent.h"
+#include "app/ui/ScreenParts.h"
 #include "platform/content/ContentReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/AdService.h"
-#include "platform/ui/Button.h"
 #include "screens/SuccessPanel.h"
 
 namespace ps {
@@ -50,15 +50,9 @@ void AdObjects::Build(Scene& scene, const ContentDocument& content, SuccessPanel
     SceneObject* doubled = success->CollectButtonDouble.Get();
     Button* press = doubled ? doubled->GetComponent<Button>() : nullptr;
     if (!press) return;
-    auto* rewarded = doubled->AddComponent<Rewarded_X2Currency>();
-    rewarded->buttonPlay = press;
-    rewarded->panel = success;
-    // Pressable only while a rewarded ad is ready (the controller switches it).
-    press->interactable = false;
+    RewardedButton::Attach<Rewarded_X2Currency>(*press, settings.doubleGoldPlacement).panel = success;
+    ScreenParts::RewardedMark(scene, *press);
     doubled->SetActive(true);
-    press->onClick.AddListener([button = Ref<Rewarded_X2Currency>(rewarded), placement = settings.doubleGoldPlacement] {
-        if (button) button->ShowRewardedVideo(placement);
-    });
 }
 
 } // namespace ps

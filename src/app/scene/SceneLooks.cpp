@@ -88,11 +88,13 @@ void SceneLooks::DefinePictures(SpriteLibrary& library) {
     for (const Icon& icon : Icons)
         library.Define(std::string(icon.sprite), UiIcon(icon.drawing));
     library.Define(std::string(BackPicture), Back());
-    // Plain shapes the screens tint (ScreenParts::Coin's star).
-    ProceduralPicture::Recipe star;
-    star.drawing = Drawing::Star;
-    star.outline = Color::Clear();
-    library.Define("Star", star);
+    // Plain shapes the screens tint (ScreenParts::Coin's star, the rewarded buttons' play sign).
+    for (const Drawing drawing : {Drawing::Star, Drawing::Play}) {
+        ProceduralPicture::Recipe plain;
+        plain.drawing = drawing;
+        plain.outline = Color::Clear();
+        library.Define(std::string(ProceduralPicture::Name(drawing)), plain);
+    }
 }
 
 SceneLooks SceneLooks::Make(const SceneContent& content) {

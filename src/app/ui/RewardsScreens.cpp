@@ -140,7 +140,7 @@ void BuildMystery(Scene& scene, Transform& parent, const RewardsContent& content
     manager->totalStepsToGetGift = content.mystery.totalStepsToGetGift;
     manager->mysteryAnimationTime = content.mystery.mysteryAnimationTime;
 
-    RewardsScreens::BindRewarded<RB_UnlockDance>(unlock, "MysteryGift");
+    RewardsScreens::BindRewarded<RB_UnlockDance>(scene, unlock, "MysteryGift");
     auto leave = [] {
         if (RewardsRoute* route = RewardsRoute::Instance) route->AfterGift();
     };
@@ -239,7 +239,7 @@ void BuildTreasureRoom(Scene& scene, Transform& parent, const RewardsContent& co
 
     Button& more = P::MakeButton(scene, "MoreKeysButton", d, {0.5f, 0.5f}, ButtonSize, {0, -40},
                                  look.moreKeysText, look.rewardedColor, look.textColor);
-    RewardsScreens::BindRewarded<TR_MoreKeysRewardedButton>(more, "MoreKeys");
+    RewardsScreens::BindRewarded<TR_MoreKeysRewardedButton>(scene, more, "MoreKeys");
     keys->_rewardedButtonMoreKeys = &more.GameObject();
 
     Button& noThanks = P::MakeButton(scene, "TreasureNoThanksButton", d, {0.5f, 0}, {460, 130}, {0, -40},
@@ -317,14 +317,9 @@ template <class B> class OnceRewarded : public B {
 };
 } // namespace
 
-template <class B> void RewardsScreens::BindRewarded(Button& button, const std::string& placement) {
-    auto* rewarded = button.GameObject().AddComponent<OnceRewarded<B>>();
-    rewarded->buttonPlay = &button;
-    // Pressable once the ad controller finds a rewarded ad ready.
-    button.interactable = false;
-    button.onClick.AddListener([r = Ref<OnceRewarded<B>>(rewarded), placement] {
-        if (r) r->ShowRewardedVideo(placement);
-    });
+template <class B> void RewardsScreens::BindRewarded(Scene& scene, Button& button, const std::string& placement) {
+    RewardedButton::Attach<OnceRewarded<B>>(button, placement);
+    P::RewardedMark(scene, button);
 }
 
 } // namespace ps

@@ -38,9 +38,9 @@ class RewardsScreens {
     static TR_RoadToChestRoomOverlay& AddRoad(Scene& scene, Transform& menuView,
                                               const RewardsContent& content);
 
-    // A button whose reward comes after a rewarded ad: a rewarded button of kind B on it, the
-    // press asking the ad controller for an ad under that placement name.
-    template <class B> static void BindRewarded(Button& button, const std::string& placement);
+    // A button whose reward comes once, after a rewarded ad: a rewarded button of kind B on it
+    // (RewardedButton::Attach) that hides it with its reward, and the rewarded mark.
+    template <class B> static void BindRewarded(Scene& scene, Button& button, const std::string& placement);
 };
 
 } // namespace ps

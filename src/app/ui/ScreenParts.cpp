@@ -159,4 +159,21 @@ Button& ScreenParts::MakeButton(Scene& scene, const std::string& name, Transform
     return *button;
 }
 
+void ScreenParts::RewardedMark(Scene& scene, Button& button) {
+    SceneObject& lip = button.GameObject();
+    const Vec2 size = RectTransform::Of(lip).SizeDelta();
+    const float lipHeight = std::round(size.y * LipShare);
+    const float mark = std::round((size.y - lipHeight) * 0.5f);
+    const float inset = std::round(mark * 0.4f);
+    Picture(scene, "RewardedMark", lip.GetTransform(), {0, 0.5f}, {0, 0.5f}, {mark, mark},
+            {inset, lipHeight * 0.5f}, Color::White(), "Play");
+    if (Transform* caption = lip.GetTransform().Find(lip.name + "Text")) {
+        RectTransform& r = RectTransform::Of(caption->Object());
+        const float taken = inset + mark;
+        r.SetSizeDelta({size.x - 2 * taken, r.SizeDelta().y});
+        r.SetAnchoredPosition({taken * 0.5f, r.AnchoredPosition().y});
+        if (Text* text = caption->Object().GetComponent<Text>()) OneLine(*text);
+    }
+}
+
 } // namespace ps

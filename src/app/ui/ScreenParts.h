@@ -82,6 +82,9 @@ class ScreenParts {
     static Button& MakeButton(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
                               Vec2 size, Vec2 position, const std::string& caption, const Color& color,
                               const Color& textColor);
+    // The mark of a button that plays a rewarded ad: a white play sign at its left end, its
+    // caption moved into what the mark leaves.
+    static void RewardedMark(Scene& scene, Button& button);
 };
 
 } // namespace ps

@@ -190,6 +190,12 @@ float Star(Vec2 p) {
     return Polygon(p, {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]}) - 0.01f;
 }
 
+float Play(Vec2 p) {
+    const float disc = Circle(p, {0.5f, 0.5f}, 0.46f);
+    const float sign = Polygon(p, {{0.4f, 0.3f}, {0.73f, 0.5f}, {0.4f, 0.7f}}) - 0.03f;
+    return Cut(disc, sign);
+}
+
 float Diamond(Vec2 p) {
     return Polygon(p, {{0.5f, 0.22f}, {0.78f, 0.5f}, {0.5f, 0.78f}, {0.22f, 0.5f}}) - 0.02f;
 }
@@ -218,7 +224,7 @@ constexpr Named Names[] = {
     {D::None, "None"},           {D::Flame, "Flame"}, {D::Bolt, "Bolt"},       {D::Arrow, "Arrow"},
     {D::Drop, "Drop"},           {D::Heart, "Heart"}, {D::Shield, "Shield"},   {D::Skull, "Skull"},
     {D::Snowflake, "Snowflake"}, {D::Sword, "Sword"}, {D::Bone, "Bone"},       {D::Helmet, "Helmet"},
-    {D::Star, "Star"},           {D::Dot, "Dot"},     {D::Diamond, "Diamond"},
+    {D::Star, "Star"},           {D::Dot, "Dot"},     {D::Diamond, "Diamond"}, {D::Play, "Play"},
 };
 
 } // namespace
@@ -255,6 +261,8 @@ float ProceduralPicture::Distance(Drawing drawing, Vec2 p) {
         return Circle(p, {0.5f, 0.5f}, 0.2f);
     case D::Diamond:
         return Diamond(p);
+    case D::Play:
+        return Play(p);
     }
     return 1e9f;
 }

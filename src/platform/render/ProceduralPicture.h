@@ -29,6 +29,7 @@ class ProceduralPicture {
         Star,
         Dot,
         Diamond, // the tiles' backs
+        Play,    // a disc with a play sign cut out: the mark of a button that plays an ad
     };
 
     struct Recipe {
