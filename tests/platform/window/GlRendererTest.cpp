@@ -6,6 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/UISystem.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 
@@ -52,8 +53,8 @@ TEST(GlRendererTest, DrawsTheBoxOnTheSkyWithTheUiOnTopIntoAScreenshot) {
     Text& label = world.MakeText("Label", {0.5f, 0}, {0.5f, 0}, {900, 200}, "PAIR SIEGE", 110);
     label.color = Color::White();
 
-    const auto file = std::filesystem::path(::testing::TempDir()) / "gl_renderer_scene.png";
-    std::filesystem::remove(file);
+    const test::TempFolder folder;
+    const auto file = folder / "gl_renderer_scene.png";
     WindowDriver::Options options;
     options.fixedFrameLength = 1.0f / 60;
     options.screenshot = {file, 2};

@@ -1,4 +1,5 @@
 #include "platform/render/gl/PngFile.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,8 @@ TEST(PngFileTest, PicturesSurviveTheRoundTripAcrossManyStoredBlocks) {
 }
 
 TEST(PngFileTest, WritesAFileThatStartsLikeEveryPng) {
-    const auto path = std::filesystem::path(::testing::TempDir()) / "png_file_test.png";
+    const test::TempFolder folder;
+    const auto path = folder / "png_file_test.png";
     ASSERT_TRUE(PngFile::Write(path, Gradient(16, 9)));
     std::ifstream in(path, std::ios::binary);
     char head[16] = {};

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/UISystem.h"
+#include "support/TempFolder.h"
 
 #include <SDL.h>
 
@@ -36,14 +37,8 @@ void PushKey(SDL_Keycode key) {
 
 struct WindowDriverTest : ::testing::Test {
     GlTestWorld world;
-    std::filesystem::path folder;
-
-    void SetUp() override {
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
+    TempFolder temp;
+    const std::filesystem::path folder = temp.Path();
     WindowDriver::Result Run(std::uint64_t frames, WindowDriver::Options options = {}) {
         options.frames = frames;
         options.fixedFrameLength = 1.0f / 60;
@@ -181,9 +176,8 @@ TEST(ScreenshotNameTest, NamesCarryTheLocalTimeAndNeverOverwrite) {
     const auto when = std::chrono::system_clock::from_time_t(timegm(&t));
     EXPECT_EQ(WindowDriver::ScreenshotName(when), "screenshot-20240305-070809.png");
 
-    const auto folder = std::filesystem::path(::testing::TempDir()) / "screenshot_names";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const TempFolder temp;
+    const std::filesystem::path& folder = temp.Path();
     EXPECT_EQ(WindowDriver::ScreenshotPath(folder, when).filename(), "screenshot-20240305-070809.png");
     std::ofstream(folder / "screenshot-20240305-070809.png") << "x";
     std::ofstream(folder / "screenshot-20240305-070809-2.png") << "x";

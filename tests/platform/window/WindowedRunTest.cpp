@@ -3,6 +3,7 @@
 #include "app/ChildProcess.h"
 #include "platform/render/gl/PngFile.h"
 #include "platform/window/Window.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,7 @@ TEST(WindowedRunTest, TheCommandOpensTheWindowAndWritesTheScriptedScreenshot) {
         hidden.hidden = true;
         if (!probe.Open(hidden, error)) GTEST_SKIP() << "no display to open a window on: " << error;
     }
-    const auto folder = std::filesystem::path(::testing::TempDir()) / "windowed_run";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const test::TempFolder folder;
     const auto shot = folder / "shot.png";
     ChildProcess child({"--data-dir", (folder / "data").string(), "--seed", "7", "--frames", "3",
                         "--screenshot", shot.string()});
