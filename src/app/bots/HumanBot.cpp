@@ -80,6 +80,7 @@ void HumanBot::OnSceneUnloaded() {
     planned = false;
     nextActionAt = -1;
     nextMenuAt = 0;
+    nextMenuLookAt = 0;
     restingButton.clear();
     firstMouve = true;
     currentPourcent = 100;
@@ -275,10 +276,16 @@ bool HumanBot::TapTile(Tile& tile) {
 }
 
 void HumanBot::PressMenus() {
-    if (fingers->Busy()) return;
+    if (fingers->Busy() || Now() + 1e-6 < nextMenuLookAt) return;
+    nextMenuLookAt = Now() + settings.menuLookSeconds;
     const UiQuery query(*engine);
-    const auto name = std::find_if(settings.menuButtons.begin(), settings.menuButtons.end(),
-                                   [&](const std::string& n) { return fingers->IsButtonTappable(n); });
+    // The first of the listed buttons that a press would reach, all looked up in one pass.
+    const std::vector<Button*> buttons = query.FindButtons(settings.menuButtons);
+    auto name = settings.menuButtons.begin();
+    for (Button* button : buttons) {
+        if (button && query.IsTappable(*button)) break;
+        ++name;
+    }
     if (name == settings.menuButtons.end()) {
         restingButton.clear();
         return;

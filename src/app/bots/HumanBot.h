@@ -50,6 +50,9 @@ class HumanBot : public EngineSystem {
         // screen unchanged for this long (not while it grows in, nor while the screen under it
         // still counts).
         float buttonRestSeconds = 0.2f;
+        // The menus are looked over this often (a glance, not every frame: looking costs a pass
+        // over the scene's objects).
+        float menuLookSeconds = 0.1f;
     };
 
     // "random", "perfect" or "tier:NAME" (NAME a typeIA enumerator: Beginner, Meduim, Strong,
@@ -95,6 +98,7 @@ class HumanBot : public EngineSystem {
     bool planned = false;        // the current move has been decided (tier policy)
     double nextActionAt = -1;    // game time of the next tap; < 0: not scheduled yet
     double nextMenuAt = 0;       // menu presses wait for the screen they open
+    double nextMenuLookAt = 0;   // the next glance over the menus
     std::string restingButton;   // the button whose rest is being watched
     UIRect restingRect;          // ... where it was on the screen
     double restingSince = 0;     // ... since then

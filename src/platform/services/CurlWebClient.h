@@ -1,5 +1,6 @@
 #pragma once
-// The real web client: libcurl on one worker thread of its own, requests answered in order.
+// The real web client: libcurl (opened with the first request) on one worker thread of its own,
+// requests answered in order.
 // Only https addresses go out (certificates checked); plain http is accepted for this machine
 // only (127.0.0.1, ::1, localhost), which is what the tests' loopback servers speak.
 #include "platform/services/IWebClient.h"

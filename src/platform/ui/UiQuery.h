@@ -6,7 +6,10 @@
 #include "platform/ui/UIRect.h"
 
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace ps {
 
@@ -22,6 +25,8 @@ class UiQuery {
     SceneObject* FindElement(std::string_view objectName) const;
     // The first active object of that name that has a Button.
     Button* FindButton(std::string_view objectName) const;
+    // FindButton for each name, in one pass over the scene; null where there is none.
+    std::vector<Button*> FindButtons(std::span<const std::string> objectNames) const;
 
     std::optional<UIRect> ScreenRect(std::string_view objectName) const;
     std::optional<Vec2> ScreenCenter(std::string_view objectName) const;
@@ -30,6 +35,7 @@ class UiQuery {
     // True when the button is interactable and a press at its centre would reach it (nothing
     // covers it).
     bool IsTappable(std::string_view buttonName) const;
+    bool IsTappable(Button& button) const;
 
   private:
     Engine* engine;

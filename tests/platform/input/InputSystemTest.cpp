@@ -65,6 +65,24 @@ TEST_F(InputSystemTest, TapOnAButtonClicksOnceAndATapElsewhereReachesThePlayArea
     EXPECT_EQ(clicks, 1);
 }
 
+// The bots' one-pass lookup finds what FindButton finds for each name: the first active object
+// of the name with a button, past a plain element and a switched-off button of the same name.
+TEST_F(InputSystemTest, FindButtonsLooksUpEveryNameLikeFindButton) {
+    world.Element("Collect", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100});
+    Button& hidden = world.MakeButton("Collect", nullptr, {0.5f, 0.5f}, {100, 100}, {0, 0});
+    hidden.GameObject().SetActive(false);
+    Button& collect = world.MakeButton("Collect", nullptr, {0.5f, 0.5f}, {100, 100}, {0, 0});
+    world.MakeButton("Collect", nullptr, {0.5f, 0.5f}, {100, 100}, {0, 0}); // a later one
+    world.Step();
+
+    const UiQuery query(world.engine);
+    const std::vector<std::string> names{"Missing", "Collect", "Play"};
+    const std::vector<Button*> found = query.FindButtons(names);
+    EXPECT_EQ(found, (std::vector<Button*>{nullptr, &collect, &play}));
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(found[i], query.FindButton(names[i])) << names[i];
+}
+
 TEST_F(InputSystemTest, DragOnThePlayAreaFollowsThePressWhereverItGoes) {
     // Starts on the play area and ends over the button: the press stays the play area's.
     world.Bot().Drag({540, 1000}, {540, 1536}, 4);
