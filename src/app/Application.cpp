@@ -8,6 +8,8 @@
 #include "app/MatchRecorder.h"
 #include "app/StopSignal.h"
 #include "app/bots/HumanBot.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SdlAudioOutput.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentSchema.h"
 #include "platform/core/Engine.h"
@@ -103,6 +105,13 @@ int RunWindowed(const RunOptions& options) {
         session.Finish(0, 0);
         return 1;
     }
+    // A machine without a sound card plays silent, the rest of the game unchanged.
+    SdlAudioOutput speakers;
+    AudioSystem& audio = session.GetEngine().GetSystem<AudioSystem>();
+    if (speakers.Open(error))
+        audio.SetOutput(&speakers);
+    else
+        Log::Warning("no sound: {}", error);
     StopSignal stopSignal;
     const std::function<bool()> stop = SetUpPlay(session, options, recorder, report);
     WindowDriver::Options run;
@@ -114,6 +123,7 @@ int RunWindowed(const RunOptions& options) {
     if (result.windowClosed) Log::Info("window closed at frame {}", result.frames);
     if (StopSignal::Requested()) Log::Info("stopped by a signal at frame {}", result.frames);
     ReportMatches(session, recorder, report);
+    audio.SetOutput(nullptr);
     session.Finish(result.frames, result.gameSeconds);
     return options.screenshot.empty() || result.screenshotWritten ? 0 : 1;
 }

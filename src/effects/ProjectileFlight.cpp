@@ -5,6 +5,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/tween/Tweens.h"
+#include "screens/GameSounds.h"
 
 #include <glm/geometric.hpp>
 
@@ -46,6 +47,7 @@ std::shared_ptr<ProjectileFlight> ProjectileFlight::Launch(Player& thrower, Tile
         flight->projectile =
             Instantiate(projectileTemplate, flight->curve.BezierPositionD2(0), Quat{1, 0, 0, 0}, nullptr);
     flight->TraceFlight("projectile_launch");
+    GameSounds::Play(GameSounds::Throw);
 
     // Not linked to any object: the shot lands even when its tile, or its board, is long gone.
     flight->tween = Tweens::To([flight] { return flight->progress; },

@@ -3,6 +3,7 @@
 #include "effects/Unit.h"
 #include "match/Player.h"
 #include "platform/core/Trace.h"
+#include "screens/GameSounds.h"
 
 namespace ps {
 
@@ -14,7 +15,10 @@ void Spawn_Tile::PlayEffect(Player* thrower, bool playEffectFinal) {
     if (sides.empty()) return;
     const std::size_t before = thrower->listUnit.size();
     thrower->SpawnUnit(unitToSpawn, sides, -valueToEditLife);
-    if (thrower->listUnit.size() > before) TraceSpawn(thrower);
+    if (thrower->listUnit.size() > before) {
+        GameSounds::Play(GameSounds::UnitSpawn);
+        TraceSpawn(thrower);
+    }
 }
 
 std::int32_t Spawn_Tile::DMGDeal() {

@@ -11,6 +11,7 @@
 #include "platform/render/SplinePath.h"
 #include "platform/tween/Tweens.h"
 #include "screens/VibrationManager.h"
+#include "screens/GameSounds.h"
 
 #include <glm/geometric.hpp>
 
@@ -157,6 +158,7 @@ void Unit::DestroyUnitAlone() {
     }
     dieEffect.Reset();
     VibrationManager::VibrateHeavy();
+    GameSounds::Play(GameSounds::UnitStrike);
     Destroy(&GameObject());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "screens/UIController.h"
 #include "screens/VibrationManager.h"
+#include "screens/GameSounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +76,7 @@ void BoardManager::InitBoard() {
     const int H = static_cast<int>(currentSizeBoard.y);
     if (Trace::Enabled())
         Trace::Record("round_start", {{"number", currentManche}, {"columns", W}, {"rows", H}});
+    GameSounds::Play(GameSounds::RoundStart);
 
     listIndexSprites.clear();
     const int n = static_cast<int>(currentSizeBoard.x * currentSizeBoard.y);
@@ -208,6 +210,7 @@ void BoardManager::CheckScore() {
                       {{"side", thrower && thrower->IsHuman() ? "player" : "opponent"},
                        {"kinds", {EnumName(move[0]->type), EnumName(move[1]->type)}}});
     if (!isPair) {
+        GameSounds::Play(GameSounds::PairMissed);
         for (Tile* t : move)
             t->Vibrate();
         Invoke("ReturnNotSameTiles", delayWrongTiles);
@@ -215,6 +218,7 @@ void BoardManager::CheckScore() {
     }
 
     VibrationManager::VibrateSuccess();
+    GameSounds::Play(GameSounds::PairFound);
     for (std::size_t i = 0; i < move.size(); ++i)
         move[i]->ActivateTile(thrower, i == 0);
 

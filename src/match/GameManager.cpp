@@ -18,6 +18,7 @@
 #include "services/AndroidReviewManager.h"
 #include "services/SDKEventManager.h"
 #include "shop/CurrencyManager.h"
+#include "screens/GameSounds.h"
 
 namespace ps {
 
@@ -179,6 +180,7 @@ std::string GameManager::OpponentTierName() const {
 void GameManager::GameOver() {
     SetGameState(GameState::GAME_OVER);
     VibrationManager::VibrateFailure();
+    GameSounds::Play(GameSounds::Defeat);
     SDKEventManager::LevelFailed(OpponentTierName());
     pointRanked = static_cast<std::int32_t>(Random::Range(25.0f, 100.0f));
     if (player && player->currentScore - pointRanked < 0) pointRanked = player->currentScore;
@@ -203,6 +205,7 @@ void GameManager::LevelSuccess() {
     SDKEventManager::LevelSucceed(OpponentTierName());
     if (LevelManager* lm = LevelManager::Instance) lm->LevelUp();
     VibrationManager::VibrateSuccess();
+    GameSounds::Play(GameSounds::Victory);
     if (uiC) uiC->ShowPanel(UIPanelName::LEVEL_SUCCESS, true);
     // Drawn even without a gold manager, so a seed gives the same match either way.
     const std::int32_t gold = static_cast<std::int32_t>(Random::Range(rangeGoldWin.x, rangeGoldWin.y));

@@ -24,6 +24,7 @@
 #include "screens/NameGenerator.h"
 #include "screens/UIController.h"
 #include "screens/VibrationManager.h"
+#include "screens/GameSounds.h"
 
 #include <algorithm>
 
@@ -127,6 +128,7 @@ void Player::EditLife(std::int32_t amountToAdd, bool passThroughProtection) {
     BoardManager* b = boardM ? boardM : BoardManager::instance;
     if (amountToAdd < 0) {
         if (countShield > 0 && !passThroughProtection) {
+            GameSounds::Play(GameSounds::ShieldBlock);
             RemoveShield();
             if (Trace::Enabled())
                 Trace::Record("life_change", {{"side", namePlayer},
@@ -140,9 +142,12 @@ void Player::EditLife(std::int32_t amountToAdd, bool passThroughProtection) {
             if (Camera* cam = Camera::Main())
                 if (CameraShake* shake = cam->GameObject().GetComponent<CameraShake>())
                     shake->InduceStress(0.5f);
+        // Poison has a sound of its own.
+        if (!passThroughProtection) GameSounds::Play(GameSounds::Impact);
     } else if (amountToAdd > 0) {
         if (currentLife == maxLife) return;
         predictionLife += static_cast<float>(amountToAdd);
+        GameSounds::Play(GameSounds::Heal);
     }
 
     if (b && b->dmg && posThrowSpell) {
@@ -169,6 +174,7 @@ bool Player::GonnaDie(std::int32_t dmg) {
 }
 
 void Player::AddShield(const Prefab& shieldTemplate) {
+    GameSounds::Play(GameSounds::Shield);
     if (!currentShield) {
         if (SceneObject* o =
                 Instantiate(shieldTemplate, GetTransform().Position(), Quat{1, 0, 0, 0}, &GetTransform()))
@@ -251,6 +257,7 @@ void Player::PoisonPlayer(std::int32_t dmg, std::int32_t countTurn, const Prefab
 void Player::ManagePoison() {
     if (currentTurnPoison <= 0) return;
     // Poison passes through shield charges.
+    GameSounds::Play(GameSounds::PoisonTick);
     EditLife(-dmgPoison, true);
     --currentTurnPoison;
     if (currentTurnPoison <= 0) {
@@ -273,6 +280,7 @@ void Player::Loose() {
     if (BoardManager* b = boardM ? boardM : BoardManager::instance) b->EndBoard();
     if (SceneObject* o = modelTower.Get()) o->SetActive(false);
     if (SceneObject* o = modelTowerFracture.Get()) o->SetActive(true);
+    GameSounds::Play(GameSounds::TowerCollapse);
     const Vec3 centre = GetTransform().Position();
     for (const Ref<Rigidbody>& rb : rigdFractureTower) {
         if (Rigidbody* r = rb.Get()) {

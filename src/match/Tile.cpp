@@ -7,6 +7,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tweens.h"
 #include "screens/VibrationManager.h"
+#include "screens/GameSounds.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -68,6 +69,7 @@ void Tile::Return(StateTile stateToGO, bool direct, bool player) {
         state = stateToGO;
     } else {
         VibrationManager::VibrateMedium();
+        GameSounds::Play(GameSounds::TileFlip);
         state = StateTile::Turning;
         if (m) {
             Transform& t = m->GetTransform();

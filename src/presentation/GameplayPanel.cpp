@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/VibrationManager.h"
+#include "screens/GameSounds.h"
 
 #include <string>
 
@@ -238,6 +239,7 @@ void GameplayPanel::OnCountdown(float value) {
             DisplayWarningTuto(true);
         } else {
             VibrationManager::VibrateWarning();
+            GameSounds::Play(GameSounds::TimerTick);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 #include "screens/VibrationManager.h"
+#include "screens/GameSounds.h"
 
 #include <string>
 
@@ -86,6 +87,7 @@ void VS_Panel::VSDisplay() {
                           if (!self) return;
                           if (ParticleSystem* poof = self->poofParticule.Get()) poof->Play();
                           VibrationManager::VibrateHeavy();
+                          GameSounds::Play(GameSounds::VersusSlam);
                       });
     emblem->SetActive(true);
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "rewards/MysteryManager.h"
 #include "screens/VibrationManager.h"
+#include "screens/GameSounds.h"
 
 namespace ps {
 
@@ -95,6 +96,7 @@ void MysteryItemPannel::UnlockSequencePartThree() {
     if (ParticleSystem* confetti = _confettiParticles.Get()) confetti->Play();
     MysteryManager::Instance()->OnGiftOpenedSequenceEnded();
     VibrationManager::VibrateSuccess();
+    GameSounds::Play(GameSounds::GiftOpen);
     DisplayContinueButton();
 }
 

@@ -12,6 +12,7 @@
 #include "screens/VibrationManager.h"
 #include "shop/CurrencyManager.h"
 #include "shop/ShopItem_Spawnable.h"
+#include "screens/GameSounds.h"
 
 #include <algorithm>
 
@@ -129,6 +130,7 @@ void TR_Chest::CollectReward() {
     }
     Log::Error("{}", message);
     VibrationManager::VibrateHeavy();
+    GameSounds::Play(GameSounds::ChestOpen);
     TR_KeyManager::Instance()->UseKey();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "screens/VibrationManager.h"
+#include "screens/GameSounds.h"
 
 #include <memory>
 
@@ -35,6 +36,7 @@ void JuicyButton::OnPointerDown() {
     Button* b = button.Get();
     if (!b || !b->IsInteractable()) return;
     VibrationManager::VibrateMedium();
+    GameSounds::Play(GameSounds::Click);
     if (!canScale) return;
     ScaleTo(scaleFactor);
     canScale = false;

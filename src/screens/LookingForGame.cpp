@@ -5,6 +5,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/VS_Panel.h"
 #include "screens/VibrationManager.h"
+#include "screens/GameSounds.h"
 
 #include <charconv>
 #include <cmath>
@@ -56,6 +57,7 @@ void LookingForGame::StopLooking() {
 void LookingForGame::StartGame() {
     if (VS_Panel* intro = VSPanel.Get()) intro->PlayAnimation();
     VibrationManager::VibrateHeavy();
+    GameSounds::Play(GameSounds::OpponentFound);
 }
 
 } // namespace ps

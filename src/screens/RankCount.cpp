@@ -6,6 +6,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 #include "screens/VibrationManager.h"
+#include "screens/GameSounds.h"
 
 #include <string>
 
@@ -37,6 +38,7 @@ void RankCount::Start(int to, float duration) {
                          // On every update once the value has left its start, not once per step.
                          if (value != start) {
                              VibrationManager::VibrateMedium();
+                             GameSounds::PlaySpaced(GameSounds::CountTick, GameSounds::TickSpacing);
                              punchPending = true;
                          }
                          if (Text* t = label.Get()) t->text = std::to_string(value);

@@ -1,6 +1,7 @@
 #include "screens/UserConfig.h"
 
 #include "platform/store/PlayerPrefs.h"
+#include "screens/GameSounds.h"
 
 namespace ps {
 
@@ -17,6 +18,7 @@ bool UserConfig::SoundFX() {
 }
 void UserConfig::SetSoundFX(bool isON) {
     WriteBool(KeySoundFX, isON);
+    GameSounds::ApplySettings(); // heard at once
 }
 
 bool UserConfig::AmbiantSound() {
@@ -24,6 +26,7 @@ bool UserConfig::AmbiantSound() {
 }
 void UserConfig::SetAmbiantSound(bool isON) {
     WriteBool(KeyAmbiantSound, isON);
+    GameSounds::ApplySettings();
 }
 
 bool UserConfig::Vibration() {

@@ -6,6 +6,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 #include "screens/VibrationManager.h"
+#include "screens/GameSounds.h"
 
 #include <string>
 
@@ -43,6 +44,7 @@ void CurrencyManager::AddCurrency(int currencyToAdd, float timeAdd) {
                                    const int n = static_cast<int>(v);
                                    if (n != self->previousValueCurrency) {
                                        VibrationManager::VibrateLight();
+                                       GameSounds::PlaySpaced(GameSounds::Coin, GameSounds::TickSpacing);
                                        self->previousValueCurrency = n;
                                    }
                                    self->UpdateCurrencyText(n);

@@ -11,6 +11,7 @@
 #include "shop/ShopItem.h"
 #include "shop/ShopItem_Spawnable.h"
 #include "shop/ShopTab.h"
+#include "screens/GameSounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -202,6 +203,7 @@ void ShopManager::UnlockItem() {
     const int count = static_cast<int>(_unlockableItems.size());
     ShopItem* item = _unlockableItems[static_cast<std::size_t>(std::max(lastT, 0) % count)].Get();
     if (item) {
+        GameSounds::Play(GameSounds::Unlock);
         item->Unlock();
         item->Select();
         item->TryEquip();

@@ -5,6 +5,7 @@
 #include "app/scene/EffectKindTemplates.h"
 #include "app/scene/EffectTemplates.h"
 #include "app/scene/SceneLooks.h"
+#include "app/scene/SoundLooks.h"
 #include "app/scene/SceneryTemplates.h"
 #include "app/scene/ServiceObjects.h"
 #include "app/scene/TileTemplates.h"
@@ -17,6 +18,7 @@
 #include "match/LevelManager.h"
 #include "match/Player.h"
 #include "match/TilesManager.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -30,6 +32,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SplinePath.h"
 #include "presentation/Decor_Board.h"
+#include "screens/GameSounds.h"
 #include "screens/MenuPanel.h"
 #include "screens/TweenSetup.h"
 #include "screens/VibrationManager.h"
@@ -163,6 +166,8 @@ SceneBuilder::SceneBuilder(const ContentDocument& content)
 void SceneBuilder::Build(Scene& scene) const {
     const SceneContent& c = values;
     const SceneLooks looks = SceneLooks::Make(c);
+    SoundLooks::Define(scene.GetEngine().GetSystem<SoundLibrary>());
+    GameSounds::ApplySettings();
 
     std::vector<std::string> tileLayers = c.match.layerTile;
     for (const std::string& name : tileLayers)

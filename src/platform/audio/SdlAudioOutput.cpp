@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace ps {
@@ -46,8 +48,29 @@ SdlAudioOutput::~SdlAudioOutput() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+namespace {
+
+// Whether asking for a device is worth it: a sound server's socket, a sound card, or a driver
+// chosen by hand. Without any, SDL's ALSA back end fills the console with its failures, and a
+// player on a machine with no sound (a build server, a remote desktop) gains nothing from them.
+bool MachineMayHaveSound() {
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
+    std::error_code ignored;
+    if (std::filesystem::exists("/dev/snd", ignored)) return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+        for (const char* socket : {"pulse/native", "pipewire-0"})
+            if (std::filesystem::exists(std::filesystem::path(runtime) / socket, ignored)) return true;
+    return false;
+}
+
+} // namespace
+
 bool SdlAudioOutput::Open(std::string& error) {
     if (open) return true;
+    if (!MachineMayHaveSound()) {
+        error = "no sound card and no sound server on this machine";
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;
