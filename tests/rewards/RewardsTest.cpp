@@ -119,6 +119,25 @@ TEST_F(RewardsTest, OpeningAFullGiftUnlocksAndEquipsTheNextHiddenHat) {
     EXPECT_EQ(world->Gifts().GiftOnOffer(), world->Find("GiftHat2"));
 }
 
+// An ad closed before its reward opens nothing: the gift stays closed and on offer, and the
+// button comes back with the next ad for another try.
+TEST_F(RewardsTest, ASkippedAdLeavesTheGiftClosedAndTheButtonForAnotherTry) {
+    Built(4);
+    ShowGauge();
+    ASSERT_TRUE(world->Tap("MysteryUnlockButton"));
+    world->ads.Close(world->ads.rewardedEvents, RewardsWorld::RewardedUnit);
+    world->Seconds(1.5f);
+    EXPECT_EQ(PlayerPrefs::GetInt(MysteryManager::LAST_GIFT_INDEX_COUNT, -1), -1);
+    EXPECT_FALSE(world->Find("GiftHat1")->IsUnlocked());
+    EXPECT_EQ(world->Gifts().GiftOnOffer(), world->Find("GiftHat1"));
+
+    world->ads.FinishLoad(world->ads.rewardedEvents, RewardsWorld::RewardedUnit);
+    world->Seconds(0.5f);
+    ASSERT_TRUE(world->Tap("MysteryUnlockButton"));
+    world->WatchAd();
+    EXPECT_EQ(PlayerPrefs::GetInt(MysteryManager::LAST_GIFT_INDEX_COUNT, -1), 0);
+}
+
 // The index counts the gift as opened when the opening starts; the hat itself is only handed
 // over at the reveal, so a game left meanwhile offers the same hat again rather than losing it.
 TEST_F(RewardsTest, LeavingDuringTheOpeningCountsTheGiftButKeepsTheHatOnOffer) {
