@@ -8,8 +8,11 @@
 #include "app/MatchRecorder.h"
 #include "app/StopSignal.h"
 #include "app/bots/HumanBot.h"
+#include "app/scene/SoundLooks.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioOutput.h"
+#include "platform/audio/SoundLibrary.h"
+#include "platform/audio/WavFile.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentSchema.h"
 #include "platform/core/Engine.h"
@@ -17,6 +20,7 @@
 #include "platform/store/DataFolder.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowDriver.h"
+#include "screens/GameSounds.h"
 
 #include <cstdio>
 #include <functional>
@@ -33,6 +37,29 @@ int CheckContent(const std::filesystem::path& path) {
         return 1;
     }
     std::printf("content OK: %zu files\n", document->FileCount());
+    return 0;
+}
+
+// Each of the game's sounds as DIR/<name>.wav.
+int ExportSounds(const std::filesystem::path& folder) {
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    if (made) {
+        std::fprintf(stderr, "pairsiege: cannot make %s: %s\n", folder.string().c_str(), made.message().c_str());
+        return 1;
+    }
+    Engine engine(0);
+    SoundLibrary& library = engine.GetSystem<SoundLibrary>();
+    SoundLooks::Define(library);
+    for (const std::string_view name : GameSounds::All) {
+        const std::filesystem::path file = folder / (std::string(name) + ".wav");
+        const ProceduralSound::Recipe* recipe = library.Find(name);
+        if (!recipe || !WavFile::Write(file, ProceduralSound::Render(*recipe), ProceduralSound::SampleRate)) {
+            std::fprintf(stderr, "pairsiege: cannot write %s\n", file.string().c_str());
+            return 1;
+        }
+        std::printf("%s  %.2f s\n", file.string().c_str(), ProceduralSound::Length(*recipe));
+    }
     return 0;
 }
 
@@ -137,6 +164,8 @@ int RunApplication(int argc, char** argv) {
         return commandLine.ExitCode();
     case CommandLine::Command::CheckContent:
         return CheckContent(commandLine.Options().content);
+    case CommandLine::Command::ExportSounds:
+        return ExportSounds(commandLine.SoundsFolder());
     case CommandLine::Command::Sim:
         return commandLine.Sim().Run(std::cout, std::cerr);
     case CommandLine::Command::Run:

@@ -77,6 +77,12 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
     std::string checkPath;
     check->add_option("PATH", checkPath, "Content folder or file (default: --content)")->type_name("PATH");
 
+    auto* sounds = app.add_subcommand("export-sounds", "Write each of the game's sounds as a WAV file into "
+                                                       "DIR (to listen to them while tuning them) and exit");
+    sounds->add_option("DIR", soundsFolder, "Folder to write into (made when missing)")
+        ->type_name("DIR")
+        ->required();
+
     sim.AddTo(app);
 
     try {
@@ -93,6 +99,7 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
     if (matchesOption->count()) options.matches = matches;
     ParseLogLevel(logLevel, options.logLevel);
     if (sim.Parsed()) return Command::Sim;
+    if (sounds->parsed()) return Command::ExportSounds;
     if (check->parsed()) {
         if (!checkPath.empty()) options.content = checkPath;
         return Command::CheckContent;

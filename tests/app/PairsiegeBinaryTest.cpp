@@ -3,6 +3,7 @@
 #include "app/sim/Simulator.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/store/TempFolder.h"
+#include "screens/GameSounds.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -100,6 +101,32 @@ TEST_F(PairsiegeBinary, CheckContentGivesOneLineWithFileAndPointerForBrokenConte
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_THAT(result.err, HasSubstr("content error: game.json: broken JSON at line 3, column 1"));
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+}
+
+// Every sound the game plays, as a WAV file a sound player opens: its header's size fields
+// agree with the file's, and it holds sound.
+TEST_F(PairsiegeBinary, ExportSoundsWritesEveryGameSoundAsAWavFile) {
+    const Outcome result = Run({"export-sounds", (temp / "sounds").string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    for (const std::string_view name : GameSounds::All) {
+        SCOPED_TRACE(std::string(name));
+        const std::string bytes = TempFolder::ReadBytes(temp / "sounds" / (std::string(name) + ".wav"));
+        ASSERT_GT(bytes.size(), 44u);
+        auto u32 = [&bytes](std::size_t at) {
+            std::uint32_t v = 0;
+            for (int i = 3; i >= 0; --i)
+                v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+            return v;
+        };
+        EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+        EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+        EXPECT_EQ(u32(4), bytes.size() - 8);
+        EXPECT_EQ(u32(24), 44100u);
+        EXPECT_EQ(bytes.substr(36, 4), "data");
+        EXPECT_EQ(u32(40), bytes.size() - 44);
+        EXPECT_NE(bytes.find_first_not_of('\0', 44), std::string::npos) << "not silent";
+    }
+    EXPECT_EQ(Run({"export-sounds"}).exitCode, 106) << "the folder is required";
 }
 
 TEST_F(PairsiegeBinary, HeadlessRunWritesATraceOfJsonLinesFromStartToEnd) {
