@@ -8,6 +8,12 @@
 namespace ps {
 
 class Bezier {
+    // Control points a constructor does not take stay at zero.
+    Vec3 pos1{0, 0, 0};
+    Vec3 pos2{0, 0, 0};
+    Vec3 pos3{0, 0, 0};
+    Vec3 pos4{0, 0, 0};
+
   public:
     // Each constructor samples countPoints points of its own degree into listPoints.
     Bezier(Vec3 _pos1, Vec3 _pos2, Vec3 _pos3, Vec3 _pos4, int countPoints);
@@ -30,11 +36,6 @@ class Bezier {
     std::vector<Vec3> BezierPositionsD3(int countStep) const;
     std::vector<Vec3> BezierPositionsD2(int countStep) const;
     std::vector<Vec3> BezierPositionsD1(int countStep) const;
-
-    Vec3 pos1{0, 0, 0};
-    Vec3 pos2{0, 0, 0};
-    Vec3 pos3{0, 0, 0};
-    Vec3 pos4{0, 0, 0};
 };
 
 } // namespace ps
