@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Animator.h"
 #include "platform/render/MeshRenderer.h"
+#include "rewards/TR_KeyManager.h"
 #include "shop/ItemCategory.h"
 #include "shop/ShopItem_Animation.h"
 #include "shop/ShopItem_Color.h"
@@ -38,8 +39,9 @@ void EquipedItemsDisplayer::UpdatePlayerSkin() {
 }
 
 void EquipedItemsDisplayer::Update() {
-    // Developer shortcut: the shop from anywhere.
+    // Developer shortcuts: the shop, or the treasure room, from anywhere.
     if (Input::GetKeyDown(KeyCode::UpArrow)) ShopManager::Instance()->OpenShop();
+    if (Input::GetKeyDown(KeyCode::P)) TR_KeyManager::Instance()->OpenChestRoom();
 }
 
 } // namespace ps

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "rewards/TR_KeyManager.h"
 #include "shop/EquipableItem.h"
 #include "shop/FigureDance.h"
 #include "shop/ShopItem_Color.h"
@@ -177,6 +178,27 @@ TEST_F(ShopTest, TheTitlesShopButtonOpensTheShopWithItsStageAndBackLeadsToTheTit
     ASSERT_TRUE(world->Tap("CloseShopButton"));
     EXPECT_TRUE(world->Shown(UIPanelName::TITLE_SCREEN));
     EXPECT_FALSE(stage->Object().ActiveSelf());
+}
+
+// Developer keys on the figure: the up arrow opens the shop, P the treasure room.
+TEST_F(ShopTest, TheUpArrowOpensTheShopAndPTheTreasureRoom) {
+    world->Build();
+    int shopOpened = 0;
+    int roomOpened = 0;
+    Subscription a = ShopManager::OnShopOpenedEvent.Subscribe([&] { ++shopOpened; });
+    Subscription b = TR_KeyManager::OnChestRoomOpenedEvent.Subscribe([&] { ++roomOpened; });
+    HeadlessInput& keys = world->engine.GetSystem<HeadlessInput>();
+
+    keys.PressKey(KeyCode::UpArrow);
+    world->Seconds(0.1f);
+    EXPECT_EQ(shopOpened, 1);
+    EXPECT_EQ(roomOpened, 0);
+    EXPECT_TRUE(world->Shown(UIPanelName::SHOP));
+
+    keys.PressKey(KeyCode::P);
+    world->Seconds(0.1f);
+    EXPECT_EQ(shopOpened, 1);
+    EXPECT_EQ(roomOpened, 1);
 }
 
 TEST_F(ShopTest, TheFigureDancesTheChosenDanceAndStandsStillAgainAfterIt) {
