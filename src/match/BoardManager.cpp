@@ -113,10 +113,7 @@ void BoardManager::InitBoard() {
     for (int i = 0; i < W; ++i) {
         for (int j = 0; j < H; ++j) {
             if (listIndexSprites.empty()) break;
-            // GetIndexSprite: a uniformly chosen kind still to deal.
-            const int pick = Random::Range(0, static_cast<int>(listIndexSprites.size()));
-            const typeTiles kind = listIndexSprites[pick];
-            listIndexSprites.erase(listIndexSprites.begin() + pick);
+            const typeTiles kind = GetIndexSprite();
             const Vec3 position{x0 + px * static_cast<float>(i), O.y, z0 + pz * static_cast<float>(j)};
             Tile* tile = tileM->SpawnTile(kind, position, parentTiles.Get());
             if (!tile) continue;
@@ -127,6 +124,14 @@ void BoardManager::InitBoard() {
     }
     indexBring = 0;
     BringTileOnBoard();
+}
+
+typeTiles BoardManager::GetIndexSprite() {
+    if (listIndexSprites.empty()) return typeTiles::NoEffect;
+    const int pick = Random::Range(0, static_cast<int>(listIndexSprites.size()));
+    const typeTiles kind = listIndexSprites[pick];
+    listIndexSprites.erase(listIndexSprites.begin() + pick);
+    return kind;
 }
 
 void BoardManager::BringTileOnBoard() {

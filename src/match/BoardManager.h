@@ -78,6 +78,8 @@ class BoardManager : public Component {
     void Update() override;
 
     void InitBoard();
+    // A uniformly chosen kind still to deal, taken out of listIndexSprites.
+    typeTiles GetIndexSprite();
     void BringTileOnBoard();
     void DisplayManche();
     void StartBoardGame();
