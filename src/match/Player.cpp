@@ -327,17 +327,19 @@ void Player::ChooseTiles() {
     BoardManager* b = boardM ? boardM : BoardManager::instance;
     if (!b) return;
     tileToTurn = 0;
+    std::vector<Tile*> plan;
+    const bool chosen = IAManager::ChooseTiles(stats, firstMouve, currentCombo, currentPourcent, *b, plan);
+    choosenTiles.assign(plan.begin(), plan.end());
     // When the board has no list to give nothing is scheduled and the turn runs out on its timer.
-    if (IAManager::ChooseTiles(stats, firstMouve, currentCombo, currentPourcent, *b, choosenTiles) &&
-        !choosenTiles.empty())
-        Invoke("TurnTiles", IAManager::ThinkingTime(timeThinkingFirstMove));
+    if (chosen && !choosenTiles.empty()) Invoke("TurnTiles", IAManager::ThinkingTime(timeThinkingFirstMove));
 }
 
 void Player::TurnTiles() {
     VibrationManager::VibrateLight();
     BoardManager* b = boardM ? boardM : BoardManager::instance;
+    // A planned tile that is gone turns nothing (Return ignores a null tile).
     if (b && tileToTurn < static_cast<std::int32_t>(choosenTiles.size()))
-        b->Return(choosenTiles[tileToTurn], false);
+        b->Return(choosenTiles[static_cast<std::size_t>(tileToTurn)].Get(), false);
     ++tileToTurn;
     if (tileToTurn < static_cast<std::int32_t>(choosenTiles.size()))
         Invoke("TurnTiles", IAManager::ThinkingTime(timeThinkingSecondMove));

@@ -70,7 +70,8 @@ class Player : public Component {
     float currentPourcent = 100;
 
   private:
-    std::vector<Tile*> choosenTiles;
+    // Handles: a planned tile may be gone before its turn comes (a new board dealt meanwhile).
+    std::vector<Ref<Tile>> choosenTiles;
     std::int32_t tileToTurn = 0;
 
   public:
@@ -136,7 +137,7 @@ class Player : public Component {
     Shield* CurrentShield() const { return currentShield.Get(); }
     SceneObject* EffectPoison() const { return effectPoison.Get(); }
     const PlayerStats& Stats() const { return stats; }
-    const std::vector<Tile*>& ChoosenTiles() const { return choosenTiles; }
+    const std::vector<Ref<Tile>>& ChoosenTiles() const { return choosenTiles; }
     bool FirstMouve() const { return firstMouve; }
 
   private:

@@ -320,5 +320,36 @@ TEST_F(IAManagerTest, PlannedTurnsAreCancelledWhenTheTurnEnds) {
         EXPECT_NE(t->state, Tile::StateTile::Visible);
 }
 
+// A plan names tiles that may be gone before their turn comes (a new board dealt in between,
+// as the developer shortcut does): those turns do nothing, and no tile of the new board turns.
+TEST_F(IAManagerTest, PlannedTilesGoneBeforeTheirTurnAreSkipped) {
+    for (int i = 0; i < 2; ++i) {
+        AddTile(static_cast<typeTiles>(i + 1));
+        AddTile(static_cast<typeTiles>(i + 1));
+    }
+    SceneObject* object = engine.GetScene().CreateObject("Opponent");
+    auto* computer = object->AddComponent<Player>();
+    computer->typePlayer = TypePlayer::Opponent_IA;
+    computer->timeThinkingFirstMove = {1, 1};
+    computer->timeThinkingSecondMove = {1, 1};
+    computer->ChooseTiles();
+    ASSERT_TRUE(computer->IsInvoking("TurnTiles"));
+
+    for (Tile* t : board->listTiles)
+        Destroy(&t->GameObject());
+    board->listTiles.clear();
+    board->listTilesAvailable.clear();
+    engine.Step(1.0f / 60); // the old tiles go at the end of this frame
+    for (int i = 0; i < 2; ++i) {
+        AddTile(static_cast<typeTiles>(i + 1));
+        AddTile(static_cast<typeTiles>(i + 1));
+    }
+    for (int f = 0; f < 3 * 60; ++f)
+        engine.Step(1.0f / 60);
+    EXPECT_EQ(board->CountReturn(), 0);
+    for (Tile* t : board->listTilesAvailable)
+        EXPECT_EQ(t->state, Tile::StateTile::Hide);
+}
+
 } // namespace
 } // namespace ps
