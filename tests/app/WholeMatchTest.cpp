@@ -445,7 +445,9 @@ TEST(WholeMatch, ACareerPlaysThroughTheTitleMatchmakingIntroResultScreensAndRelo
             // A win leads through the mystery gift screen while hats are left to win (the chests
             // give them too) and to the treasure room once the keys are all held; a loss to neither.
             EXPECT_EQ(g.rewardTaps > 0, m.humanWon && (g.giftOnOffer || g.roomShown));
-            if (!m.humanWon) EXPECT_FALSE(g.roomShown);
+            if (!m.humanWon) {
+                EXPECT_FALSE(g.roomShown);
+            }
 
             // The career so far.
             (m.humanWon ? expected.victories : expected.losses) += 1;

@@ -142,7 +142,7 @@ Text& ScreenParts::OneLine(Text& label) {
 
 Button& ScreenParts::MakeButton(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
                                 Vec2 size, Vec2 position, const std::string& caption, const Color& color,
-                                const Color& textColor) {
+                                const Color& textColor, Feel feel) {
     Image& lip = Rect(scene, name, parent, anchor, {0.5f, 0.5f}, size, position, Darker(color, 0.35f));
     const float lipHeight = std::round(size.y * LipShare);
     Image* face =
@@ -153,7 +153,7 @@ Button& ScreenParts::MakeButton(Scene& scene, const std::string& name, Transform
     face->raycastTarget = false;
     Button* button = lip.GameObject().AddComponent<Button>();
     button->targetGraphic = face;
-    lip.GameObject().AddComponent<JuicyButton>();
+    if (feel == Feel::Juicy) lip.GameObject().AddComponent<JuicyButton>();
     Label(scene, name + "Text", lip.GetTransform(), {0.5f, 0.5f}, {size.x, size.y - lipHeight},
           {0, lipHeight * 0.5f}, caption, size.y * 0.42f, textColor);
     return *button;

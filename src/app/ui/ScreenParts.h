@@ -76,12 +76,16 @@ class ScreenParts {
     // The colour with its light scaled down (`by` 0.3 takes 30 % off) or towards white.
     static Color Darker(const Color& c, float by);
     static Color Lighter(const Color& c, float by);
+    // How a button answers a press. Juicy: it shrinks with a bounce and a haptic while held.
+    // Plain: it only tints, for a button whose press gives its own haptic (or, turning
+    // vibration off, none).
+    enum class Feel { Juicy, Plain };
     // A button on its coloured rectangle, its caption a child named name + "Text". The object
     // named `name` is the lip; its child "Face", of the button's colour, is the part tinted
     // when pressed.
     static Button& MakeButton(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
                               Vec2 size, Vec2 position, const std::string& caption, const Color& color,
-                              const Color& textColor);
+                              const Color& textColor, Feel feel = Feel::Juicy);
     // The mark of a button that plays a rewarded ad: a white play sign at its left end, its
     // caption moved into what the mark leaves.
     static void RewardedMark(Scene& scene, Button& button);

@@ -55,7 +55,9 @@ Transform& Row(Scene& scene, const std::string& name, Transform& card, float y, 
 }
 
 template <class T> void IconButton(Scene& scene, const std::string& name, Transform& row) {
-    Button& button = ScreenParts::MakeButton(scene, name, row, {1, 0.5f}, {120, 120}, {-70, 0}, "", Off, Ink);
+    // The toggle gives the press its haptic (vibration turned off: none), so the button has none.
+    Button& button = ScreenParts::MakeButton(scene, name, row, {1, 0.5f}, {120, 120}, {-70, 0}, "", Off, Ink,
+                                             ScreenParts::Feel::Plain);
     Image& icon = ScreenParts::Picture(scene, name + "Icon", button.GameObject().GetTransform(), Centre, Centre,
                                        {96, 96}, {0, 4}, Color::White(), OffPicture);
     auto* toggle = button.GameObject().AddComponent<T>();
