@@ -69,7 +69,8 @@ void Tile::Return(StateTile stateToGO, bool direct, bool player) {
         state = stateToGO;
     } else {
         VibrationManager::VibrateMedium();
-        GameSounds::Play(GameSounds::TileFlip);
+        // A board turning over tile after tile ripples instead of piling up.
+        GameSounds::PlaySpaced(GameSounds::TileFlip, GameSounds::TickSpacing);
         state = StateTile::Turning;
         if (m) {
             Transform& t = m->GetTransform();
