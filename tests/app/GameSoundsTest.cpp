@@ -1,20 +1,15 @@
 // The game's sounds: every name the game plays has a recipe that makes a sound, a whole game is
 // heard (flips, pairs, its result, the buttons, the meadow), and the player's two sound
 // settings silence the effects and the meadow at once and in the games after.
-#include "app/GameSession.h"
-#include "app/MatchCounter.h"
 #include "app/bots/HumanBot.h"
 #include "match/GameManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/FakeAudioOutput.h"
 #include "platform/audio/SoundLibrary.h"
-#include "platform/content/ContentLoader.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Scene.h"
-#include "platform/store/PlayerPrefs.h"
 #include "screens/GameSounds.h"
 #include "screens/UserConfig.h"
-#include "support/TempFolder.h"
+#include "support/ReturningPlayerGame.h"
 
 #include <gtest/gtest.h>
 
@@ -25,40 +20,18 @@
 namespace ps::test {
 namespace {
 
-struct HeardGame {
-    TempFolder temp;
-    GameSession session;
+struct HeardGame : ReturningPlayerGame {
     FakeAudioOutput speakers;
 
-    HeardGame() {
-        RunOptions options;
-        options.headless = true;
-        options.dataDir = (temp / "data").string();
-        options.content = ContentLoader::DefaultFolder();
-        options.seed = 4;
-        options.logLevel = LogLevel::Off;
-        EXPECT_TRUE(session.Start(options));
-        // A player back for another game: the title screen's play button, the search and the
-        // versus intro come before the match.
-        PlayerPrefs::SetInt("KEY_IsTutorial", 1);
-        PlayerPrefs::SetInt("GDPR_hasAsked", 1);
-        Engine().GetScene().RequestReload();
+    HeardGame() : ReturningPlayerGame(4) {
         Audio().SetOutput(&speakers);
         HumanBot::Settings settings;
         std::string error;
         EXPECT_TRUE(HumanBot::ParsePolicy("perfect", settings, error)) << error;
         Engine().GetSystem<HumanBot>().Configure(settings);
     }
-    ~HeardGame() {
-        Audio().SetOutput(nullptr);
-        session.Finish(0, 0);
-    }
-    ps::Engine& Engine() { return session.GetEngine(); }
+    ~HeardGame() { Audio().SetOutput(nullptr); }
     AudioSystem& Audio() { return Engine().GetSystem<AudioSystem>(); }
-    void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
-            Engine().Step(1.0f / 60);
-    }
     // Until the first game has reached its result (at most ten minutes of game time).
     bool PlayToTheResult() {
         for (int frame = 0; frame < 60 * 600; ++frame) {

@@ -1,16 +1,12 @@
 // The title's settings card in the game scene: its icon buttons flip the stored settings, the
 // vibration button buzzes once when it turns vibration on and is silent when it turns it off, and
 // the sound-effects button silences the game's sounds at once.
-#include "app/GameSession.h"
 #include "app/bots/BotInput.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/content/ContentLoader.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Trace.h"
-#include "platform/store/PlayerPrefs.h"
 #include "screens/UserConfig.h"
-#include "support/TempFolder.h"
+#include "support/ReturningPlayerGame.h"
 
 #include <gtest/gtest.h>
 
@@ -24,29 +20,8 @@ struct Haptics final : TraceSink {
     void OnRecord(std::string_view type, const nlohmann::json&) override { count += type == "haptic" ? 1 : 0; }
 };
 
-struct SettingsCard {
-    TempFolder temp;
-    GameSession session;
-
-    SettingsCard() {
-        RunOptions options;
-        options.headless = true;
-        options.dataDir = (temp / "data").string();
-        options.content = ContentLoader::DefaultFolder();
-        options.seed = 2;
-        options.logLevel = LogLevel::Off;
-        EXPECT_TRUE(session.Start(options));
-        PlayerPrefs::SetInt("KEY_IsTutorial", 1); // back for another game: the title comes first
-        PlayerPrefs::SetInt("GDPR_hasAsked", 1);
-        Engine().GetScene().RequestReload();
-        Seconds(1);
-    }
-    ~SettingsCard() { session.Finish(0, 0); }
-    ps::Engine& Engine() { return session.GetEngine(); }
-    void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
-            Engine().Step(1.0f / 60);
-    }
+struct SettingsCard : ReturningPlayerGame {
+    SettingsCard() : ReturningPlayerGame(2) { Seconds(1); }
     // A finger's tap on the named button, and the frames for it to land.
     bool Tap(const char* button) {
         BotInput fingers(Engine());

@@ -3,14 +3,12 @@
 // trace then tells that the matchmaking screen opened. Game and pointer get an X server of their
 // own, so the moved pointer never reaches the windows of tests running beside this one (nor the
 // developer's desktop).
-#include "app/GameSession.h"
-#include "platform/content/ContentLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/RenderState.h"
-#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UISystem.h"
+#include "support/ReturningPlayerGame.h"
 #include "support/TempFolder.h"
 
 #include <fcntl.h>
@@ -187,27 +185,15 @@ std::string GameBinary() {
 // A player back for another game (the tutorial done, so the title screen comes first), and where
 // the title's play button lies in a 540 x 960 window: the game's own layout, measured headless.
 UIRect PrepareReturningPlayer(const std::filesystem::path& dataDir) {
-    RunOptions options;
-    options.dataDir = dataDir.string();
-    options.content = ContentLoader::DefaultFolder();
-    options.seed = 3;
-    options.logLevel = LogLevel::Warning;
-    GameSession session;
-    EXPECT_TRUE(session.Start(options));
-    PlayerPrefs::SetInt("KEY_IsTutorial", 1);
-    PlayerPrefs::SetInt("GDPR_hasAsked", 1); // the consent question was answered before
-    Engine& engine = session.GetEngine();
+    test::ReturningPlayerGame game(3, dataDir);
+    Engine& engine = game.Engine();
     RenderState& screen = engine.GetSystem<RenderState>();
     screen.width = 540;
     screen.height = 960;
-    engine.GetScene().RequestReload();
-    for (int i = 0; i < 60; ++i)
-        engine.Step(1.0f / 60);
+    game.Seconds(1);
     SceneObject* play = engine.GetScene().Find("PlayButton");
     EXPECT_NE(play, nullptr);
-    const UIRect rect = play ? engine.GetSystem<UISystem>().ScreenRectOf(*play) : UIRect{};
-    session.Finish(60, 1);
-    return rect;
+    return play ? engine.GetSystem<UISystem>().ScreenRectOf(*play) : UIRect{};
 }
 
 TEST(RealClickTest, APointerPressFromOutsideOnThePlayButtonOpensMatchmaking) {
