@@ -11,7 +11,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiQuery.h"
+#include "screens/LoopScale.h"
 
 #include <algorithm>
 
@@ -282,17 +284,25 @@ void HumanBot::PressMenus() {
     // The first of the listed buttons that a press would reach, all looked up in one pass.
     const std::vector<Button*> buttons = query.FindButtons(settings.menuButtons);
     auto name = settings.menuButtons.begin();
+    Button* chosen = nullptr;
     for (Button* button : buttons) {
-        if (button && query.IsTappable(*button)) break;
+        if (button && query.IsTappable(*button)) {
+            chosen = button;
+            break;
+        }
         ++name;
     }
-    if (name == settings.menuButtons.end()) {
+    if (!chosen) {
         restingButton.clear();
         return;
     }
     // The rest is watched all along, so a button that came to rest meanwhile is pressed at once.
+    // A button that breathes (an idle pulse on it or a holder) never rests in size: its place is
+    // what must hold still.
     const UIRect rect = query.ScreenRect(*name).value_or(UIRect{});
-    if (*name != restingButton || rect != restingRect) {
+    const bool breathing = chosen->GameObject().GetComponentInParent<LoopScale>() != nullptr;
+    const bool moved = breathing ? rect.Center() != restingRect.Center() : rect != restingRect;
+    if (*name != restingButton || moved) {
         restingButton = *name;
         restingRect = rect;
         restingSince = Now();

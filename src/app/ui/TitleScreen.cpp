@@ -12,6 +12,7 @@
 #include "presentation/InfoPlayerUI.h"
 #include "presentation/VS_Panel.h"
 #include "screens/LookingForGame.h"
+#include "screens/LoopScale.h"
 #include "screens/MenuPanel.h"
 
 namespace ps {
@@ -25,6 +26,9 @@ constexpr float HalfHeight = 700;
 // names and points, which keep to the outer part of each half.
 constexpr float EmblemSize = 260;
 constexpr Color Ink{0.08f, 0.1f, 0.17f, 1};
+// The play button's breath: 4 % larger and back, 0.8 s each way.
+constexpr float PlayPulse = 0.04f;
+constexpr float PlayPulseSeconds = 0.8f;
 
 // One side's half of the intro: its colour, a darker seam along the centre line, the name and,
 // under it, the ranked points on a dark pill. `nameY` is the name's height over the half's middle.
@@ -139,9 +143,15 @@ MenuPanel& TitleScreen::Build(Scene& scene, Transform& parent, const Content& co
                                           {40, 0}, "", 72, content.textColor);
     panel->playerInfo = info;
 
-    Button& play =
-        ScreenParts::MakeButton(scene, "PlayButton", menu.GetTransform(), {0.5f, 0.27f}, {640, 210}, {0, 0},
-                                content.playText, content.buttonColor, content.textColor);
+    // The play button breathes to draw the eye: a slow pulse on a holder, so the squeeze of a
+    // press stays the button's own.
+    SceneObject& breath = ScreenParts::Element(scene, "PlayPulse", menu.GetTransform(), {0.5f, 0.27f}, Centre,
+                                               {640, 210});
+    auto* pulse = breath.AddComponent<LoopScale>();
+    pulse->scaleAmountAdd = {PlayPulse, PlayPulse, 0};
+    pulse->timeMove = PlayPulseSeconds;
+    Button& play = ScreenParts::MakeButton(scene, "PlayButton", breath.GetTransform(), Centre, {640, 210}, {0, 0},
+                                           content.playText, content.buttonColor, content.textColor);
     play.onClick.AddListener([menuPanel = Ref<MenuPanel>(panel)] {
         if (menuPanel) menuPanel->StartLooking();
     });
