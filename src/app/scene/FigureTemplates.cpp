@@ -17,15 +17,6 @@
 namespace ps {
 namespace {
 
-SceneObject* Piece(Scene& scene, std::string name, Transform& parent, MeshRef mesh, MaterialRef material,
-                   const Vec3& position, const Vec3& euler = Vec3(0)) {
-    SceneObject* o = scene.CreateObject(std::move(name), &parent);
-    o->GetTransform().SetLocalPosition(position);
-    o->GetTransform().SetLocalEulerAngles(euler);
-    o->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
-    return o;
-}
-
 constexpr float BodyHeight = 0.5f;
 constexpr float HeadRadius = 0.17f;
 constexpr float HeadY = BodyHeight + 0.2f;
@@ -44,7 +35,7 @@ EquipedItemsDisplayer& FigureTemplates::BuildFigure(Scene& scene, Transform& par
     root->GetTransform().SetLocalScale(Vec3(1.2f));
 
     SceneObject* stage =
-        Piece(scene, "ShopStage", root->GetTransform(), MeshFactory::Cylinder(0.42f, 0.04f, 24),
+        SceneLooks::Piece(scene, "ShopStage", root->GetTransform(), MeshFactory::Cylinder(0.42f, 0.04f, 24),
               SceneLooks::Flat("ShopStage", Color::Hex(0xFFD166)), {0, 0.02f, 0});
     stage->SetActive(false);
 
@@ -52,14 +43,14 @@ EquipedItemsDisplayer& FigureTemplates::BuildFigure(Scene& scene, Transform& par
     SceneObject* body = scene.CreateObject("FigureBody", &root->GetTransform());
     // A material of its own: the worn colour must not tint anything else drawn with a shared one.
     MaterialRef cloth = Material::Create("PlayerFigure_Cloth", Color::Hex(0x2F7DE1));
-    auto* torso = Piece(scene, "Torso", body->GetTransform(), MeshFactory::Capsule(0.16f, BodyHeight, 12, 4),
+    auto* torso = SceneLooks::Piece(scene, "Torso", body->GetTransform(), MeshFactory::Capsule(0.16f, BodyHeight, 12, 4),
                         cloth, {0, BodyHeight * 0.5f + 0.02f, 0})
                       ->GetComponent<MeshRenderer>();
     const MaterialRef skin = SceneLooks::Flat("FigureSkin", Color::Hex(0xF1C7A1));
-    Piece(scene, "Head", body->GetTransform(), MeshFactory::Sphere(HeadRadius, 14, 10), skin, {0, HeadY, 0});
+    SceneLooks::Piece(scene, "Head", body->GetTransform(), MeshFactory::Sphere(HeadRadius, 14, 10), skin, {0, HeadY, 0});
     const MaterialRef dark = SceneLooks::Flat("FigureEyes", Color::Hex(0x22252E));
     for (float side : {-1.0f, 1.0f})
-        Piece(scene, "Eye", body->GetTransform(), MeshFactory::Sphere(0.025f, 6, 4), dark,
+        SceneLooks::Piece(scene, "Eye", body->GetTransform(), MeshFactory::Sphere(0.025f, 6, 4), dark,
               {side * 0.06f, HeadY + 0.03f, HeadRadius * 0.92f});
 
     SceneObject* hatNode = scene.CreateObject("HatNode", &body->GetTransform());
@@ -84,26 +75,26 @@ Prefab FigureTemplates::Hat(const std::string& name, std::string_view shape, con
         const MaterialRef felt = SceneLooks::Flat("Hat_" + name, color);
         const MaterialRef band = SceneLooks::Flat("HatBand", Color::Hex(0x22252E));
         if (kind == "Cone") {
-            Piece(scene, "Cone", t, MeshFactory::Cone(0.14f, 0.34f, 12), felt, {0, 0.17f, 0});
-            Piece(scene, "Pompom", t, MeshFactory::Sphere(0.045f, 8, 6),
+            SceneLooks::Piece(scene, "Cone", t, MeshFactory::Cone(0.14f, 0.34f, 12), felt, {0, 0.17f, 0});
+            SceneLooks::Piece(scene, "Pompom", t, MeshFactory::Sphere(0.045f, 8, 6),
                   SceneLooks::Flat("HatPompom", Color::White()), {0, 0.35f, 0});
         } else if (kind == "TopHat") {
-            Piece(scene, "Brim", t, MeshFactory::Cylinder(0.22f, 0.025f, 16), felt, {0, 0.012f, 0});
-            Piece(scene, "Crown", t, MeshFactory::Cylinder(0.13f, 0.26f, 16), felt, {0, 0.14f, 0});
-            Piece(scene, "Band", t, MeshFactory::Cylinder(0.133f, 0.05f, 16), band, {0, 0.05f, 0});
+            SceneLooks::Piece(scene, "Brim", t, MeshFactory::Cylinder(0.22f, 0.025f, 16), felt, {0, 0.012f, 0});
+            SceneLooks::Piece(scene, "Crown", t, MeshFactory::Cylinder(0.13f, 0.26f, 16), felt, {0, 0.14f, 0});
+            SceneLooks::Piece(scene, "Band", t, MeshFactory::Cylinder(0.133f, 0.05f, 16), band, {0, 0.05f, 0});
         } else if (kind == "Crown") {
-            Piece(scene, "Ring", t, MeshFactory::Cylinder(0.15f, 0.09f, 16, false), felt, {0, 0.045f, 0});
+            SceneLooks::Piece(scene, "Ring", t, MeshFactory::Cylinder(0.15f, 0.09f, 16, false), felt, {0, 0.045f, 0});
             for (int i = 0; i < 5; ++i) {
                 const float a = 2 * math::Pi * static_cast<float>(i) / 5;
-                Piece(scene, "Point", t, MeshFactory::Cone(0.035f, 0.09f, 6), felt,
+                SceneLooks::Piece(scene, "Point", t, MeshFactory::Cone(0.035f, 0.09f, 6), felt,
                       {std::sin(a) * 0.14f, 0.13f, std::cos(a) * 0.14f});
             }
         } else if (kind == "Cap") {
-            Piece(scene, "Dome", t, MeshFactory::Sphere(0.16f, 14, 8), felt, {0, 0.0f, 0});
-            Piece(scene, "Peak", t, MeshFactory::Box(Vec3(0.2f, 0.02f, 0.14f)), felt, {0, 0.02f, 0.17f});
+            SceneLooks::Piece(scene, "Dome", t, MeshFactory::Sphere(0.16f, 14, 8), felt, {0, 0.0f, 0});
+            SceneLooks::Piece(scene, "Peak", t, MeshFactory::Box(Vec3(0.2f, 0.02f, 0.14f)), felt, {0, 0.02f, 0.17f});
         } else {
-            Piece(scene, "Helm", t, MeshFactory::Sphere(0.18f, 14, 8), felt, {0, 0.0f, 0});
-            Piece(scene, "Crest", t, MeshFactory::Box(Vec3(0.03f, 0.12f, 0.26f)), band, {0, 0.17f, 0});
+            SceneLooks::Piece(scene, "Helm", t, MeshFactory::Sphere(0.18f, 14, 8), felt, {0, 0.0f, 0});
+            SceneLooks::Piece(scene, "Crest", t, MeshFactory::Box(Vec3(0.03f, 0.12f, 0.26f)), band, {0, 0.17f, 0});
         }
         return root;
     });

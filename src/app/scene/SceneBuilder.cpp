@@ -44,15 +44,6 @@
 namespace ps {
 namespace {
 
-SceneObject* Shape(Scene& scene, std::string name, Transform& parent, MeshRef mesh, MaterialRef material,
-                   const Vec3& position, const Vec3& euler = Vec3(0)) {
-    SceneObject* o = scene.CreateObject(std::move(name), &parent);
-    o->GetTransform().SetLocalPosition(position);
-    o->GetTransform().SetLocalEulerAngles(euler);
-    o->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
-    return o;
-}
-
 SceneObject* BuildCamera(Scene& scene, const BoardContent::View& view) {
     SceneObject* o = scene.CreateObject("Main Camera");
     o->SetActive(false);
@@ -111,9 +102,9 @@ BoardParts BuildBoard(Scene& scene, const BoardContent& board) {
     const Color inlayColour(std::min(wood.r * 1.3f + 0.05f, 1.0f), std::min(wood.g * 1.3f + 0.05f, 1.0f),
                             std::min(wood.b * 1.3f + 0.05f, 1.0f), 1);
     const float rimHeight = board.boardHeight;
-    SceneObject* rim = Shape(scene, "Rim", base->GetTransform(), MeshFactory::Box(Vec3(1, rimHeight, 1)),
+    SceneObject* rim = SceneLooks::Piece(scene, "Rim", base->GetTransform(), MeshFactory::Box(Vec3(1, rimHeight, 1)),
                              SceneLooks::Flat("BoardBase", wood), {0, rimHeight * 0.5f, 0});
-    SceneObject* inlay = Shape(scene, "Inlay", base->GetTransform(), MeshFactory::Box(Vec3(1, 0.03f, 1)),
+    SceneObject* inlay = SceneLooks::Piece(scene, "Inlay", base->GetTransform(), MeshFactory::Box(Vec3(1, 0.03f, 1)),
                                SceneLooks::Flat("BoardInlay", inlayColour), {0, rimHeight, 0});
     auto* fit = base->AddComponent<BoardBase>();
     fit->parts = {{rim, 0.34f}, {inlay, 0.12f}};

@@ -1,6 +1,9 @@
 #include "app/scene/SceneLooks.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteLibrary.h"
 
 namespace ps {
@@ -56,6 +59,15 @@ ProceduralPicture::Recipe Back() {
 }
 
 } // namespace
+
+SceneObject* SceneLooks::Piece(Scene& scene, std::string name, Transform& parent, MeshRef mesh,
+                               MaterialRef material, const Vec3& position, const Vec3& euler) {
+    SceneObject* o = scene.CreateObject(std::move(name), &parent);
+    o->GetTransform().SetLocalPosition(position);
+    o->GetTransform().SetLocalEulerAngles(euler);
+    o->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    return o;
+}
 
 MaterialRef SceneLooks::Flat(std::string name, const Color& color) {
     MaterialRef m = Material::Create(std::move(name), color);

@@ -9,14 +9,19 @@
 #include "app/content/SceneContent.h"
 #include "match/typeTiles.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/ProceduralPicture.h"
 
 #include <map>
+#include <string>
 #include <string_view>
 
 namespace ps {
 
+class Scene;
+class SceneObject;
 class SpriteLibrary;
+class Transform;
 
 struct SceneLooks {
     MaterialRef tileBody;
@@ -30,6 +35,10 @@ struct SceneLooks {
     static SceneLooks Make(const SceneContent& content);
     // An opaque (or, with alpha below 1, see-through) material of that colour.
     static MaterialRef Flat(std::string name, const Color& color);
+    // One drawn piece of a model: a child of `parent` showing `mesh` in `material`, placed and
+    // turned (Euler degrees) in its parent's space.
+    static SceneObject* Piece(Scene& scene, std::string name, Transform& parent, MeshRef mesh,
+                              MaterialRef material, const Vec3& position, const Vec3& euler = Vec3(0));
     // A kind's face: its colour, with its icon painted on when the icon has a drawing (and
     // the face's picture named in the current engine's library).
     static MaterialRef Face(std::string name, const Color& color, const Color& border,
