@@ -15,6 +15,7 @@
 #include "services/SDKEventManager.h"
 #include "shop/ShopItem_Spawnable.h"
 #include "shop/ShopManager.h"
+#include "screens/GameSounds.h"
 
 #include <cmath>
 #include <string>
@@ -170,6 +171,7 @@ void MysteryManager::LaunchLoopingVibrations(float duration, float frequency) {
 
 void MysteryManager::VibrateLight() {
     VibrationManager::VibrateLight();
+    GameSounds::PlaySpaced(GameSounds::CountTick, GameSounds::TickSpacing); // the gauge fills audibly
 }
 
 void MysteryManager::StopLoopingVibrations() {

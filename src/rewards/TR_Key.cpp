@@ -2,11 +2,13 @@
 
 #include "platform/core/Log.h"
 #include "rewards/TR_KeyManager.h"
+#include "screens/GameSounds.h"
 
 namespace ps {
 
 void TR_Key::RecoltKey() {
     KeyRecoltedAnimation();
+    GameSounds::Play(GameSounds::KeyCollected);
     TR_KeyManager::Instance()->AddKey(1);
 }
 

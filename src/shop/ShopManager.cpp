@@ -185,6 +185,7 @@ void ShopManager::UnlockRandomItem() {
                           const int n = std::max(0, static_cast<int>(t));
                           if (n == self->lastT) return;
                           self->lastT = n;
+                          GameSounds::Play(GameSounds::CountTick); // the draw ticks from item to item
                           if (ShopItem* item =
                                   self->_unlockableItems[static_cast<std::size_t>(n % count)].Get())
                               item->Select();

@@ -143,6 +143,8 @@ void SoundLooks::Define(SoundLibrary& library) {
     define(S::Click, Of({Tone(Wave::Triangle, 620, 420, 0, 0.045f, 0.3f), Hiss(4000, 0, 0.012f, 0.15f)}));
     define(S::GiftOpen, Of(Joined(Run({784, 988, 1175, 1568, 1976}, 0.05f, 0.1f, 0.5f, 0.2f),
                                   {Swelling(Hiss(9000, 0, 0.45f, 0.08f), 0.1f, 0.3f)}, 0)));
+    define(S::KeyCollected, Of({Note(1319, 0, 0.08f, 0.2f), Note(1760, 0.07f, 0.3f, 0.2f),
+                                Swelling(Hiss(9000, 0.05f, 0.3f, 0.05f), 0.1f, 0.2f)}));
     define(S::ChestOpen, Of(Joined({Softened(Tone(Wave::Saw, 140, 230, 0, 0.2f, 0.18f), 900)},
                                    {Note(1568, 0, 0.06f, 0.2f), Note(2093, 0.05f, 0.25f, 0.2f)}, 0.16f)));
     define(S::Unlock, Of(Run({1047, 1319, 1568, 2093}, 0.05f, 0.1f, 0.4f, 0.18f)));
