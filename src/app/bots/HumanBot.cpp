@@ -12,10 +12,12 @@
 #include "platform/core/Trace.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQuery.h"
 #include "screens/LoopScale.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ps {
 
@@ -299,9 +301,10 @@ void HumanBot::PressMenus() {
     // The rest is watched all along, so a button that came to rest meanwhile is pressed at once.
     // A button that breathes (an idle pulse on it or a holder) never rests in size: its place is
     // what must hold still.
-    const UIRect rect = query.ScreenRect(*name).value_or(UIRect{});
+    const UIRect rect = RectTransform::Of(chosen->GameObject()).ScreenRect();
     const bool breathing = chosen->GameObject().GetComponentInParent<LoopScale>() != nullptr;
-    const bool moved = breathing ? rect.Center() != restingRect.Center() : rect != restingRect;
+    const Vec2 shift = rect.Center() - restingRect.Center();
+    const bool moved = breathing ? std::abs(shift.x) + std::abs(shift.y) > 0.5f : rect != restingRect;
     if (*name != restingButton || moved) {
         restingButton = *name;
         restingRect = rect;
