@@ -92,11 +92,8 @@ void BM_WindowedGameMemory(benchmark::State& state) {
         engine.Step(Frame);
         Stage(state, "1game");
         Window window;
-        WindowSettings settings;
-        settings.vsync = false;
         std::string error;
-        if (!window.Open(settings, error)) {
-            state.SkipWithError(("no display to open a window on: " + error).c_str());
+        if (!bench::OpenWindow(state, window)) {
             session.Finish(0, 0);
             break;
         }
@@ -139,13 +136,7 @@ void BM_EmptyGlContextMemory(benchmark::State& state) {
     for (auto _ : state) {
         Stage(state, "0start");
         Window window;
-        WindowSettings settings;
-        settings.vsync = false;
-        std::string error;
-        if (!window.Open(settings, error)) {
-            state.SkipWithError(("no display to open a window on: " + error).c_str());
-            break;
-        }
+        if (!bench::OpenWindow(state, window)) break;
         for (int i = 0; i < 60; ++i) {
             gl::ClearColor(0.2f, 0.4f, 0.6f, 1);
             gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

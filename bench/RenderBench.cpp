@@ -2,6 +2,7 @@
 // tiles, two towers of 20 parts, 200 particles, a floating number and a UI of 40 elements.
 // Each iteration is a whole frame: engine step (which draws) and the buffer swap.
 // Skipped when no display can be opened.
+#include "WindowedRun.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -120,12 +121,8 @@ void WindowedFrame(benchmark::State& state, int width, int height) {
     WindowSettings settings;
     settings.width = width;
     settings.height = height;
-    settings.vsync = false;
+    if (!bench::OpenWindow(state, window, settings)) return;
     std::string error;
-    if (!window.Open(settings, error)) {
-        state.SkipWithError(("no display to open a window on: " + error).c_str());
-        return;
-    }
     WindowDriver driver(engine, window);
     if (!driver.Attach(error)) {
         state.SkipWithError(error.c_str());

@@ -64,11 +64,8 @@ void BM_WindowedRound(benchmark::State& state) {
         Engine& engine = session.GetEngine();
         engine.Step(Frame);
         Window window;
-        WindowSettings settings;
-        settings.vsync = false;
         std::string error;
-        if (!window.Open(settings, error)) {
-            state.SkipWithError(("no display to open a window on: " + error).c_str());
+        if (!bench::OpenWindow(state, window)) {
             session.Finish(0, 0);
             return;
         }
@@ -132,11 +129,8 @@ void BM_StartToFirstFrame(benchmark::State& state) {
                 break;
             }
             Window window;
-            WindowSettings settings;
-            settings.vsync = false;
             std::string error;
-            if (!window.Open(settings, error)) {
-                state.SkipWithError(("no display to open a window on: " + error).c_str());
+            if (!bench::OpenWindow(state, window)) {
                 session.Finish(0, 0);
                 break;
             }
