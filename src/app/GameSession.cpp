@@ -11,12 +11,10 @@
 #include "platform/core/Trace.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/AttributionService.h"
-#include "platform/services/CurlWebClient.h"
 #include "platform/services/HapticsService.h"
 #include "platform/services/OfflineWebClient.h"
 #include "platform/services/SocialService.h"
 #include "platform/services/StoreReviewService.h"
-#include "platform/services/SystemWebBrowser.h"
 #include "platform/services/WebBrowserService.h"
 #include "platform/services/WebService.h"
 #include "platform/store/PreferenceStore.h"
@@ -109,10 +107,10 @@ void GameSession::Finish(std::uint64_t frames, double gameSeconds) {
 void GameSession::StartServices(const RunOptions& options) {
     if (options.headless) {
         web = std::make_unique<OfflineWebClient>();
-        browser = std::make_unique<SystemWebBrowser>(false);
+        browser = std::make_unique<DeviceWebBrowser>(false);
     } else {
-        web = std::make_unique<CurlWebClient>();
-        browser = std::make_unique<SystemWebBrowser>(true);
+        web = std::make_unique<DeviceWebClient>();
+        browser = std::make_unique<DeviceWebBrowser>(true);
     }
     WebService::SetCurrent(web.get());
     WebBrowserService::SetCurrent(browser.get());

@@ -7,7 +7,7 @@
 #include "app/RunOptions.h"
 #include "platform/content/ContentDocument.h"
 #include "platform/services/DesktopAttribution.h"
-#include "platform/services/DesktopHaptics.h"
+#include "platform/services/DeviceServices.h"
 #include "platform/services/DesktopSocialClient.h"
 #include "platform/services/DesktopStoreReview.h"
 #include "platform/services/EventFileAnalytics.h"
@@ -51,7 +51,7 @@ class GameSession {
     std::unique_ptr<PreferenceStore> store;
     ContentDocument content;
     GameSettings settings;
-    DesktopHaptics haptics;
+    DeviceHaptics haptics;
     std::unique_ptr<IWebClient> web;
     std::unique_ptr<IWebBrowser> browser;
     std::unique_ptr<EventFileAnalytics> analytics;

@@ -1,12 +1,11 @@
 #include "platform/services/CurlWebClient.h"
 
 #include "platform/core/Log.h"
+#include "platform/services/WebAddress.h"
 
 #include <curl/curl.h>
 #include <dlfcn.h>
 
-#include <algorithm>
-#include <cctype>
 #include <mutex>
 
 namespace ps {
@@ -67,26 +66,6 @@ const CurlLibrary& Curl() {
     return library;
 }
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-// The host of an http(s) address, without user info or port; empty when there is none.
-std::string HostOf(const std::string& url) {
-    const auto scheme = url.find("://");
-    if (scheme == std::string::npos) return {};
-    std::string rest = url.substr(scheme + 3);
-    rest = rest.substr(0, rest.find_first_of("/?#"));
-    if (const auto at = rest.rfind('@'); at != std::string::npos) rest = rest.substr(at + 1);
-    if (!rest.empty() && rest.front() == '[') return Lower(rest.substr(1, rest.find(']') - 1));
-    return Lower(rest.substr(0, rest.find(':')));
-}
-
-bool IsLoopback(const std::string& host) {
-    return host == "127.0.0.1" || host == "localhost" || host == "::1";
-}
-
 struct Body {
     std::string text;
     std::size_t limit;
@@ -133,12 +112,7 @@ CurlWebClient::~CurlWebClient() {
 }
 
 std::string CurlWebClient::RefusalOf(const std::string& url) {
-    const std::string lower = Lower(url.substr(0, 8));
-    const std::string host = HostOf(url);
-    if (host.empty()) return "not a web address: " + url;
-    if (lower.rfind("https://", 0) == 0) return {};
-    if (lower.rfind("http://", 0) == 0 && IsLoopback(host)) return {};
-    return "refused: only https addresses are fetched (plain http on this machine only): " + url;
+    return WebAddress::RefusalOf(url);
 }
 
 WebRequestPtr CurlWebClient::Get(std::string url) {

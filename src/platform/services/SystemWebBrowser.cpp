@@ -2,12 +2,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
+#include "platform/services/WebAddress.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <algorithm>
-#include <cctype>
 #include <thread>
 
 extern char** environ;
@@ -15,11 +14,7 @@ extern char** environ;
 namespace ps {
 
 bool SystemWebBrowser::IsWebAddress(const std::string& url) {
-    std::string head = url.substr(0, 8);
-    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
-    const bool scheme = head.rfind("https://", 0) == 0 || head.rfind("http://", 0) == 0;
-    const bool printable = std::all_of(url.begin(), url.end(), [](unsigned char c) { return c > 0x20 && c < 0x7f; });
-    return scheme && printable && url.size() > head.find("//") + 2;
+    return WebAddress::IsPage(url);
 }
 
 bool SystemWebBrowser::Open(const std::string& url) {

@@ -1,5 +1,23 @@
 #include "platform/text/FontFinder.h"
 
+#ifdef __EMSCRIPTEN__
+
+#include <filesystem>
+
+namespace ps {
+
+// The browser build carries its two fonts in its data package (scripts/build-web packs the files
+// fontconfig finds on the building machine): the bold face when the pattern asks for it.
+std::string FontFinder::Find(std::string_view pattern, bool) {
+    const bool bold = pattern.find(":bold") != std::string_view::npos;
+    const char* file = bold ? "/fonts/DejaVuSans-Bold.ttf" : "/fonts/DejaVuSans.ttf";
+    return pattern.rfind("DejaVu Sans", 0) == 0 && std::filesystem::exists(file) ? file : "";
+}
+
+} // namespace ps
+
+#else
+
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -47,3 +65,5 @@ std::string FontFinder::Find(std::string_view pattern, bool exactFamily) {
 }
 
 } // namespace ps
+
+#endif

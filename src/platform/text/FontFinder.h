@@ -1,5 +1,6 @@
 #pragma once
-// Finds installed font files through fontconfig, so no font is copied into the repository.
+// Finds installed font files through fontconfig, so no font is copied into the repository (the
+// browser build packs the ones found here into its data package).
 #include <string>
 #include <string_view>
 

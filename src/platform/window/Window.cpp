@@ -7,6 +7,10 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPage.h"
+#endif
+
 #include <fmt/format.h>
 
 namespace ps {
@@ -51,14 +55,20 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
 
-    SetContextAttributes(settings.openGlEs);
+#ifdef __EMSCRIPTEN__
+    // WebGL 2 is OpenGL ES 3.0; the canvas takes the size the page's CSS gives it.
+    const bool openGlEs = true;
+#else
+    const bool openGlEs = settings.openGlEs;
+#endif
+    SetContextAttributes(openGlEs);
     window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               settings.width, settings.height, flags);
     if (!window) {
         error =
             fmt::format("cannot open a {}x{} window: {}", settings.width, settings.height, SDL_GetError());
     } else if (!(context = SDL_GL_CreateContext(window))) {
-        error = fmt::format("no OpenGL {} context: {}", settings.openGlEs ? "ES 3.0" : "3.3 core",
+        error = fmt::format("no OpenGL {} context: {}", openGlEs ? "ES 3.0" : "3.3 core",
                             SDL_GetError());
         SDL_DestroyWindow(window);
         window = nullptr;
@@ -68,7 +78,7 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
         return false;
     }
     SDL_GL_MakeCurrent(window, context);
-    es = settings.openGlEs;
+    es = openGlEs;
 
     const char* missing = nullptr;
     if (!gl::Load(&missing)) {
@@ -77,8 +87,12 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
         return false;
     }
 
+#ifdef __EMSCRIPTEN__
+    vsync = true; // every frame waits for the browser's next one (SwapBuffers)
+#else
     vsync = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!vsync) SDL_GL_SetSwapInterval(0);
+#endif
 
     auto text = [](GLenum name) {
         const GLubyte* s = gl::GetString(name);
@@ -89,7 +103,8 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
     description =
         fmt::format("{}{} on {}", version.rfind("OpenGL", 0) == 0 ? "" : "OpenGL ", version, renderer);
     software = renderer.find("llvmpipe") != std::string::npos ||
-               renderer.find("softpipe") != std::string::npos || renderer.find("swrast") != std::string::npos;
+               renderer.find("softpipe") != std::string::npos || renderer.find("swrast") != std::string::npos ||
+               renderer.find("SwiftShader") != std::string::npos; // a browser's software WebGL
     samples = settings.multisamples > 1 && (!software || settings.multisampleInSoftware)
                   ? settings.multisamples
                   : 0;
@@ -157,6 +172,9 @@ unsigned long Window::X11Id() const {
 
 void Window::SwapBuffers() {
     if (window) SDL_GL_SwapWindow(window);
+#ifdef __EMSCRIPTEN__
+    WebPage::WaitForNextFrame(); // the browser shows the picture when the frame gives way to it
+#endif
 }
 
 void Window::SetTextInputActive(bool active) {

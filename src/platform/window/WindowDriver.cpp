@@ -14,6 +14,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPage.h"
+#endif
+
 #include <ctime>
 #include <fmt/format.h>
 #include <limits>
@@ -68,6 +72,10 @@ void WindowDriver::SyncScreenSize() {
     const int w = window.DrawableWidth(), h = window.DrawableHeight();
     if (w <= 0 || h <= 0) return; // minimised
     translator.SetSizes(window.WindowWidth(), window.WindowHeight(), w, h);
+#ifdef __EMSCRIPTEN__
+    // A phone's notch and gesture bar, as the page's CSS knows them (they follow rotation).
+    engine.GetSystem<UISystem>().SetSafeArea(WebPage::SafeArea());
+#endif
     if (w == drawableWidth && h == drawableHeight) return;
     drawableWidth = w;
     drawableHeight = h;
