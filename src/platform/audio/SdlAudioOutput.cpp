@@ -54,6 +54,9 @@ namespace {
 // chosen by hand. Without any, SDL's ALSA back end fills the console with its failures, and a
 // player on a machine with no sound (a build server, a remote desktop) gains nothing from them.
 bool MachineMayHaveSound() {
+#ifdef __EMSCRIPTEN__
+    return true; // the browser's Web Audio, on until the player first touches the page
+#endif
     if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
     std::error_code ignored;
     if (std::filesystem::exists("/dev/snd", ignored)) return true;

@@ -27,6 +27,10 @@ void SetContextAttributes(bool es) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+#ifdef __EMSCRIPTEN__
+    // WebGL resolves the multisampled picture only into a screen of the same format (RGBA8).
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     // The renderer multisamples the 3D picture in a buffer of its own (see Multisamples()).
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
@@ -164,10 +168,14 @@ float Window::Dpi() const {
 }
 
 unsigned long Window::X11Id() const {
+#ifdef __EMSCRIPTEN__
+    return 0; // a canvas, not an X11 window
+#else
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
     return static_cast<unsigned long>(info.info.x11.window);
+#endif
 }
 
 void Window::SwapBuffers() {
