@@ -6,15 +6,17 @@
 // game's summary, as the command line prints it, in window.pairsiege.summaries and on the page.
 (function () {
   // The command line's options an address may set (?human-bot=perfect&matches=1&seed=7).
+  // ?trace writes the run's trace into the page's memory: window.pairsiege.trace() reads it.
   const OPTIONS = { "human-bot": "value", matches: "value", seed: "value", frames: "value",
-                    seconds: "value", "log-level": "value", json: "flag" };
+                    seconds: "value", "log-level": "value", json: "flag", trace: "trace" };
+  const TRACE = "/tmp/pairsiege-trace.jsonl";
   const args = [];
   for (const [key, value] of new URLSearchParams(location.search)) {
     const kind = OPTIONS[key];
     if (!kind) {
       console.warn(`pairsiege: ?${key} is ignored: the page takes only ${Object.keys(OPTIONS).join(", ")}`);
-    } else if (kind === "flag") {
-      if (!/^(0|false|no|off)$/i.test(value)) args.push("--" + key);
+    } else if (kind === "flag" || kind === "trace") {
+      if (!/^(0|false|no|off)$/i.test(value)) args.push("--" + key, ...(kind === "trace" ? [TRACE] : []));
     } else {
       args.push("--" + key, value);
     }
@@ -23,6 +25,11 @@
   const state = window.pairsiege = {
     args, status: "loading", summaries: [], log: [], exitCode: null,
     frames: 0, firstFrameMs: null, frameWorkMs: [], storageSyncs: 0, audio: "locked",
+    trace() {
+      if (!window.Module.FS || !args.includes(TRACE)) return [];
+      const text = new TextDecoder().decode(window.Module.FS.readFile(TRACE));
+      return text.split("\n").filter((l) => l).map((l) => JSON.parse(l));
+    },
   };
   const $ = (id) => document.getElementById(id);
   const canvas = $("canvas"), loading = $("loading"), bar = $("bar").firstElementChild;

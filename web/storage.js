@@ -45,12 +45,13 @@
     addRunDependency("pairsiege-storage");
     FS.syncfs(true, function (error) {
       if (error) console.warn("pairsiege: the browser's storage could not be read, starting afresh:", error);
+      // Watched from now on: reading the folder back writes it too.
+      watch("write", function (stream) { return stream && stream.path; });
+      watch("rename", function (from, to) { return to; });
+      watch("unlink", function (path) { return path; });
+      watch("truncate", function (path) { return typeof path === "string" ? path : path && path.path; });
       removeRunDependency("pairsiege-storage");
     });
-    watch("write", function (stream) { return stream && stream.path; });
-    watch("rename", function (from, to) { return to; });
-    watch("unlink", function (path) { return path; });
-    watch("truncate", function (path) { return typeof path === "string" ? path : path && path.path; });
     document.addEventListener("visibilitychange", function () { if (document.hidden) sync("page hidden"); });
     window.addEventListener("pagehide", function () { sync("page left"); });
   });
