@@ -75,6 +75,7 @@ bool SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
     }
     case SDL_FINGERDOWN: {
         if (FingerPointer(e.tfinger.fingerId) >= 0) return false;
+        if (oneFinger && PressedCount() > 0) return false; // its moves and release find no pointer
         const int pointer = FreePointer();
         fingers.push_back({e.tfinger.fingerId, pointer});
         Add(out,

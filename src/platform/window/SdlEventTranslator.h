@@ -6,6 +6,8 @@
 // - keys map through SdlKeyMap (held keys repeat only for editing and arrows); typed text
 //   arrives as text events.
 // Consecutive moves of one pointer within a pump are merged into the last one.
+// With one finger only (a phone's browser: the game plays with one), a finger that touches while
+// another finger or the mouse is down is ignored from its press to its release.
 #include "platform/input/InputEvent.h"
 
 #include <cstdint>
@@ -26,6 +28,8 @@ class SdlEventTranslator {
     // Pointers pressed now (for releasing them when the window loses the mouse).
     int PressedCount() const;
 
+    void SetOneFinger(bool value) { oneFinger = value; }
+
   private:
     struct Finger {
         std::int64_t id;
@@ -40,6 +44,7 @@ class SdlEventTranslator {
     float ratioX = 1, ratioY = 1;
     float drawableWidth = 1, drawableHeight = 1;
     bool mouseDown = false;
+    bool oneFinger = false;
     std::vector<Finger> fingers;
 };
 

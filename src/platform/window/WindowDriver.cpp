@@ -56,6 +56,9 @@ bool WindowDriver::Attach(std::string& error) {
     if (!renderer->Initialize(fonts, error, dialect)) return false;
     renderer->Settings().multisamples = window.Multisamples();
     engine.GetSystem<InputSystem>();
+#ifdef __EMSCRIPTEN__
+    translator.SetOneFinger(true); // a phone's browser: the game is played with one finger
+#endif
     if (!focusListener)
         focusListener = ui.onFocusChanged.AddListener(
             [this](InputField* field) { window.SetTextInputActive(field != nullptr); });

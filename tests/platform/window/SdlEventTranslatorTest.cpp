@@ -94,6 +94,27 @@ TEST_F(TranslatorTest, FingersTakeTheLowestFreePointerNumbers) {
     EXPECT_EQ(translator.PressedCount(), 2);
 }
 
+TEST_F(TranslatorTest, WithOneFingerOnlyASecondFingerOrOneOverTheMouseIsIgnoredUntilItLifts) {
+    translator.SetOneFinger(true);
+    auto events = Feed({Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), Finger(SDL_FINGERDOWN, 2, 0.1f, 0.1f),
+                        Finger(SDL_FINGERMOTION, 2, 0.2f, 0.2f), Finger(SDL_FINGERMOTION, 1, 0.6f, 0.5f),
+                        Finger(SDL_FINGERUP, 2, 0.2f, 0.2f), Finger(SDL_FINGERUP, 1, 0.6f, 0.5f),
+                        Mouse(SDL_MOUSEBUTTONDOWN, 10, 10), Finger(SDL_FINGERDOWN, 3, 0.3f, 0.3f),
+                        Mouse(SDL_MOUSEBUTTONUP, 10, 10), Finger(SDL_FINGERUP, 3, 0.3f, 0.3f),
+                        Finger(SDL_FINGERDOWN, 4, 0.25f, 0.25f)});
+    ASSERT_EQ(events.size(), 6u);
+    for (const InputEvent& e : events)
+        EXPECT_EQ(e.pointerId, 0);
+    EXPECT_EQ(events[1].type, Type::PointerMove);
+    EXPECT_EQ(events[1].position, Vec2(648, 960)); // the first finger's own move
+    EXPECT_EQ(events[2].type, Type::PointerUp);
+    EXPECT_EQ(events[3].type, Type::PointerDown); // the mouse
+    EXPECT_EQ(events[4].type, Type::PointerUp);
+    EXPECT_EQ(events[5].type, Type::PointerDown); // a finger once nothing is held
+    EXPECT_EQ(events[5].position, Vec2(270, 480));
+    EXPECT_EQ(translator.PressedCount(), 1);
+}
+
 TEST_F(TranslatorTest, TheMouseStaysOffPointerZeroWhileAFingerHoldsIt) {
     auto events = Feed({Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f), Mouse(SDL_MOUSEBUTTONDOWN, 1, 1),
                         Mouse(SDL_MOUSEMOTION, 2, 2), Finger(SDL_FINGERUP, 5, 0.5f, 0.5f),
