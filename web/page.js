@@ -24,7 +24,7 @@
 
   const state = window.pairsiege = {
     args, status: "loading", summaries: [], log: [], exitCode: null,
-    frames: 0, firstFrameMs: null, frameWorkMs: [], storageSyncs: 0, audio: "locked",
+    timings: {}, frames: 0, firstFrameMs: null, frameWorkMs: [], storageSyncs: 0, audio: "locked",
     trace() {
       if (!window.Module.FS || !args.includes(TRACE)) return [];
       const text = new TextDecoder().decode(window.Module.FS.readFile(TRACE));
@@ -53,26 +53,23 @@
     const got = parts.wasm[0] + parts.data[0], total = parts.wasm[1] + parts.data[1];
     if (total > 0) bar.style.width = Math.min(100, (100 * got) / total).toFixed(1) + "%";
   }
+  // The answer's body, counted into the bar as it arrives (the game compiles while it downloads).
   async function fetchCounted(url, part) {
     const response = await fetch(url);
     if (!response.ok) throw new Error(`${url}: HTTP ${response.status}`);
     const length = Number(response.headers.get("Content-Length")) || 0;
-    if (!response.body || !length) return new Uint8Array(await response.arrayBuffer());
+    if (!response.body || !length) return response;
     parts[part] = [0, length];
-    const reader = response.body.getReader(), chunks = [];
     let got = 0;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done) break;
-      chunks.push(value);
-      got += value.length;
-      parts[part] = [got, Math.max(length, got)];
-      showProgress();
-    }
-    const bytes = new Uint8Array(got);
-    let at = 0;
-    for (const c of chunks) { bytes.set(c, at); at += c.length; }
-    return bytes;
+    const counted = response.body.pipeThrough(new TransformStream({
+      transform(chunk, controller) {
+        got += chunk.length;
+        parts[part] = [got, Math.max(length, got)];
+        showProgress();
+        controller.enqueue(chunk);
+      },
+    }));
+    return new Response(counted, { headers: { "Content-Type": "application/wasm" } });
   }
 
   // The safe area as it overlaps the canvas, in CSS pixels (left, top, right, bottom); read
@@ -127,12 +124,12 @@
     },
     instantiateWasm(imports, receive) {
       fetchCounted("pairsiege.wasm", "wasm")
-        .then((bytes) => WebAssembly.instantiate(bytes, imports))
-        .then((made) => receive(made.instance, made.module))
+        .then((response) => WebAssembly.instantiateStreaming(response, imports))
+        .then((made) => { state.timings.compiled = performance.now(); receive(made.instance, made.module); })
         .catch((error) => fail("The game could not be loaded: " + error.message));
       return {};
     },
-    onRuntimeInitialized() { state.status = "starting"; statusLine.textContent = "Starting…"; },
+    onRuntimeInitialized() { state.timings.started = performance.now(); state.status = "starting"; statusLine.textContent = "Starting…"; },
     onExit(code) {
       state.exitCode = code;
       state.status = "ended";
