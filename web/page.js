@@ -133,7 +133,6 @@
     onExit(code) {
       state.exitCode = code;
       state.status = "ended";
-      results.classList.add("shown");
     },
     onAbort(what) { fail("The game stopped: " + what); },
     pairsiegePage: {
