@@ -8,6 +8,7 @@
 #include "app/MatchRecorder.h"
 #include "app/StopSignal.h"
 #include "app/bots/HumanBot.h"
+#include "app/scene/SceneLooks.h"
 #include "app/scene/SoundLooks.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioOutput.h"
@@ -17,6 +18,7 @@
 #include "platform/content/ContentSchema.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/ProceduralPicture.h"
 #include "platform/store/DataFolder.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowDriver.h"
@@ -59,6 +61,24 @@ int ExportSounds(const std::filesystem::path& folder) {
             return 1;
         }
         std::printf("%s  %.2f s\n", file.string().c_str(), ProceduralSound::Length(*recipe));
+    }
+    return 0;
+}
+
+// The icon at the sizes desktops look for, in the layout of an icon theme.
+int ExportIcon(const std::filesystem::path& folder) {
+    for (const int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const std::string side = std::to_string(size);
+        const std::filesystem::path apps = folder / "hicolor" / (side + "x" + side) / "apps";
+        std::error_code made;
+        std::filesystem::create_directories(apps, made);
+        const std::filesystem::path file = apps / "pairsiege.png";
+        std::string error = made ? made.message() : std::string();
+        if (made || !PngFile::Write(file, ProceduralPicture::Paint(SceneLooks::AppIcon(size)), &error)) {
+            std::fprintf(stderr, "pairsiege: cannot write %s: %s\n", file.string().c_str(), error.c_str());
+            return 1;
+        }
+        std::printf("%s\n", file.string().c_str());
     }
     return 0;
 }
@@ -166,6 +186,8 @@ int RunApplication(int argc, char** argv) {
         return CheckContent(commandLine.Options().content);
     case CommandLine::Command::ExportSounds:
         return ExportSounds(commandLine.SoundsFolder());
+    case CommandLine::Command::ExportIcon:
+        return ExportIcon(commandLine.IconFolder());
     case CommandLine::Command::Sim:
         return commandLine.Sim().Run(std::cout, std::cerr);
     case CommandLine::Command::Run:

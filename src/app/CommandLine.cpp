@@ -2,8 +2,11 @@
 
 #include "app/bots/HumanBot.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/core/AppInfo.h"
+#include "platform/store/AssetFolders.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <ostream>
 
@@ -15,6 +18,7 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
     options.content = ContentLoader::DefaultFolder();
 
     CLI::App app{"Pair Siege: a memory duel of two towers.", "pairsiege"};
+    app.set_version_flag("--version", "pairsiege " + std::string(AppInfo::Version()));
 
     std::string contentPath = options.content.string();
     std::uint64_t seed = 0;
@@ -27,9 +31,12 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
                    "Folder for the preference store, save files and the log "
                    "(default: $XDG_DATA_HOME/pairsiege, else ~/.local/share/pairsiege)")
         ->type_name("DIR");
-    app.add_option("--content", contentPath, "Content folder (or one content file) to load")
-        ->type_name("PATH")
-        ->capture_default_str();
+    // The search order: this option, the source tree of a build tree's binary, the installed share folder.
+    const AssetFolders::Found& assets = AssetFolders::Find();
+    app.add_option("--content", contentPath,
+                   fmt::format("Content folder (or one content file) to load; without it, {} (found in {})",
+                               (assets.root / "content").string(), AssetFolders::Describe(assets.origin)))
+        ->type_name("PATH");
     auto* seedOption = app.add_option("--seed", seed, "Seed of the randomness (default: from the clock)")
                            ->type_name("N")
                            ->check(CLI::NonNegativeNumber);
@@ -83,6 +90,10 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
         ->type_name("DIR")
         ->required();
 
+    auto* icon = app.add_subcommand("export-icon", "Draw the game's icon at the usual sizes as "
+                                                   "DIR/hicolor/NxN/apps/pairsiege.png and exit");
+    icon->add_option("DIR", iconFolder, "Folder to write into (made when missing)")->type_name("DIR")->required();
+
     sim.AddTo(app);
 
     try {
@@ -100,6 +111,7 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
     ParseLogLevel(logLevel, options.logLevel);
     if (sim.Parsed()) return Command::Sim;
     if (sounds->parsed()) return Command::ExportSounds;
+    if (icon->parsed()) return Command::ExportIcon;
     if (check->parsed()) {
         if (!checkPath.empty()) options.content = checkPath;
         return Command::CheckContent;

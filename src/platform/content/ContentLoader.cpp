@@ -1,16 +1,13 @@
 #include "platform/content/ContentLoader.h"
 
 #include "platform/content/ContentSchema.h"
+#include "platform/store/AssetFolders.h"
 #include "platform/store/Json.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
-
-#ifndef PAIRSIEGE_SOURCE_DIR
-#define PAIRSIEGE_SOURCE_DIR "."
-#endif
 
 namespace ps {
 namespace {
@@ -45,7 +42,7 @@ void LoadFile(const std::filesystem::path& path, ContentDocument& document,
 } // namespace
 
 std::filesystem::path ContentLoader::DefaultFolder() {
-    return std::filesystem::path(PAIRSIEGE_SOURCE_DIR) / "assets" / "content";
+    return AssetFolders::Find().root / "content";
 }
 
 std::optional<ContentDocument> ContentLoader::Load(const std::filesystem::path& path,

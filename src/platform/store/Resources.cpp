@@ -1,15 +1,13 @@
 #include "platform/store/Resources.h"
 
 #include "platform/core/Log.h"
+#include "platform/store/AssetFolders.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/DataFolder.h"
 
 #include <mutex>
 #include <system_error>
 
-#ifndef PAIRSIEGE_SOURCE_DIR
-#define PAIRSIEGE_SOURCE_DIR ""
-#endif
 
 namespace ps {
 namespace {
@@ -32,11 +30,6 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
-bool IsFolder(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_directory(path, error);
-}
-
 } // namespace
 
 void Resources::SetRoot(std::filesystem::path root) {
@@ -44,17 +37,7 @@ void Resources::SetRoot(std::filesystem::path root) {
     rootSet = std::move(root);
 }
 
-std::filesystem::path Resources::DefaultRoot() {
-    std::string_view source = PAIRSIEGE_SOURCE_DIR;
-    if (!source.empty()) {
-        std::filesystem::path assets = std::filesystem::path(source) / "assets";
-        if (IsFolder(assets)) return assets;
-    }
-    std::error_code error;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) return exe.parent_path() / "assets";
-    return "assets";
-}
+std::filesystem::path Resources::DefaultRoot() { return AssetFolders::Find().root; }
 
 std::filesystem::path Resources::Root() {
     {
