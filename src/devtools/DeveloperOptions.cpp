@@ -64,8 +64,8 @@ DeveloperOptions::DeveloperOptions() : DebugOptionContainer("Pair Siege") {
         {DisplayName("Leave out poison"), SortPriority(8)});
     AddButton("ClearPlayerPrefs", [this] { ClearPlayerPrefs(); },
               {DisplayName("Erase every stored value"), SortPriority(0)})
-        .confirmation = "Erase every stored value: progress, gold, unlocked items, settings and the\n"
-                        "consent answers? This cannot be undone.";
+        .confirmation = "Erase every stored value (progress, gold, unlocked items,\n"
+                        "settings, consent answers)? This cannot be undone.";
     AddButton("RestartGame", [this] { RestartGame(); }, {DisplayName("Restart the match"), SortPriority(1)});
 }
 

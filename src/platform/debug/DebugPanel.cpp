@@ -44,6 +44,7 @@ void DebugPanel::SetOpen(bool value) {
     if (!open) {
         areas.clear();
         panelAreas.clear();
+        asking = false;
     }
 }
 
