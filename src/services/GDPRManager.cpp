@@ -111,6 +111,11 @@ void GDPRManager::CheckForGDPRConsentNeed(bool enableCustomAdvertising) {
         return;
     }
     CoroutineGetLocale();
+    // The run's lookups used up: there is nothing more to wait for.
+    if (!lookupRunning) {
+        AskConsent();
+        return;
+    }
     Invoke("AskConsent", 2.0f);
 }
 

@@ -121,6 +121,11 @@ TEST_F(GDPRManagerTest, UnreadableAnswersAreAskedAgainAHandfulOfTimesWithGrowing
     world.Seconds(600);
     EXPECT_EQ(world.web.asked.size(), std::size_t(GDPRManager::MaxLookups));
     EXPECT_TRUE(world.log.Has(LogLevel::Warning, {"still unknown after 5 lookups"}));
+    // With the lookups used up, a check asks at once.
+    Manager().DisplayUI(false);
+    Manager().CheckForGDPRConsentNeed(true);
+    EXPECT_TRUE(DialogShown());
+    EXPECT_EQ(world.web.asked.size(), std::size_t(GDPRManager::MaxLookups));
     EXPECT_EQ(Manager().ConsentNeed, GDPRConsentNeed::UNKNOWN);
     EXPECT_EQ(PlayerPrefs::GetInt("GDPR_hasAsked", 0), 0) << "nothing is known of the country";
 }
