@@ -48,8 +48,18 @@ void MonetizationManager::Awake() {
 }
 
 void MonetizationManager::OnConsentStateReady(bool consentState) {
+    // Every answer reaches the service at once (the next ad is chosen by it); the banner is
+    // asked for once, and only from a started service (a returning player's answer comes at
+    // the first frame, before the service is ready: its start asks for the banner then).
     Ads().SetHasUserConsent(consentState);
-    if (ActivateBanner) LoadBannerAd();
+    consentReceived = true;
+    if (ActivateBanner && Ads().IsInitialized()) RequestBanner();
+}
+
+void MonetizationManager::RequestBanner() {
+    if (bannerRequested) return;
+    bannerRequested = true;
+    LoadBannerAd();
 }
 
 void MonetizationManager::Start() {
@@ -85,9 +95,9 @@ void MonetizationManager::OnSdkInitialized(bool consentDialogApplies) {
     }
     if (AttributionManager* attribution = AttributionManager::Instance()) attribution->StartAttribution();
     if (!GDPRManager::Instance()) {
-        if (ActivateBanner && !TEST_MODE) LoadBannerAd();
-    } else if (!consentDialogApplies) {
-        if (ActivateBanner) LoadBannerAd();
+        if (ActivateBanner && !TEST_MODE) RequestBanner();
+    } else if (!consentDialogApplies || consentReceived) {
+        if (ActivateBanner) RequestBanner();
     }
     // Otherwise the banner waits for the consent manager's answer.
 }

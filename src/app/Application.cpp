@@ -10,6 +10,7 @@
 #include "app/bots/HumanBot.h"
 #include "app/scene/SceneLooks.h"
 #include "app/scene/SoundLooks.h"
+#include "app/ui/ConsentDialog.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioOutput.h"
 #include "platform/audio/SoundLibrary.h"
@@ -24,6 +25,7 @@
 #include "platform/window/WindowDriver.h"
 #include "screens/GameSounds.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -93,6 +95,9 @@ std::function<bool()> SetUpPlay(GameSession& session, const RunOptions& options,
         HumanBot::Settings settings;
         std::string error;
         HumanBot::ParsePolicy(options.humanBot, settings, error); // the command line checked it
+        if (options.botRejectsConsent)
+            std::replace(settings.menuButtons.begin(), settings.menuButtons.end(),
+                         std::string(ConsentDialog::AcceptButtonName), std::string(ConsentDialog::RejectButtonName));
         engine.GetSystem<HumanBot>().Configure(settings);
         Log::Info("the human side is played by the bot \"{}\"", options.humanBot);
     }

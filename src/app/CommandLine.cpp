@@ -62,6 +62,12 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
                 return HumanBot::ParsePolicy(text, settings, error) ? std::string() : error;
             },
             "random|perfect|tier:NAME"));
+    std::string botConsent = "accept";
+    app.add_option("--bot-consent", botConsent,
+                   "How the bot answers the consent question: accept (ACCEPT ALL) or reject (REJECT ALL)")
+        ->type_name("ANSWER")
+        ->check(CLI::IsMember({"accept", "reject"}))
+        ->capture_default_str();
     // A game is over when its result screen has started the next one (or, with nobody to press
     // it, at its result).
     auto* matchesOption =
@@ -104,6 +110,7 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
     }
 
     options.content = contentPath;
+    options.botRejectsConsent = botConsent == "reject";
     if (seedOption->count()) options.seed = seed;
     if (framesOption->count()) options.frames = frames;
     if (secondsOption->count()) options.seconds = seconds;

@@ -28,6 +28,10 @@ GameManager::GameManager() {
 }
 
 void GameManager::Awake() {
+    // Every scene starts with vibration off (InitGame says so again); settled here, before any
+    // other part of the scene starts, nothing buzzes on the first frame (the shop selecting the
+    // equipped items, for one).
+    UserConfig::SetVibration(false);
     SetGameState(GameState::INITIAL_STATE);
     Time::SetTimeScale(1);
     Time::SetTargetFrameRate(60);

@@ -244,6 +244,46 @@ TEST_F(PairsiegeBinary, ABotPlaysWholeGamesThroughTheScreensAndEachIsSummedUp) {
 
 // A career of the simulator is the same games as the game itself run with the career's seed on
 // a fresh data folder: their turns (a turn lasts through its combo moves) and pairs must agree.
+// A first run, offline (the country stays unknown, so the question is asked after the tutorial):
+// nothing of the tutorial leaves before the answer; after a yes it goes out first, in its order;
+// after REJECT ALL not one analytics record is traced or written for the rest of the run.
+TEST_F(PairsiegeBinary, WhatTheConsentAnswerAllowsIsAllTheTraceReports) {
+    for (const std::string answer : {"accept", "reject"}) {
+        SCOPED_TRACE(answer);
+        const auto trace = temp / (answer + ".jsonl");
+        const auto data = temp / ("data-" + answer);
+        const Outcome result = Run({"--headless", "--seed", "1", "--human-bot", "perfect", "--bot-consent", answer,
+                                    "--matches", "3", "--trace", trace.string(), "--data-dir", data.string()});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        std::vector<std::string> sent;
+        int answeredAt = -1;
+        const auto records = TraceRecords(trace);
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const std::string type = records[i].value("type", "");
+            if (type == "bot_press" && records[i].value("button", "").rfind("Consent", 0) == 0 &&
+                records[i].value("button", "") != "ConsentLearnMoreButton")
+                answeredAt = static_cast<int>(i);
+            if (type != "analytics") continue;
+            EXPECT_GT(static_cast<int>(i), answeredAt) << "an event left before the answer: " << records[i].dump();
+            sent.push_back(records[i].value("id", records[i].value("action", "")));
+        }
+        ASSERT_GE(answeredAt, 0) << "the question was not asked";
+        if (answer == "reject") {
+            EXPECT_TRUE(sent.empty()) << sent.size() << " events after REJECT ALL";
+            EXPECT_FALSE(std::filesystem::exists(data / "analytics_events.jsonl"));
+            continue;
+        }
+        ASSERT_GE(sent.size(), 4u);
+        EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 4),
+                  (std::vector<std::string>{"Start_Game", "Win_Game", "Win_Game:Tutorial", "Start_Game"}));
+        std::ifstream written(data / "analytics_events.jsonl");
+        std::size_t lines = 0;
+        for (std::string line; std::getline(written, line);)
+            ++lines;
+        EXPECT_EQ(lines, sent.size());
+    }
+}
+
 TEST_F(PairsiegeBinary, GameSummariesAndTheSimulatorCountTheSameTurns) {
     const std::uint64_t seed = 5;
     const Outcome games = Run({"--headless", "--seed", std::to_string(Simulator::CareerSeed(seed, 0)),
@@ -333,7 +373,7 @@ TEST_F(PairsiegeBinary, CommandLineMistakesAndHelp) {
     result = Run({"--help"});
     EXPECT_EQ(result.exitCode, 0);
     for (const char* option : {"--help", "--data-dir", "--content", "--seed", "--headless", "--frames",
-                               "--seconds", "--trace", "--log-level", "--screenshot", "check-content"})
+                               "--seconds", "--trace", "--log-level", "--screenshot", "--bot-consent", "check-content"})
         EXPECT_THAT(result.out, HasSubstr(option));
 
     result = Run({"check-content", "--help"});

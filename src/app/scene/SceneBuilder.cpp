@@ -197,7 +197,7 @@ void SceneBuilder::Build(Scene& scene) const {
     computer->lifeUI = ui.opponent.lifeUI;
     computer->effectPreview = ui.opponent.effectPreview;
     roots.push_back(ui.canvas);
-    ServiceObjects::Build(scene, content, *ui.canvas, ui.title->GameObject(), roots);
+    ServiceObjects::Build(scene, content, *ui.canvas, *ui.title->menu.Get(), roots);
     AdObjects::Build(scene, content, ui.success, roots);
 
     managers->AddComponent<VibrationManager>();

@@ -27,9 +27,11 @@ SceneObject& ConsentDialog::Build(Scene& scene, Transform& parent) {
     Transform& t = parts.card->GetTransform();
     ScreenParts::Label(scene, "ConsentTitle", t, {0.5f, 1}, {840, 110}, {0, -95}, "Your privacy", 66, Ink);
     ScreenParts::Label(scene, "ConsentText", t, {0.5f, 1}, {820, 420}, {0, -370},
+                       // The settings let usage data be switched either way, but personalised
+                       // ads only off: the text promises no more than that.
                        "Pair Siege is free thanks to ads. With your permission we show ads picked for you "
-                       "and collect anonymous usage data to make the game better. You can change your "
-                       "mind at any time in the settings.",
+                       "and collect anonymous usage data to make the game better. In the settings you can "
+                       "turn usage data on or off at any time, and turn personalised ads off.",
                        38, Soft);
 
     Button& accept = ScreenParts::MakeButton(scene, AcceptButtonName, t, {0.5f, 0}, {700, 140}, {0, 330},
