@@ -18,6 +18,7 @@
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentSchema.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameFailure.h"
 #include "platform/core/Log.h"
 #include "platform/render/ProceduralPicture.h"
 #include "platform/store/DataFolder.h"
@@ -180,9 +181,7 @@ int RunWindowed(const RunOptions& options) {
     return options.screenshot.empty() || result.screenshotWritten ? 0 : 1;
 }
 
-} // namespace
-
-int RunApplication(int argc, char** argv) {
+int RunCommand(int argc, char** argv) {
     CommandLine commandLine;
     switch (commandLine.Parse(argc, argv, std::cout, std::cerr)) {
     case CommandLine::Command::Exit:
@@ -200,6 +199,18 @@ int RunApplication(int argc, char** argv) {
     }
     if (!commandLine.Options().headless) return RunWindowed(commandLine.Options());
     return RunHeadless(commandLine.Options());
+}
+
+} // namespace
+
+int RunApplication(int argc, char** argv) {
+    try {
+        return RunCommand(argc, argv);
+    } catch (const FrameFailure& failure) {
+        // Logged (and traced) where it happened; the console gets the one line.
+        std::fprintf(stderr, "pairsiege: %s\n", failure.what());
+        return 1;
+    }
 }
 
 } // namespace ps

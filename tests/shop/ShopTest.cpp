@@ -19,6 +19,7 @@
 #include "support/TempFolder.h"
 
 #include "ShopWorld.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -241,7 +242,13 @@ TEST_P(ShopPriceTest, ThePriceFollowsTheItemsOwned) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShopPriceTest,
                          ::testing::Values(PriceCase{{}, 300}, PriceCase{{"Ember"}, 400},
-                                           PriceCase{{"Ember", "Leaf", "Spin"}, 400}));
+                                           PriceCase{{"Ember", "Leaf", "Spin"}, 400}),
+                         test::NamedBy([](const PriceCase& c) {
+                             std::string owned;
+                             for (const std::string& id : c.alsoOwned)
+                                 owned += " " + id;
+                             return "also owning" + (owned.empty() ? std::string(" nothing") : owned);
+                         }));
 
 class ShopUnlockTest : public ShopTest {
   protected:
