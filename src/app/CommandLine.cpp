@@ -44,7 +44,7 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
     auto* secondsOption = app.add_option("--seconds", seconds, "Stop after S seconds of game time")
                               ->type_name("S")
                               ->check(CLI::PositiveNumber);
-    app.add_option("--human-bot", options.humanBot,
+    auto* humanBotOption = app.add_option("--human-bot", options.humanBot,
                    "Play the human side with a bot that taps the screen: random, perfect (a perfect memory) "
                    "or tier:NAME (like the computer tier NAME: Beginner, Meduim, Strong, Ostrel, Tutorial)")
         ->type_name("POLICY")
@@ -55,6 +55,12 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
                 return HumanBot::ParsePolicy(text, settings, error) ? std::string() : error;
             },
             "random|perfect|tier:NAME"));
+    app.add_option("--bot-press", options.botPresses,
+                   "Buttons the bot presses whenever it can, before its own (object names, comma-separated; "
+                   "e.g. ShopButton,UnlockRandomButton to spend its gold in the shop)")
+        ->type_name("NAME,...")
+        ->delimiter(',')
+        ->needs(humanBotOption);
     // A game is over when its result screen has started the next one (or, with nobody to press
     // it, at its result).
     auto* matchesOption =
