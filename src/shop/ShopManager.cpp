@@ -181,10 +181,13 @@ void ShopManager::TryUnlockRandom() {
         Log::Info("not enough gold for an unlock: {} held, {} needed", gold->totalCurrency, price);
         return;
     }
-    // The payment and the prize (stored as the draw begins) go to the file together.
-    PlayerPrefs::Transaction together;
-    if (!gold->RemoveCurrency(price)) return;
-    UnlockRandomItem();
+    {
+        // The payment and the prize (stored as the draw begins) go to the file together.
+        PlayerPrefs::Transaction together;
+        if (!gold->RemoveCurrency(price)) return;
+        UnlockRandomItem();
+    }
+    if (const ShopItem* prize = drawPrize.Get()) Log::Info("the draw lands on {}", prize->Description());
 }
 
 void ShopManager::UnlockRandomItem() {
@@ -202,7 +205,6 @@ void ShopManager::UnlockRandomItem() {
     // The animation ends on step 0: the first of the shuffle is the prize, known and stored now.
     drawPrize = _unlockableItems.front();
     drawPrize->StoreUnlockForReveal();
-    Log::Info("the draw lands on {}", drawPrize->Description());
     const int count = static_cast<int>(_unlockableItems.size());
     randomMoves = std::min(_randomMovesBeforeUnlocking, 2 * count);
     lastT = -1;

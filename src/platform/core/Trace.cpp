@@ -71,10 +71,11 @@ void Trace::Record(std::string_view type, nlohmann::json fields) {
 }
 
 bool Trace::Open(const std::string& path) {
+    std::unique_ptr<EarlyLogSink> early = std::move(state.early);
     Close();
     std::FILE* f = std::fopen(path.c_str(), "w");
     if (!f) {
-        KeepEarlyLines(false);
+        early.reset();
         Log::Error("cannot write the trace file {}", path);
         return false;
     }
@@ -82,9 +83,10 @@ bool Trace::Open(const std::string& path) {
     std::setvbuf(f, nullptr, _IOLBF, 1 << 16);
     state.file = f;
     state.path = path;
-    if (state.early) {
-        const std::unique_ptr<EarlyLogSink> early = std::move(state.early);
-        for (const auto& [level, message] : early->lines)
+    if (early) {
+        const std::vector<std::pair<LogLevel, std::string>> lines = std::move(early->lines);
+        early.reset();
+        for (const auto& [level, message] : lines)
             Record("log", {{"level", LogLevelName(level)}, {"message", message}});
     }
     state.sink = std::make_unique<TraceLogSink>();
