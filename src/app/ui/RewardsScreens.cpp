@@ -39,7 +39,7 @@ constexpr Vec2 Centre = P::Centre;
 constexpr std::string_view KeySprite = "RewardKey";
 constexpr Vec2 ButtonSize{620, 170};
 constexpr int ChestsPerRow = 3;
-constexpr float TwoRowsScale = 0.72f;
+constexpr float TwoRowsScale = 0.7f;
 
 SceneObject& ScreenRoot(Scene& scene, Transform& parent, const std::string& name, UIPanelName panelName,
                         const RewardsContent::Look& look, UIPanel*& panel) {
@@ -224,7 +224,7 @@ void BuildTreasureRoom(Scene& scene, Transform& parent, const RewardsContent& co
                                     {180, 180}, {0, 0}, Color::White(), "Star");
     bestPicture.GameObject().SetActive(false);
     Text& bestName = P::OneLine(
-        P::Label(scene, "BestRewardName", t, {0.5f, 0.638f}, {900, 70}, {0, 0}, "", 52, look.gaugeColor));
+        P::Label(scene, "BestRewardName", t, {0.5f, 0.643f}, {900, 70}, {0, 0}, "", 52, look.gaugeColor));
     bestName.GameObject().SetActive(false);
 
     auto* manager = root.AddComponent<TR_ChestManager>();

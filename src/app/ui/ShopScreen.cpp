@@ -241,10 +241,9 @@ ShopScreen::Built ShopScreen::Build(Scene& scene, Transform& parent, const ShopC
     coin.raycastTarget = false;
     Text& price = ScreenParts::Label(scene, "UnlockPrice", unlock.GetTransform(), Centre, {200, 100},
                                      {255, 8}, "", 60, look.textColor);
-    // In the gap between the list and the button.
-    Text& notice = ScreenParts::Label(scene, "UnlockNotice", root.GetTransform(), {0.5f, 0}, {1000, 80},
-                                      {0, 697}, "", 46, look.textColor);
-    notice.raycastTarget = false;
+    // Just over the button, wherever the button goes (it shakes with it).
+    Text& notice = ScreenParts::OneLine(ScreenParts::Label(scene, "UnlockNotice", unlock.GetTransform(), {0.5f, 1},
+                                                           {1000, 80}, {0, 50}, "", 46, look.textColor));
     auto* unlocker = unlock.GameObject().AddComponent<BUTTON_TryUnlockRandom>();
     unlocker->m_PriceDisplayer = &price;
     unlocker->m_PriceIcon = &coin.GameObject();
