@@ -1,5 +1,6 @@
 #include "rewards/RewardsWorld.h"
 
+#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "rewards/TR_GameplayKeyDisplayer.h"
@@ -219,11 +220,16 @@ TEST_F(RewardsTest, KeysAreAddedUpToTheMaximumOnlyStoredWhenSpentOrSaved) {
     EXPECT_EQ(RewardsWorld::StoredKeys(), 2);
 }
 
-// The road on the title: a lit step and its trophy per key held, the newest trophy popping in
-// from three times its size, and the chest step lit by a full set.
+// The road on the title: captioned as the keys, a lit step and its key per key held, the newest
+// key popping in from three times its size, and the chest step lit by a full set.
 TEST_F(RewardsTest, TheRoadShowsTheKeysHeldAndHidesWithTheShop) {
     Built(1, 1);
     TR_RoadToChestRoomOverlay& road = *world->road;
+    ASSERT_TRUE(world->Showing("KeyRoadCaption"));
+    EXPECT_EQ(world->Element("KeyRoadCaption")->GetComponent<Text>()->text, "KEYS");
+    const auto* key = world->engine.GetSystem<SpriteLibrary>().Find(road._trophysEnabled[0]->sprite);
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->drawing, ProceduralPicture::Drawing::Key);
     const Color lit = road._roadStepEnabledColor;
     const Color dark = road._roadStepDisabledColor;
     world->Keys().AddKey(1);
