@@ -5,6 +5,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
+#include "screens/GameSounds.h"
 #include "screens/UIController.h"
 #include "services/SDKEventManager.h"
 #include "shop/CurrencyManager.h"
@@ -12,7 +13,6 @@
 #include "shop/ShopItem.h"
 #include "shop/ShopItem_Spawnable.h"
 #include "shop/ShopTab.h"
-#include "screens/GameSounds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -110,8 +110,9 @@ TEST_F(PairsiegeBinary, CheckContentGivesOneLineWithFileAndPointerForBrokenConte
 TEST_F(PairsiegeBinary, ContentWarningsAndEarlyLinesReachTheOutputAndTheTrace) {
     const auto content = ContentCopy();
     Replace(content / "opponent.json", "\"countVictory\": 0", "\"countVictory\": 1");
-    const std::string warning = "content warning: opponent.json /listPalier/0/countVictory: a tier count below "
-                                "the first threshold (1) gives the table's last tier (Ostrel)";
+    const std::string warning =
+        "content warning: opponent.json /listPalier/0/countVictory: a tier count below "
+        "the first threshold (1) gives the table's last tier (Ostrel)";
     Outcome result = Run({"check-content", content.string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, warning + "\n");
@@ -164,7 +165,8 @@ TEST_F(PairsiegeBinary, AGameKilledDuringTheShopsDrawKeepsThePaymentAndThePrize)
         std::string prize;
         for (const auto& record : TraceRecords(trace)) {
             const std::string message = record.value("message", "");
-            if (message.rfind("the draw lands on ", 0) == 0) prize = message.substr(18, message.find(' ', 18) - 18);
+            if (message.rfind("the draw lands on ", 0) == 0)
+                prize = message.substr(18, message.find(' ', 18) - 18);
             shown = shown || message.rfind("the draw shows ", 0) == 0;
         }
         child.Signal(SIGKILL);

@@ -235,8 +235,8 @@ TEST(SceneContent, FaultsTheGameHandlesWhilePlayingAreWarningsAndTheMatchPlaysOn
              ice["scriptEffect"]["class"] = "Bones_Tile";
              s["tiles"]["listTiles"].push_back(ice);
          },
-         "content warning: effects.json /kinds/3/type: Duplicata Tiles Effect : Ice (tiles.json offers", at(0),
-         "Duplicata Tiles Effect : Ice", typeIA::Beginner},
+         "content warning: effects.json /kinds/3/type: Duplicata Tiles Effect : Ice (tiles.json offers",
+         at(0), "Duplicata Tiles Effect : Ice", typeIA::Beginner},
         {"a kind given twice in effects.json",
          [](Sections& s) { s["effects"]["kinds"].push_back(EffectKind(s["effects"], "Fire")); },
          "content warning: effects.json /kinds/7/type: Duplicata Tiles Effect : Fire (effects.json offers",
@@ -250,8 +250,8 @@ TEST(SceneContent, FaultsTheGameHandlesWhilePlayingAreWarningsAndTheMatchPlaysOn
              json& tiers = s["opponent"]["listIA"];
              tiers.erase(tiers.begin() + 2);
          },
-         "content warning: opponent.json /listPalier/2/levelOpponent: Dont contain stats for IA : Strong", at(7),
-         "Dont contain stats for IA : Strong", typeIA::Strong},
+         "content warning: opponent.json /listPalier/2/levelOpponent: Dont contain stats for IA : Strong",
+         at(7), "Dont contain stats for IA : Strong", typeIA::Strong},
         {"no tutorial tuning",
          [](Sections& s) {
              json& tiers = s["opponent"]["listIA"];

@@ -274,7 +274,8 @@ TEST_F(RewardsTest, ChestsOpenedWithKeysGiveGoldOrAHatAndTheRoomEndsWithTheWayHo
     EXPECT_TRUE(world->Showing("BestRewardName"));
     const Quat facing = standPicture->GetTransform().LocalRotation();
     world->Seconds(1);
-    const float turned = glm::degrees(glm::angle(glm::inverse(facing) * standPicture->GetTransform().LocalRotation()));
+    const float turned =
+        glm::degrees(glm::angle(glm::inverse(facing) * standPicture->GetTransform().LocalRotation()));
     EXPECT_NEAR(turned, TR_ChestManager::BestRewardTurnSpeed, 2) << "degrees in a second";
 
     TR_Chest* gold = world->ChestOf(ChestType::Money);

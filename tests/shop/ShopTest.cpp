@@ -378,8 +378,9 @@ TEST_F(ShopUnlockTest, ADrawLandingOnAnotherPageShowsThePrizeThereAndDropsItsPre
     EXPECT_TRUE(home->GameObject().ActiveSelf());
     EXPECT_EQ(home->CurrentlySelectedItem(), prize);
     EXPECT_EQ(Notice(), prize->DisplayName() + " UNLOCKED");
-    const ShopCategoryItem other = home->ShopItemCategory() == ShopCategoryItem::COLOR ? ShopCategoryItem::ANIMATION
-                                                                                       : ShopCategoryItem::COLOR;
+    const ShopCategoryItem other = home->ShopItemCategory() == ShopCategoryItem::COLOR
+                                       ? ShopCategoryItem::ANIMATION
+                                       : ShopCategoryItem::COLOR;
     ItemCategory* passed = world->Category(other);
     for (ItemCategory* category : {home, passed})
         for (const Ref<ShopItem>& item : category->Items()) {
@@ -388,7 +389,9 @@ TEST_F(ShopUnlockTest, ADrawLandingOnAnotherPageShowsThePrizeThereAndDropsItsPre
                 << item->UniqueID();
         }
     EXPECT_EQ(world->Selected(other), other == ShopCategoryItem::COLOR ? "Royal" : "Bow");
-    if (other == ShopCategoryItem::COLOR) EXPECT_EQ(FigureColour(), Color::Hex(0x2F7DE1));
+    if (other == ShopCategoryItem::COLOR) {
+        EXPECT_EQ(FigureColour(), Color::Hex(0x2F7DE1));
+    }
 }
 
 TEST_F(ShopUnlockTest, ADrawRunsOverTheCandidatesAndUnlocksAndEquipsTheOneItLandsOn) {

@@ -212,7 +212,8 @@ void SceneContent::WarnRepeatedKinds(const TilesContent* tiles, const EffectsCon
         effectsReader.Warn(fmt::format("/kinds/{}/type", i),
                            fmt::format("Duplicata Tiles Effect : {} ({} offers the kind already: this "
                                        "template is ignored, the first one plays)",
-                                       EnumName(type), inTiles ? TilesContent::FileName : EffectsContent::FileName));
+                                       EnumName(type),
+                                       inTiles ? TilesContent::FileName : EffectsContent::FileName));
     }
 }
 
@@ -251,15 +252,16 @@ void SceneContent::WarnTiers(const OpponentContent& opponent, ContentReader& opp
         if (listed(tier) || std::any_of(paliers.begin(), before,
                                         [&](const PalierOpponent& p) { return p.levelOpponent == tier; }))
             continue;
-        opponentReader.Warn(fmt::format("/listPalier/{}/levelOpponent", i),
-                            fmt::format("Dont contain stats for IA : {} (its matches play with baseIA)",
-                                        EnumName(tier)));
+        opponentReader.Warn(
+            fmt::format("/listPalier/{}/levelOpponent", i),
+            fmt::format("Dont contain stats for IA : {} (its matches play with baseIA)", EnumName(tier)));
     }
     if (!paliers.empty() && paliers.front().countVictory > 0)
         opponentReader.Warn("/listPalier/0/countVictory",
                             fmt::format("a tier count below the first threshold ({}) gives the table's last "
                                         "tier ({})",
-                                        paliers.front().countVictory, EnumName(paliers.back().levelOpponent)));
+                                        paliers.front().countVictory,
+                                        EnumName(paliers.back().levelOpponent)));
 }
 
 void SceneContent::RegisterSchema() {
@@ -291,7 +293,9 @@ void SceneContent::RegisterSchema() {
                                                  if (!r.Ok()) return;
                                                  const auto effects = CleanSection<EffectsContent>(document);
                                                  const auto tiles = CleanSection<TilesContent>(document);
-                                                 if (effects) WarnRepeatedKinds(tiles ? &*tiles : nullptr, *effects, r);
+                                                 if (effects)
+                                                     WarnRepeatedKinds(tiles ? &*tiles : nullptr, *effects,
+                                                                       r);
                                              });
         ContentSchema::Register(ContentDocument::SectionNameOf(OpponentContent::FileName),
                                 [](ContentReader& r) {

@@ -25,7 +25,8 @@ struct ShopContent {
 
     struct Item {
         std::string id;
-        std::string name;             // what the player reads; absent: the id's words ("WizardHat": "Wizard Hat")
+        // What the player reads; absent: the id's words ("WizardHat": "Wizard Hat").
+        std::string name;
         bool isUnlockByDefault = false;
         bool isMystery = false;       // hats only
         std::string objectToSpawn;    // hats: the hat's model (FigureTemplates::Hats), "" for none

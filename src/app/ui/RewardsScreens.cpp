@@ -160,7 +160,8 @@ void BuildMystery(Scene& scene, Transform& parent, const RewardsContent& content
 
 // One chest: the body (tapped, spun and shrunk away) with its lid, and behind it what it gives:
 // the gold with its coin, or the glow and the picture of the item won.
-TR_Chest& Chest(Scene& scene, Transform& row, int index, Vec2 at, float scale, const RewardsContent& content) {
+TR_Chest& Chest(Scene& scene, Transform& row, int index, Vec2 at, float scale,
+                const RewardsContent& content) {
     const RewardsContent::Look& look = content.look;
     const RewardsContent::Chests& c = content.chests;
     SceneObject& root =
@@ -172,8 +173,8 @@ TR_Chest& Chest(Scene& scene, Transform& row, int index, Vec2 at, float scale, c
     Image& prize = P::Picture(scene, "Prize", t, Centre, Centre, {220, 220}, {0, 20}, Color::White(), "Star");
     prize.GameObject().SetActive(false);
     SceneObject& prizeHolder = P::Element(scene, "PrizeHolder", t, Centre, Centre, {0, 0}, {0, 20});
-    Text& prizeName = P::OneLine(
-        P::Label(scene, "PrizeName", t, Centre, {300, 60}, {0, -115}, "", 44, look.textColor));
+    Text& prizeName =
+        P::OneLine(P::Label(scene, "PrizeName", t, Centre, {300, 60}, {0, -115}, "", 44, look.textColor));
     prizeName.GameObject().SetActive(false);
     Image& coin = P::Coin(scene, "GoldCoin", t, Centre, Centre, 110, {0, 60});
     Text& gold = P::Label(scene, "Gold", t, Centre, {260, 90}, {0, -40}, "", 64, look.gaugeColor);

@@ -118,7 +118,8 @@ ShopItem* BuildItem(Scene& scene, Transform& grid, ShopCategoryItem type, const 
         auto* dance = ItemButton<ShopItem_Animation>(scene, grid, c, look, index);
         dance->_animationName = c.animationName;
         DefinePicture(dance->PictureName(), c.picture, c.color);
-        Picture(scene, dance->GetTransform(), "Preview", dance->PictureName(), Color::White(), ItemSize * 0.6f)
+        Picture(scene, dance->GetTransform(), "Preview", dance->PictureName(), Color::White(),
+                ItemSize * 0.6f)
             .GetTransform()
             .SetLocalPosition({0, 20, 0});
         ScreenParts::Label(scene, "Name", dance->GetTransform(), {0.5f, 0}, {ItemSize, 60}, {0, 34},
@@ -242,8 +243,9 @@ ShopScreen::Built ShopScreen::Build(Scene& scene, Transform& parent, const ShopC
     Text& price = ScreenParts::Label(scene, "UnlockPrice", unlock.GetTransform(), Centre, {200, 100},
                                      {255, 8}, "", 60, look.textColor);
     // Just over the button, wherever the button goes (it shakes with it).
-    Text& notice = ScreenParts::OneLine(ScreenParts::Label(scene, "UnlockNotice", unlock.GetTransform(), {0.5f, 1},
-                                                           {1000, 80}, {0, 50}, "", 46, look.textColor));
+    Text& notice =
+        ScreenParts::OneLine(ScreenParts::Label(scene, "UnlockNotice", unlock.GetTransform(), {0.5f, 1},
+                                                {1000, 80}, {0, 50}, "", 46, look.textColor));
     auto* unlocker = unlock.GameObject().AddComponent<BUTTON_TryUnlockRandom>();
     unlocker->m_PriceDisplayer = &price;
     unlocker->m_PriceIcon = &coin.GameObject();

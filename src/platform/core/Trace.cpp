@@ -21,7 +21,7 @@ public:
 
 // The lines of a run written before its trace file opens.
 class EarlyLogSink final : public LogSink {
-public:
+  public:
     void OnLog(LogLevel level, std::string_view message) override { lines.emplace_back(level, message); }
     std::vector<std::pair<LogLevel, std::string>> lines;
 };

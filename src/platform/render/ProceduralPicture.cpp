@@ -271,12 +271,28 @@ struct Named {
     std::string_view name;
 };
 constexpr Named Names[] = {
-    {D::None, "None"},           {D::Flame, "Flame"}, {D::Bolt, "Bolt"},       {D::Arrow, "Arrow"},
-    {D::Drop, "Drop"},           {D::Heart, "Heart"}, {D::Shield, "Shield"},   {D::Skull, "Skull"},
-    {D::Snowflake, "Snowflake"}, {D::Sword, "Sword"}, {D::Bone, "Bone"},       {D::Helmet, "Helmet"},
-    {D::Star, "Star"},           {D::Dot, "Dot"},     {D::Diamond, "Diamond"}, {D::Play, "Play"},
-    {D::Key, "Key"},             {D::Cone, "Cone"},   {D::WizardHat, "WizardHat"}, {D::TopHat, "TopHat"},
-    {D::Crown, "Crown"},         {D::Cap, "Cap"},
+    {D::None, "None"},
+    {D::Flame, "Flame"},
+    {D::Bolt, "Bolt"},
+    {D::Arrow, "Arrow"},
+    {D::Drop, "Drop"},
+    {D::Heart, "Heart"},
+    {D::Shield, "Shield"},
+    {D::Skull, "Skull"},
+    {D::Snowflake, "Snowflake"},
+    {D::Sword, "Sword"},
+    {D::Bone, "Bone"},
+    {D::Helmet, "Helmet"},
+    {D::Star, "Star"},
+    {D::Dot, "Dot"},
+    {D::Diamond, "Diamond"},
+    {D::Play, "Play"},
+    {D::Key, "Key"},
+    {D::Cone, "Cone"},
+    {D::WizardHat, "WizardHat"},
+    {D::TopHat, "TopHat"},
+    {D::Crown, "Crown"},
+    {D::Cap, "Cap"},
 };
 
 } // namespace

@@ -426,8 +426,9 @@ void PreferenceStore::EndTransaction() {
     if (db == nullptr) return;
     char* message = nullptr;
     if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, &message) != SQLITE_OK) {
-        Log::Error("the preference store {} could not write a transaction ({}); its values hold for this run only",
-                   path.string(), message != nullptr ? message : "unknown error");
+        Log::Error(
+            "the preference store {} could not write a transaction ({}); its values hold for this run only",
+            path.string(), message != nullptr ? message : "unknown error");
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     sqlite3_free(message);

@@ -64,9 +64,9 @@ TEST(ProceduralPicture, NoEdgeUnlessOneIsGiven) {
 // Each drawing, named as the content names it, is a shape inside its square: some ink, clear
 // corners and a clear edge (a sign turned the wrong way would paint everything around it).
 TEST(ProceduralPicture, EveryDrawingIsAShapeInsideItsSquare) {
-    for (const char* name : {"Flame", "Bolt", "Arrow", "Drop", "Heart", "Shield", "Skull", "Snowflake", "Sword",
-                             "Bone", "Helmet", "Star", "Dot", "Diamond", "Play", "Key", "Cone", "WizardHat",
-                             "TopHat", "Crown", "Cap"}) {
+    for (const char* name : {"Flame",     "Bolt",  "Arrow", "Drop",      "Heart",  "Shield", "Skull",
+                             "Snowflake", "Sword", "Bone",  "Helmet",    "Star",   "Dot",    "Diamond",
+                             "Play",      "Key",   "Cone",  "WizardHat", "TopHat", "Crown",  "Cap"}) {
         SCOPED_TRACE(name);
         const auto drawing = ProceduralPicture::FromName(name);
         ASSERT_TRUE(drawing);
