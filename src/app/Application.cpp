@@ -30,18 +30,26 @@
 #include <cstdio>
 #include <functional>
 #include <iostream>
+#include <vector>
 
 namespace ps {
 namespace {
 
+// Warnings (faults the game handles while it plays) are listed and do not fail the check.
 int CheckContent(const std::filesystem::path& path) {
     ContentError error;
-    auto document = ContentLoader::LoadChecked(path, ContentSchema::Global(), error);
+    std::vector<ContentError> warnings;
+    auto document = ContentLoader::LoadChecked(path, ContentSchema::Global(), error, &warnings);
+    for (const ContentError& warning : warnings)
+        std::fprintf(stderr, "%s\n", warning.Line().c_str());
     if (!document) {
         std::fprintf(stderr, "%s\n", error.Line().c_str());
         return 1;
     }
-    std::printf("content OK: %zu files\n", document->FileCount());
+    if (warnings.empty())
+        std::printf("content OK: %zu files\n", document->FileCount());
+    else
+        std::printf("content OK: %zu files, %zu warnings\n", document->FileCount(), warnings.size());
     return 0;
 }
 
@@ -99,6 +107,8 @@ std::function<bool()> SetUpPlay(GameSession& session, const RunOptions& options,
         if (options.botRejectsConsent)
             std::replace(settings.menuButtons.begin(), settings.menuButtons.end(),
                          std::string(ConsentDialog::AcceptButtonName), std::string(ConsentDialog::RejectButtonName));
+        settings.menuButtons.insert(settings.menuButtons.begin(), options.botPresses.begin(),
+                                    options.botPresses.end());
         engine.GetSystem<HumanBot>().Configure(settings);
         Log::Info("the human side is played by the bot \"{}\"", options.humanBot);
     }

@@ -51,17 +51,25 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
     auto* secondsOption = app.add_option("--seconds", seconds, "Stop after S seconds of game time")
                               ->type_name("S")
                               ->check(CLI::PositiveNumber);
-    app.add_option("--human-bot", options.humanBot,
-                   "Play the human side with a bot that taps the screen: random, perfect (a perfect memory) "
-                   "or tier:NAME (like the computer tier NAME: Beginner, Meduim, Strong, Ostrel, Tutorial)")
-        ->type_name("POLICY")
-        ->check(CLI::Validator(
-            [](std::string& text) {
-                HumanBot::Settings settings;
-                std::string error;
-                return HumanBot::ParsePolicy(text, settings, error) ? std::string() : error;
-            },
-            "random|perfect|tier:NAME"));
+    auto* humanBotOption =
+        app.add_option(
+               "--human-bot", options.humanBot,
+               "Play the human side with a bot that taps the screen: random, perfect (a perfect memory) "
+               "or tier:NAME (like the computer tier NAME: Beginner, Meduim, Strong, Ostrel, Tutorial)")
+            ->type_name("POLICY")
+            ->check(CLI::Validator(
+                [](std::string& text) {
+                    HumanBot::Settings settings;
+                    std::string error;
+                    return HumanBot::ParsePolicy(text, settings, error) ? std::string() : error;
+                },
+                "random|perfect|tier:NAME"));
+    app.add_option("--bot-press", options.botPresses,
+                   "Buttons the bot presses whenever it can, before its own (object names, comma-separated; "
+                   "e.g. ShopButton,UnlockRandomButton to spend its gold in the shop)")
+        ->type_name("NAME,...")
+        ->delimiter(',')
+        ->needs(humanBotOption);
     std::string botConsent = "accept";
     app.add_option("--bot-consent", botConsent,
                    "How the bot answers the consent question: accept (ACCEPT ALL) or reject (REJECT ALL)")

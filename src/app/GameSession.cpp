@@ -24,6 +24,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace ps {
 namespace {
@@ -44,6 +45,8 @@ GameSession::~GameSession() {
 
 bool GameSession::Start(const RunOptions& options) {
     Log::SetConsoleLevel(options.logLevel);
+    // The trace opens once the content is read; what is logged until then goes in first.
+    if (!options.trace.empty()) Trace::KeepEarlyLines(true);
 
     folder = DataFolder::Open(options.dataDir);
     if (!folder) return false; // the reason is logged
@@ -54,11 +57,14 @@ bool GameSession::Start(const RunOptions& options) {
     PreferenceStore::SetCurrent(store.get());
 
     ContentError error;
-    auto loaded = ContentLoader::LoadChecked(options.content, ContentSchema::Global(), error);
+    std::vector<ContentError> warnings;
+    auto loaded = ContentLoader::LoadChecked(options.content, ContentSchema::Global(), error, &warnings);
     if (!loaded) {
         std::fprintf(stderr, "%s\n", error.Line().c_str());
         return false;
     }
+    for (const ContentError& warning : warnings)
+        Log::Warning("{}", warning.Line());
     content = std::move(*loaded);
     ContentReader gameSection(content, GameSettings::FileName);
     settings = GameSettings::Read(gameSection);
@@ -145,6 +151,7 @@ void GameSession::TearDown() {
         Trace::Close();
         traceOpen = false;
     }
+    Trace::KeepEarlyLines(false); // a start that stopped before the trace opened
     if (logFileOpen) {
         Log::CloseFile();
         logFileOpen = false;

@@ -150,10 +150,14 @@ void MysteryManager::OnGiftOpenedSequenceEnded() {
     item->Select();
     item->TryEquip();
     item->GameObject().SetActive(true);
-    if (ps::MysteryItemPannel* panel = MysteryItemPannel.Get())
+    if (ps::MysteryItemPannel* panel = MysteryItemPannel.Get()) {
         if (SceneObject* preview = panel->PreviewImage())
-            if (Image* picture = preview->GetComponent<Image>())
-                picture->sprite = "ShopPicture_" + item->UniqueID();
+            if (Image* picture = preview->GetComponent<Image>()) picture->sprite = item->PictureName();
+        if (Text* name = panel->PreviewName()) {
+            name->text = item->DisplayName();
+            name->GameObject().SetActive(true);
+        }
+    }
     SceneObject* spot = _mysteryGiftHolder.Get();
     if (!spot) return;
     Transform* holder = &spot->GetTransform();

@@ -89,6 +89,14 @@ void ItemCategory::SelectAlreadyEquippedItem() {
     Log::Debug("{} SAVED ITEM ID : {}", name, *id);
     for (const Ref<ShopItem>& item : _items) {
         if (!item || item->UniqueID() != *id) continue;
+        if (!item->IsUnlocked()) {
+            // The store that owned it was lost (set aside unreadable) while the save files stayed:
+            // what is not owned is not worn.
+            Log::Warning("{} saved item {} is not unlocked; the default item is worn", name, *id);
+            _currentlySelectedItem.Reset(DefaultItem());
+            ShopManager::Instance()->UpdateShop();
+            return;
+        }
         _currentlySelectedItem = item;
         ShopManager::Instance()->UpdateShop();
         Log::Debug("{} {}", name, item->Description());
@@ -101,6 +109,13 @@ void ItemCategory::SelectAlreadyEquippedItem() {
         _currentlySelectedItem.Reset(DefaultItem());
         ShopManager::Instance()->UpdateShop();
     }
+}
+
+void ItemCategory::ShowEquipped() {
+    SelectAlreadyEquippedItem();
+    const ShopItem* current = _currentlySelectedItem.Get();
+    for (const Ref<ShopItem>& item : _items)
+        if (item) item->Highlight(item.Get() == current);
 }
 
 void ItemCategory::SetAside(const std::filesystem::path& file, const std::string& why) const {

@@ -2,6 +2,7 @@
 #include "ChildProcess.h"
 #include "app/sim/Simulator.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/store/PreferenceStore.h"
 #include "platform/store/TempFolder.h"
 #include "screens/GameSounds.h"
 
@@ -101,6 +102,83 @@ TEST_F(PairsiegeBinary, CheckContentGivesOneLineWithFileAndPointerForBrokenConte
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_THAT(result.err, HasSubstr("content error: game.json: broken JSON at line 3, column 1"));
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+}
+
+// A fault the game handles while it plays is a warning: check-content lists it with its file and
+// place and passes; a run logs it, and its trace holds it with the other lines written before the
+// trace file opened (here the unreadable store set aside), first and in their order.
+TEST_F(PairsiegeBinary, ContentWarningsAndEarlyLinesReachTheOutputAndTheTrace) {
+    const auto content = ContentCopy();
+    Replace(content / "opponent.json", "\"countVictory\": 0", "\"countVictory\": 1");
+    const std::string warning =
+        "content warning: opponent.json /listPalier/0/countVictory: a tier count below "
+        "the first threshold (1) gives the table's last tier (Ostrel)";
+    Outcome result = Run({"check-content", content.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, warning + "\n");
+    EXPECT_THAT(result.out, testing::EndsWith(" files, 1 warnings\n"));
+
+    const auto data = temp / "data";
+    std::filesystem::create_directories(data);
+    TempFolder::WriteBytes(data / "prefs.sqlite3", "not a store at all");
+    const auto trace = temp / "t.jsonl";
+    result = Run({"--headless", "--frames", "5", "--content", content.string(), "--data-dir", data.string(),
+                  "--trace", trace.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto records = TraceRecords(trace);
+    std::vector<std::string> early;
+    for (const auto& record : records) {
+        if (record.value("type", "") == "run_start") break;
+        EXPECT_EQ(record.value("type", ""), "log") << record.dump();
+        EXPECT_FALSE(record.contains("frame")) << "no game ran yet: " << record.dump();
+        early.push_back(record.value("message", ""));
+    }
+    ASSERT_EQ(early.size(), 3u) << testing::PrintToString(early);
+    EXPECT_THAT(early[0], HasSubstr("is unusable (file is not a database); it is set aside"));
+    EXPECT_THAT(early[1], HasSubstr("the unusable preference store was kept as"));
+    EXPECT_EQ(early[2], warning);
+}
+
+// A game killed during the shop's draw (on a phone: the app swiped away) has paid and won: the
+// gold and the prize were stored together before the draw began to animate. The kill is sent
+// while the process is held stopped in the middle of the draw, as its trace shows.
+TEST_F(PairsiegeBinary, AGameKilledDuringTheShopsDrawKeepsThePaymentAndThePrize) {
+    const auto content = ContentCopy();
+    Replace(content / "shop.json", "\"randomAnimationDuration\": 3", "\"randomAnimationDuration\": 10");
+    for (int attempt = 0;; ++attempt) {
+        ASSERT_LT(attempt, 5) << "the draw never ran long enough to be stopped in";
+        const auto data = temp / ("data" + std::to_string(attempt));
+        std::filesystem::create_directories(data);
+        {
+            const auto store = PreferenceStore::Open(data / "prefs.sqlite3");
+            store->SetInt("KEY_IsTutorial", 1); // back for another game: the title comes first
+            store->SetInt("GDPR_hasAsked", 1);
+            store->SetInt("TotalCurrencyKey", 1000);
+        }
+        const auto trace = temp / ("t" + std::to_string(attempt) + ".jsonl");
+        ChildProcess child({"--headless", "--seed", "3", "--human-bot", "random", "--bot-press",
+                            "ShopButton,UnlockRandomButton", "--content", content.string(), "--data-dir",
+                            data.string(), "--trace", trace.string()});
+        ASSERT_TRUE(child.WaitForError("the draw lands on ")) << child.Err();
+        child.Signal(SIGSTOP);
+        bool shown = false;
+        std::string prize;
+        for (const auto& record : TraceRecords(trace)) {
+            const std::string message = record.value("message", "");
+            if (message.rfind("the draw lands on ", 0) == 0)
+                prize = message.substr(18, message.find(' ', 18) - 18);
+            shown = shown || message.rfind("the draw shows ", 0) == 0;
+        }
+        child.Signal(SIGKILL);
+        ASSERT_EQ(child.Finish(), 128 + SIGKILL);
+        if (shown) continue; // the draw had ended before the stop: not the case looked for
+        ASSERT_FALSE(prize.empty());
+
+        const auto store = PreferenceStore::Open(data / "prefs.sqlite3");
+        EXPECT_EQ(store->GetInt("TotalCurrencyKey", -1), 1000 - 60) << "the first unlock's price";
+        EXPECT_EQ(store->GetInt("SHOP_" + prize, 0), 1) << prize;
+        return;
+    }
 }
 
 // Every sound the game plays, as a WAV file a sound player opens: its header's size fields

@@ -64,7 +64,8 @@ RewardsContent RewardsContent::Read(ContentReader& reader) {
                                  {"/roomTitle", &l.roomTitle},
                                  {"/moreKeysText", &l.moreKeysText},
                                  {"/homeText", &l.homeText},
-                                 {"/keysLeftText", &l.keysLeftText}})
+                                 {"/keysLeftText", &l.keysLeftText},
+                                 {"/keysText", &l.keysText}})
         *text = look.String(pointer, *text);
     for (auto [pointer, colour] : {std::pair{"/backColor", &l.backColor},
                                    {"/textColor", &l.textColor},

@@ -77,10 +77,11 @@ std::optional<ContentDocument> ContentLoader::Load(const std::filesystem::path& 
 }
 
 std::optional<ContentDocument> ContentLoader::LoadChecked(const std::filesystem::path& path,
-                                                          const ContentSchema& schema, ContentError& error) {
+                                                          const ContentSchema& schema, ContentError& error,
+                                                          std::vector<ContentError>* warnings) {
     std::vector<ContentError> errors;
     auto document = Load(path, errors);
-    if (document) errors = schema.Validate(*document);
+    if (document) errors = schema.Validate(*document, warnings);
     if (!errors.empty()) {
         error = errors.front();
         return std::nullopt;

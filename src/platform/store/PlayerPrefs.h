@@ -1,6 +1,8 @@
 #pragma once
 // The game's way to the preference store: static calls on this thread's current store.
 // Booleans are integers, 1 for true.
+#include "platform/store/PreferenceStore.h"
+
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,8 @@ class PlayerPrefs {
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static bool Save();
+    // Writes made while one lives reach the file together, or none of them does.
+    using Transaction = PreferenceStore::Transaction;
 };
 
 } // namespace ps

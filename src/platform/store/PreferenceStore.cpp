@@ -252,6 +252,7 @@ void PreferenceStore::CloseDatabase() {
     sqlite3_finalize(deleteStatement);
     sqlite3_finalize(deleteAllStatement);
     upsertStatement = deleteStatement = deleteAllStatement = nullptr;
+    transactionOpen = false; // closing rolls an open one back
     if (db != nullptr) {
         if (sqlite3_close(db) != SQLITE_OK) {
             Log::Error("the preference store {} did not close cleanly: {}", path.string(),
@@ -397,6 +398,40 @@ bool PreferenceStore::Save() {
         return false;
     }
     return true;
+}
+
+PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store(store) {
+    store.BeginTransaction();
+}
+
+PreferenceStore::Transaction::~Transaction() {
+    store.EndTransaction();
+}
+
+void PreferenceStore::BeginTransaction() {
+    if (transactionDepth++ > 0 || db == nullptr) return;
+    // IMMEDIATE: the write lock is taken now (waiting for it as any write does), so the commit
+    // cannot find the file taken by another connection.
+    char* message = nullptr;
+    transactionOpen = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, &message) == SQLITE_OK;
+    if (!transactionOpen)
+        Log::Error("the preference store {} could not start a transaction ({}); its writes go one by one",
+                   path.string(), message != nullptr ? message : "unknown error");
+    sqlite3_free(message);
+}
+
+void PreferenceStore::EndTransaction() {
+    if (transactionDepth == 0 || --transactionDepth > 0 || !transactionOpen) return;
+    transactionOpen = false;
+    if (db == nullptr) return;
+    char* message = nullptr;
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, &message) != SQLITE_OK) {
+        Log::Error(
+            "the preference store {} could not write a transaction ({}); its values hold for this run only",
+            path.string(), message != nullptr ? message : "unknown error");
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_free(message);
 }
 
 PreferenceStore& PreferenceStore::Current() {

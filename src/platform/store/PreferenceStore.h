@@ -48,6 +48,20 @@ class PreferenceStore {
     // Writes already survive a killed process; Save also makes them survive a power cut.
     bool Save();
 
+    // The writes made while one lives reach the file together when it ends: a process killed
+    // before that keeps none of them, one killed after keeps them all (a payment and what it
+    // bought). Reads see every write at once. Transactions nest; the outermost one commits.
+    class Transaction {
+      public:
+        explicit Transaction(PreferenceStore& store = Current());
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+      private:
+        PreferenceStore& store;
+    };
+
     bool IsPersistent() const { return db != nullptr; }
     const std::filesystem::path& Path() const { return path; }
 
@@ -75,6 +89,8 @@ class PreferenceStore {
     void Put(std::string_view key, Value value);
     bool WriteRow(std::string_view key, const Value& value);
     bool Run(sqlite3_stmt* statement, std::string_view what);
+    void BeginTransaction();
+    void EndTransaction();
 
     std::filesystem::path path;
     sqlite3* db = nullptr;
@@ -82,6 +98,8 @@ class PreferenceStore {
     sqlite3_stmt* deleteStatement = nullptr;
     sqlite3_stmt* deleteAllStatement = nullptr;
     bool walMode = false;
+    int transactionDepth = 0;
+    bool transactionOpen = false; // the file's transaction (none when BEGIN failed)
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values;
 };
 

@@ -158,6 +158,33 @@ TEST_F(PreferenceStoreTest, AWriteSurvivesTheProcessBeingKilledRightAfter) {
     EXPECT_FALSE(store->HasKey("before"));
 }
 
+// A payment and what it bought: a process killed inside the transaction keeps neither, one killed
+// after its end keeps both. The transaction's writes are read back at once all the same.
+TEST_F(PreferenceStoreTest, ATransactionsWritesReachTheFileTogetherOrNotAtAll) {
+    OpenFile()->SetInt("gold", 500);
+    for (const bool killedInside : {true, false}) {
+        const int status = InChild([&] {
+            auto store = OpenFile();
+            {
+                PreferenceStore::Transaction together(*store);
+                store->SetInt("gold", 200);
+                {
+                    PreferenceStore::Transaction inner(*store); // ends here without committing
+                    store->SetInt("SHOP_Crown", 1);
+                }
+                if (store->GetInt("gold") != 200 || store->GetInt("SHOP_Crown") != 1) return 1;
+                if (killedInside) kill(getpid(), SIGKILL);
+            }
+            kill(getpid(), SIGKILL);
+            return 99;
+        });
+        ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+        auto store = OpenFile();
+        EXPECT_EQ(store->GetInt("gold"), killedInside ? 500 : 200) << killedInside;
+        EXPECT_EQ(store->HasKey("SHOP_Crown"), !killedInside) << killedInside;
+    }
+}
+
 TEST_F(PreferenceStoreTest, SaveMovesWritesIntoTheMainFile) {
     auto store = OpenFile();
     store->SetInt("gold", 120);
