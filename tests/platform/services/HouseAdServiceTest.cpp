@@ -161,22 +161,30 @@ TEST(HouseAds, TheBannerIsAStripOfItsColourAlongTheBottom) {
     EXPECT_FALSE(h.ads.IsBannerShown());
 }
 
+// Keys built by appending: g++ 12 warns falsely (-Warray-bounds) on a temporary string plus a literal.
+std::string Key(std::initializer_list<std::string_view> parts) {
+    std::string key;
+    for (std::string_view part : parts)
+        key.append(part);
+    return key;
+}
+
 TEST(HouseAds, TheSdkKeyIsCheckedForItsFormAndNeverLogged) {
     const std::string good(86, 'a');
     const std::vector<std::pair<std::string, bool>> cases{
         {good, true},
         {std::string(85, 'a'), false},
-        {std::string(40, 'Z') + "-_" + std::string(44, '9'), true},
-        {std::string(85, 'a') + "!", false},
+        {Key({std::string(40, 'Z'), "-_", std::string(44, '9')}), true},
+        {Key({std::string(85, 'a'), "!"}), false},
         {"", false},
     };
     for (const auto& [key, wellFormed] : cases)
         EXPECT_EQ(HouseAdService::IsWellFormedSdkKey(key), wellFormed) << key;
 
     HouseAds h;
-    const std::string secret = std::string(80, 'q') + "SECRET";
+    const std::string secret = Key({std::string(80, 'q'), "SECRET"});
     h.ads.SetSdkKey(secret);
-    h.ads.SetSdkKey(secret + "x");
+    h.ads.SetSdkKey(Key({secret, "x"}));
     for (const auto& line : h.world.log.lines)
         EXPECT_EQ(line.message.find("SECRET"), std::string::npos) << line.message;
     EXPECT_TRUE(h.world.log.Has(LogLevel::Warning, {"not of the expected form"}));
