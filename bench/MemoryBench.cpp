@@ -16,14 +16,11 @@
 #include "match/GameManager.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/Engine.h"
+#include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowDriver.h"
-
-#include <GL/glcorearb.h> // before GlApi.h, which names its types
-
-#include "platform/render/gl/GlApi.h"
 
 #include <benchmark/benchmark.h>
 

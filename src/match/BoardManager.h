@@ -119,7 +119,9 @@ class BoardManager : public Component {
     std::int32_t CountReturn() const { return countReturn; }
 
   private:
-    // Steps b to d of a found pair: combo, next round or nothing.
+    // What follows a found pair once its blow is settled: while the round has tiles left and both
+    // sides live, the same side plays again (the tutorial moving on a lesson); a cleared board
+    // brings the next round; a dead side has ended the match, so nothing.
     void ContinueAfterPair();
     bool MatchOver() const;
     void ClearAwaitedBlow();

@@ -44,6 +44,10 @@ AdsContent AdsContent::Read(ContentReader& reader) {
     a.interstitialCloseSeconds = house.Float("/interstitialCloseSeconds", a.interstitialCloseSeconds, {.min = 0, .max = 60});
     a.rewardedSeconds = house.Float("/rewardedSeconds", a.rewardedSeconds, {.min = 0.1, .max = 120});
     a.consentDialogApplies = house.Bool("/consentDialogApplies", a.consentDialogApplies);
+    a.title = house.String("/title", a.title);
+    a.interstitialPitch = house.String("/interstitialPitch", a.interstitialPitch);
+    a.rewardedPitch = house.String("/rewardedPitch", a.rewardedPitch);
+    a.bannerPitch = house.String("/bannerPitch", a.bannerPitch);
 
     a.doubleGoldPlacement = reader.Object("/rewardedButtons").String("/doubleGoldPlacement", a.doubleGoldPlacement);
     return a;

@@ -1,7 +1,5 @@
 #include "platform/render/gl/GlMeshCache.h"
 
-#include <GL/glcorearb.h> // before GlApi.h, which names its types
-
 #include "platform/core/Log.h"
 #include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlShaders.h"

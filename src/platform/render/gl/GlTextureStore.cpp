@@ -1,7 +1,5 @@
 #include "platform/render/gl/GlTextureStore.h"
 
-#include <GL/glcorearb.h> // before GlApi.h, which names its types
-
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/PngFile.h"

@@ -1,7 +1,5 @@
 #include "platform/render/gl/GlyphAtlas.h"
 
-#include <GL/glcorearb.h> // before GlApi.h, which names its types
-
 #include "platform/render/gl/GlApi.h"
 #include "platform/text/FontService.h"
 
