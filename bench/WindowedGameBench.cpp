@@ -98,6 +98,7 @@ void BM_WindowedRound(benchmark::State& state) {
             for (int i = 0; i < 3; ++i) { // the pictures of the round painted, the buffers made
                 engine.Step(Frame);
                 window.SwapBuffers();
+                driver.Renderer().Swapped();
             }
             double gameCpu = 0;
             for (auto _ : state) {
@@ -105,6 +106,7 @@ void BM_WindowedRound(benchmark::State& state) {
                 driver.PumpEvents();
                 engine.Step(Frame);
                 window.SwapBuffers();
+                driver.Renderer().Swapped();
                 gameCpu += ThreadCpuSeconds() - before;
             }
             const auto frames = static_cast<double>(state.iterations());
@@ -221,6 +223,7 @@ void BM_WindowedScreen(benchmark::State& state) {
             for (int i = 0; i < 180; ++i) { // its opening animations over, its pictures painted
                 engine.Step(Frame);
                 window.SwapBuffers();
+                driver.Renderer().Swapped();
             }
             const std::uint64_t drawnBefore = driver.Renderer().FramesDrawn();
             std::uint64_t shown = 0;
@@ -231,6 +234,7 @@ void BM_WindowedScreen(benchmark::State& state) {
                 engine.Step(Frame);
                 if (driver.Renderer().PictureChanged()) {
                     window.SwapBuffers();
+                    driver.Renderer().Swapped();
                     ++shown;
                 }
                 cpu += ThreadCpuSeconds() - before;

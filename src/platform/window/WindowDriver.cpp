@@ -88,8 +88,10 @@ bool WindowDriver::PumpEvents() {
             open = false;
         else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             SyncScreenSize();
-        else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED)
-            exposed = true; // what was shown may be gone: show it again
+        else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            exposed = true; // what was shown may be gone: show it again, whole
+            if (renderer) renderer->BackBufferTouched();
+        }
         else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat)
             screenshotKey = true;
         translator.Translate(e, events);
@@ -172,8 +174,12 @@ WindowDriver::Result WindowDriver::Run(const Options& options, const std::functi
         const bool show = renderer->PictureChanged() || panel || panelShown || exposed;
         if (show) {
             if (!renderer->PictureChanged()) renderer->Present();
-            debugPanel.Draw();
+            if (panel) {
+                debugPanel.Draw();
+                renderer->BackBufferTouched();
+            }
             window.SwapBuffers();
+            renderer->Swapped();
             ++result.framesShown;
         }
         panelShown = panel;

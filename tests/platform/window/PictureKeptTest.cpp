@@ -137,6 +137,9 @@ TEST_F(PictureKeptTest, WhatIsRedrawnInPlacesMatchesAWholeRedraw) {
         EXPECT_EQ(Differences(kept, whole), 0) << c.what;
         EXPECT_EQ(Differences(shown, whole), 0) << c.what << ": on the screen";
     }
+    // Under Xvfb the swap copies, so after its first checks the renderer copied only what
+    // changed into the back buffer: the later changes above checked those partial copies.
+    EXPECT_TRUE(world.Renderer().BackBufferKept());
 }
 
 } // namespace

@@ -70,6 +70,9 @@ void GlRenderer::Shutdown() {
     ready = false;
     Free(msaa);
     Free(picture);
+    backInSync = false;
+    pendingWhole = true;
+    pending.clear();
     changes.Forget();
     forceWhole = true;
     changed = false;
@@ -260,6 +263,10 @@ bool GlRenderer::Update() {
     next.frames = engine->GetTime().frameCount;
     stats = next;
     Redraw(region, width, height, multisampled);
+    if (region.Whole() || pending.size() + region.Rects().size() > 16)
+        pendingWhole = true;
+    else
+        pending.insert(pending.end(), region.Rects().begin(), region.Rects().end());
     stats.meshUploads = meshes->UploadCount();
     ++framesDrawn;
     if (++framesSinceCollect >= CollectEveryFrames) {
@@ -315,9 +322,45 @@ void GlRenderer::Present() {
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
     gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     gl::Disable(GL_SCISSOR_TEST);
-    gl::BlitFramebuffer(0, 0, picture.width, picture.height, 0, 0, picture.width, picture.height,
-                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    auto copy = [&](int x, int y, int w, int h) { // top-left origin
+        const int gy = picture.height - (y + h);
+        gl::BlitFramebuffer(x, gy, x + w, gy + h, x, gy, x + w, gy + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    };
+    if (backKept == Kept::Yes && backInSync && !pendingWhole) {
+        for (const DirtyRegion::Rect& r : pending)
+            copy(r.x, r.y, r.width, r.height);
+    } else {
+        copy(0, 0, picture.width, picture.height);
+        // A check wants a picture that differs from the last one checked, so that an old
+        // buffer handed back by the swap cannot pass for this one.
+        if (backKept == Kept::Unknown && (!pending.empty() || pendingWhole)) checkThisSwap = true;
+    }
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    pending.clear();
+    pendingWhole = false;
+    backInSync = true;
+}
+
+void GlRenderer::Swapped() {
+    if (!checkThisSwap || !ready) return;
+    checkThisSwap = false;
+    const auto shown = ReadPicture();
+    const auto back = ReadPixels();
+    if (!shown || !back || shown->rgba.size() != back->rgba.size()) return;
+    if (shown->rgba == lastChecked) return; // the same picture as last time proves nothing
+    if (back->rgba != shown->rgba) {
+        backKept = Kept::No;
+        lastChecked.clear();
+        Log::Info("the back buffer is not kept across swaps: every changed frame is copied whole");
+        return;
+    }
+    lastChecked = shown->rgba;
+    if (++checksPassed >= 3) {
+        backKept = Kept::Yes;
+        lastChecked.clear();
+        lastChecked.shrink_to_fit();
+        Log::Info("the back buffer is kept across swaps: frames copy only what changed");
+    }
 }
 
 unsigned GlRenderer::TakeGlError() const {

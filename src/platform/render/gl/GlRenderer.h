@@ -73,8 +73,17 @@ class GlRenderer : public EngineSystem {
     // Whether the last OnDraw changed the picture (and copied it into the back buffer): only
     // then is there anything new to show.
     bool PictureChanged() const { return changed; }
-    // Copies the kept picture into the back buffer (to show it again, or draw over it).
+    // Copies the kept picture into the back buffer (to show it again, or draw over it): only
+    // the areas redrawn since the last copy once the back buffer is known to keep its picture
+    // across swaps, all of it otherwise.
     void Present();
+    // Tells the renderer the back buffer was swapped to the screen. The first few swaps of
+    // changed pictures are checked: when the back buffer still holds exactly the picture just
+    // shown (a window system that swaps by copying), later copies take only what changed.
+    void Swapped();
+    // Something else drew into the back buffer (the developer panel): the next copy is whole.
+    void BackBufferTouched() { backInSync = false; }
+    bool BackBufferKept() const { return backKept == Kept::Yes; }
     // Redraws everything in the next frame.
     void Invalidate() { forceWhole = true; }
     // Frames drawn (anything changed) and frames whose picture was kept, since the start.
@@ -147,6 +156,15 @@ class GlRenderer : public EngineSystem {
     bool forceWhole = true;
     bool changed = false;
     std::uint64_t framesDrawn = 0, framesKept = 0;
+    // Whether swaps leave the back buffer as it was: not known until checked.
+    enum class Kept { Unknown, Yes, No };
+    Kept backKept = Kept::Unknown;
+    bool backInSync = false;           // the back buffer holds the picture as of the last copy
+    std::vector<DirtyRegion::Rect> pending; // redrawn since the last copy
+    bool pendingWhole = true;
+    int checksPassed = 0;
+    bool checkThisSwap = false;
+    std::vector<std::uint8_t> lastChecked; // the picture at the last check, to see it changed
 };
 
 } // namespace ps
