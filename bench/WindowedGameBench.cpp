@@ -225,6 +225,10 @@ void BM_WindowedScreen(benchmark::State& state) {
                 window.SwapBuffers();
                 driver.Renderer().Swapped();
             }
+            static constexpr UIPanelName Panels[] = {UIPanelName::TITLE_SCREEN, UIPanelName::GAMEPLAY,
+                                                     UIPanelName::LEVEL_SUCCESS, UIPanelName::MYSTERY,
+                                                     UIPanelName::TREASURE_ROOM};
+            if (there && !Showing(Panels[screen])) state.SkipWithError("another screen is showing");
             const std::uint64_t drawnBefore = driver.Renderer().FramesDrawn();
             std::uint64_t shown = 0;
             double cpu = 0;
