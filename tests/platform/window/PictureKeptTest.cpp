@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderState.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/UISystem.h"
 
 #include <cstdlib>
@@ -108,6 +109,13 @@ TEST_F(PictureKeptTest, WhatIsRedrawnInPlacesMatchesAWholeRedraw) {
     MeshRenderer& second = world.MakeBox("Second", {-2.5f, -2.5f, 0}, {1, 1, 1}, Unlit("Green", Green));
     Text& label = world.MakeText("Label", {0.5f, 0}, {0.5f, 0}, {300, 60}, "12", 40);
     ParticleSystem* sparks = world.engine.GetScene().CreateObject("Sparks")->AddComponent<ParticleSystem>();
+    // An image wider than the mask that clips it: widening the mask shows more of it, though the
+    // image itself does not change.
+    RectTransform& mask = world.Element("Mask", {0.5f, 0}, {0.5f, 0}, {200, 120}, {0, 200});
+    mask.GameObject().AddComponent<RectMask>();
+    SceneObject* masked = world.engine.GetScene().CreateObject("Masked", &mask.GetTransform());
+    RectTransform::Of(*masked).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {440, 80});
+    masked->AddComponent<Image>()->color = Yellow;
     Run(3);
     struct Change {
         const char* what;
@@ -121,6 +129,7 @@ TEST_F(PictureKeptTest, WhatIsRedrawnInPlacesMatchesAWholeRedraw) {
         {"an image switched off", [&] { right->GameObject().SetActive(false); }},
         {"a text", [&] { label.text = "345"; }},
         {"a text moved over the 3D picture", [&] { label.Rect().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {300, 60}); }},
+        {"a mask widened", [&] { mask.Place({0.5f, 0}, {0.5f, 0}, {360, 120}, {0, 200}); }},
         {"particles", [&] { sparks->Emit(12); }},
         {"the particles gone", [&] { sparks->Clear(); }},
         {"a box removed", [&] { world.engine.GetScene().Destroy(&second.GameObject()); }},

@@ -261,6 +261,8 @@ void GlUiPass::Prepare(const std::vector<UIDrawItem>& items, const RenderSetting
         std::uint64_t hash = ChangeTracker::Hash(&vertices[first], (vertices.size() - first) * sizeof(Vertex));
         hash = ChangeTracker::HashOf(lastTexture, hash);
         hash = ChangeTracker::HashOf(below, hash);
+        hash = ChangeTracker::HashOf(item.clipped, hash);
+        if (item.clipped) hash = ChangeTracker::HashOf(item.clip, hash);
         changes.Note(item.graphic, 0, hash, DirtyRegion::Around(x0, y0, x1, y1));
         below = item.graphic;
     }
