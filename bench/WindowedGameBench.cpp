@@ -18,24 +18,24 @@
 #include "match/BoardManager.h"
 #include "match/GameManager.h"
 #include "match/Tile.h"
-#include "rewards/MysteryManager.h"
-#include "rewards/TR_KeyManager.h"
-#include "screens/UIController.h"
-#include "screens/UIPanel.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowDriver.h"
+#include "rewards/MysteryManager.h"
+#include "rewards/TR_KeyManager.h"
+#include "screens/UIController.h"
+#include "screens/UIPanel.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <functional>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -245,7 +245,8 @@ void BM_WindowedScreen(benchmark::State& state) {
             }
             const auto frames = static_cast<double>(state.iterations());
             state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-            state.counters["drawn"] = static_cast<double>(driver.Renderer().FramesDrawn() - drawnBefore) / frames;
+            state.counters["drawn"] =
+                static_cast<double>(driver.Renderer().FramesDrawn() - drawnBefore) / frames;
             state.counters["shown"] = static_cast<double>(shown) / frames;
             state.counters["gameThreadCpuMs"] = frames > 0 ? cpu * 1000 / frames : 0;
             state.counters["pixels"] = static_cast<double>(driver.Renderer().Stats().pixelsDrawn);

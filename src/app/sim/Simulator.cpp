@@ -12,12 +12,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <ctime>
-#include <numeric>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
+#include <numeric>
 #include <system_error>
 #include <thread>
 

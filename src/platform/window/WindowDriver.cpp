@@ -91,8 +91,7 @@ bool WindowDriver::PumpEvents() {
         else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
             exposed = true; // what was shown may be gone: show it again, whole
             if (renderer) renderer->BackBufferTouched();
-        }
-        else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat)
+        } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat)
             screenshotKey = true;
         translator.Translate(e, events);
     }

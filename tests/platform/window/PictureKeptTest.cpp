@@ -122,14 +122,23 @@ TEST_F(PictureKeptTest, WhatIsRedrawnInPlacesMatchesAWholeRedraw) {
         std::function<void()> make;
     };
     const Change changes[] = {
-        {"a box moved", [&] { box->GameObject().GetTransform().SetPosition({1.5f, 1, 0}); }},
+        {"a box moved",
+         [&] {
+             box->GameObject().GetTransform().SetPosition({1.5f, 1, 0});
+         }},
         {"a box turned", [&] { second.GameObject().GetTransform().SetRotation(Quat(Vec3(0.3f, 0.7f, 0))); }},
         {"a material's colour", [&] { box->GetMaterial(0)->color = Yellow; }},
         {"an image's colour", [&] { left->color = Red; }},
         {"an image switched off", [&] { right->GameObject().SetActive(false); }},
         {"a text", [&] { label.text = "345"; }},
-        {"a text moved over the 3D picture", [&] { label.Rect().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {300, 60}); }},
-        {"a mask widened", [&] { mask.Place({0.5f, 0}, {0.5f, 0}, {360, 120}, {0, 200}); }},
+        {"a text moved over the 3D picture",
+         [&] {
+             label.Rect().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {300, 60});
+         }},
+        {"a mask widened",
+         [&] {
+             mask.Place({0.5f, 0}, {0.5f, 0}, {360, 120}, {0, 200});
+         }},
         {"particles", [&] { sparks->Emit(12); }},
         {"the particles gone", [&] { sparks->Clear(); }},
         {"a box removed", [&] { world.engine.GetScene().Destroy(&second.GameObject()); }},

@@ -197,10 +197,11 @@ std::uint64_t GlRenderer::GlobalHash(int width, int height) const {
     const RenderSettings& r = settings;
     for (const Color* c : {&r.lightColor, &r.skyAmbient, &r.groundAmbient})
         h = ChangeTracker::HashOf(*c, h);
-    for (const float f : {r.lightDirection.x, r.lightDirection.y, r.lightDirection.z, r.lightIntensity,
-                          r.groundHeight, r.occlusionHeight, r.occlusionStrength, r.shadowPlaneHeight,
-                          r.shadowOpacity, r.shadowFadeHeight, r.shadowMaxSize, r.skyTopLighten,
-                          r.skyBottomDarken, r.vignette, r.rimStrength, r.textShadowOpacity, r.textShadowOffset})
+    for (const float f :
+         {r.lightDirection.x, r.lightDirection.y, r.lightDirection.z, r.lightIntensity, r.groundHeight,
+          r.occlusionHeight, r.occlusionStrength, r.shadowPlaneHeight, r.shadowOpacity, r.shadowFadeHeight,
+          r.shadowMaxSize, r.skyTopLighten, r.skyBottomDarken, r.vignette, r.rimStrength, r.textShadowOpacity,
+          r.textShadowOffset})
         h = ChangeTracker::HashOf(f, h);
     h = ChangeTracker::HashOf(r.blobShadows, h);
     h = ChangeTracker::HashOf(textures->Revision(), h);
@@ -236,7 +237,8 @@ bool GlRenderer::Update() {
         changes.Note(camera, -1, h, {0, 0, width, height});
         sceneViews.push_back(scenePass->Prepare(meshRenderers, skinnedRenderers, *camera, settings, *meshes,
                                                 *textures, changes, size, next));
-        spriteViews.push_back(spritePass->Prepare(particleSystems, texts, *camera, atlas.get(), changes, size, next));
+        spriteViews.push_back(
+            spritePass->Prepare(particleSystems, texts, *camera, atlas.get(), changes, size, next));
     }
     static const std::vector<UIDrawItem> noUi;
     UISystem* ui = engine->FindSystem<UISystem>();

@@ -159,7 +159,7 @@ class GlRenderer : public EngineSystem {
     // Whether swaps leave the back buffer as it was: not known until checked.
     enum class Kept { Unknown, Yes, No };
     Kept backKept = Kept::Unknown;
-    bool backInSync = false;           // the back buffer holds the picture as of the last copy
+    bool backInSync = false;                // the back buffer holds the picture as of the last copy
     std::vector<DirtyRegion::Rect> pending; // redrawn since the last copy
     bool pendingWhole = true;
     int checksPassed = 0;

@@ -118,9 +118,9 @@ void GlScenePass::DrawSky(const Camera& camera, const RenderSettings& settings, 
     ++stats.triangles;
 }
 
-void GlScenePass::Add(View& view, const MeshRef& mesh, int subMesh, const Mat4& world, const Material* material,
-                      const Mat4& viewMatrix, GlMeshCache& cache, GlTextureStore& textures, Vec2 screen,
-                      std::uint64_t& hash, DirtyRegion::Rect& rect) {
+void GlScenePass::Add(View& view, const MeshRef& mesh, int subMesh, const Mat4& world,
+                      const Material* material, const Mat4& viewMatrix, GlMeshCache& cache,
+                      GlTextureStore& textures, Vec2 screen, std::uint64_t& hash, DirtyRegion::Rect& rect) {
     const GlMeshCache::Entry* entry = cache.Get(mesh);
     if (!entry) return;
     Item item{};
@@ -152,8 +152,8 @@ void GlScenePass::Add(View& view, const MeshRef& mesh, int subMesh, const Mat4& 
     hash = ChangeTracker::HashOf(item.overlay, hash);
     hash = ChangeTracker::HashOf(blended, hash);
     hash = ChangeTracker::HashOf(item.instance, hash);
-    rect = DirtyRegion::Joined(rect, ChangeTracker::ScreenRect(mesh->bounds.Transformed(world),
-                                                               view.viewProjection, screen));
+    rect = DirtyRegion::Joined(
+        rect, ChangeTracker::ScreenRect(mesh->bounds.Transformed(world), view.viewProjection, screen));
     if (blended) {
         const Vec3 centre = mesh->bounds.Center();
         item.depth = (viewMatrix * (world * Vec4(centre, 1.0f))).z;
@@ -222,10 +222,10 @@ void GlScenePass::DrawItems(const std::vector<Item>& items, bool seeThrough, Ren
 
         const unsigned texture = first.texture ? first.texture : whiteTexture;
         if (texture != boundTexture) {
-            GlProgram& program = meshPrograms[static_cast<int>(
-                seeThrough      ? GlShaders::MeshVariant::SeeThrough
-                : first.texture ? GlShaders::MeshVariant::Textured
-                                : GlShaders::MeshVariant::Plain)];
+            GlProgram& program =
+                meshPrograms[static_cast<int>(seeThrough      ? GlShaders::MeshVariant::SeeThrough
+                                              : first.texture ? GlShaders::MeshVariant::Textured
+                                                              : GlShaders::MeshVariant::Plain)];
             program.Use();
             gl::ActiveTexture(GL_TEXTURE0);
             gl::BindTexture(GL_TEXTURE_2D, texture);
@@ -292,7 +292,8 @@ int GlScenePass::Prepare(const std::vector<MeshRenderer*>& meshes,
             const Mat4 world = o->GetTransform().LocalToWorld() * bone.offset;
             const MaterialRef material = r->MaterialForSubMesh(bone.materialSlot);
             for (int s = 0; s < bone.mesh->SubMeshCount(); ++s)
-                Add(view, bone.mesh, s, world, material.get(), viewMatrix, cache, textures, screen, hash, rect);
+                Add(view, bone.mesh, s, world, material.get(), viewMatrix, cache, textures, screen, hash,
+                    rect);
             any = true;
         }
         if (any) AddShadow(view, *r, settings, screen, hash, rect);

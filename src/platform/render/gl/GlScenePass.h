@@ -10,8 +10,8 @@
 // A frame first prepares each camera's view (what it sees, sorted, each piece noted with the
 // change tracker), then draws the views, as often as the frame has areas to redraw.
 #include "platform/core/MathTypes.h"
-#include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/DirtyRegion.h"
+#include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlShaders.h"
 

@@ -87,19 +87,19 @@ void GlSpritePass::AddText(const TextMesh3D& text, const Camera& camera, GlyphAt
     emit(text.color, {0, 0});
 }
 
-void GlSpritePass::NoteVertices(const std::vector<Vertex>& out, std::size_t first, const void* owner, int view,
-                                const Mat4& viewProjection, ChangeTracker& changes, Vec2 screen) {
+void GlSpritePass::NoteVertices(const std::vector<Vertex>& out, std::size_t first, const void* owner,
+                                int view, const Mat4& viewProjection, ChangeTracker& changes, Vec2 screen) {
     if (out.size() <= first) return;
     ChangeTracker::PointBox box;
     for (std::size_t i = first; i < out.size(); ++i)
         box.Add({out[i].position[0], out[i].position[1], out[i].position[2]}, viewProjection, screen);
-    changes.Note(owner, view,
-                 ChangeTracker::Hash(&out[first], (out.size() - first) * sizeof(Vertex)), box.Rect(screen));
+    changes.Note(owner, view, ChangeTracker::Hash(&out[first], (out.size() - first) * sizeof(Vertex)),
+                 box.Rect(screen));
 }
 
-int GlSpritePass::Prepare(const std::vector<ParticleSystem*>& particles, const std::vector<TextMesh3D*>& texts,
-                          const Camera& camera, GlyphAtlas* atlas, ChangeTracker& changes, Vec2 screen,
-                          RenderStats& stats) {
+int GlSpritePass::Prepare(const std::vector<ParticleSystem*>& particles,
+                          const std::vector<TextMesh3D*>& texts, const Camera& camera, GlyphAtlas* atlas,
+                          ChangeTracker& changes, Vec2 screen, RenderStats& stats) {
     if (static_cast<int>(views.size()) <= viewCount) views.emplace_back();
     const int index = viewCount++;
     View& view = views[static_cast<std::size_t>(index)];

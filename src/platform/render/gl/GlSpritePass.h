@@ -48,7 +48,7 @@ class GlSpritePass {
     };
     struct View {
         Mat4 viewProjection{1.0f};
-        std::vector<Vertex> all; // see-through, then glowing, then glyphs
+        std::vector<Vertex> all;                          // see-through, then glowing, then glyphs
         std::size_t blended = 0, glowing = 0, glyphs = 0; // quads of each
     };
     static void Corner(std::vector<Vertex>& out, const Vec3& p, float u, float v, const Color& color);

@@ -71,8 +71,8 @@ bool GlUiPass::BuiltInShape(std::string_view sprite, float& radius, bool& ellips
 bool GlUiPass::Create(ShaderSource::Dialect dialect, std::string& error) {
     static constexpr const char* Names[] = {"ui shape", "ui glyph", "ui sprite", "ui"};
     for (int v = 0; v < GlShaders::UiVariants; ++v)
-        if (!programs[v].Build(Names[v], GlShaders::UiVertex(), GlShaders::UiFragment(GlShaders::UiVariant(v)),
-                               dialect, error))
+        if (!programs[v].Build(Names[v], GlShaders::UiVertex(),
+                               GlShaders::UiFragment(GlShaders::UiVariant(v)), dialect, error))
             return false;
     quadBuffer.Create(sizeof(Vertex), {{GlShaders::UiPosition, 2, offsetof(Vertex, position)},
                                        {GlShaders::UiLocal, 2, offsetof(Vertex, local)},
@@ -169,9 +169,9 @@ void GlUiPass::AddImage(Image& image, const UIDrawItem& item, GlTextureStore& te
                                                   {fill.x, fill.y, fill.z, fill.w}});
                           });
     lastTexture = texture;
-    const GlShaders::UiVariant variant = fill.x > 0.5f      ? GlShaders::UiVariant::Any
+    const GlShaders::UiVariant variant = fill.x > 0.5f           ? GlShaders::UiVariant::Any
                                          : kind == float(Sprite) ? GlShaders::UiVariant::Sprite
-                                                          : GlShaders::UiVariant::Shape;
+                                                                 : GlShaders::UiVariant::Shape;
     Push(texture, variant, item);
 }
 
@@ -227,7 +227,8 @@ void GlUiPass::AddText(const Text& text, const UIDrawItem& item, const RenderSet
 }
 
 void GlUiPass::Prepare(const std::vector<UIDrawItem>& items, const RenderSettings& settings,
-                       GlTextureStore& textures, GlyphAtlas* atlas, ChangeTracker& changes, RenderStats& stats) {
+                       GlTextureStore& textures, GlyphAtlas* atlas, ChangeTracker& changes,
+                       RenderStats& stats) {
     vertices.clear();
     batches.clear();
     glyphCount = 0;
@@ -258,7 +259,8 @@ void GlUiPass::Prepare(const std::vector<UIDrawItem>& items, const RenderSetting
             x1 = std::min(x1, item.clip.Max().x);
             y1 = std::min(y1, item.clip.Max().y);
         }
-        std::uint64_t hash = ChangeTracker::Hash(&vertices[first], (vertices.size() - first) * sizeof(Vertex));
+        std::uint64_t hash =
+            ChangeTracker::Hash(&vertices[first], (vertices.size() - first) * sizeof(Vertex));
         hash = ChangeTracker::HashOf(lastTexture, hash);
         hash = ChangeTracker::HashOf(below, hash);
         hash = ChangeTracker::HashOf(item.clipped, hash);
@@ -269,8 +271,8 @@ void GlUiPass::Prepare(const std::vector<UIDrawItem>& items, const RenderSetting
     stats.glyphs += glyphCount;
 }
 
-void GlUiPass::Draw(const DirtyRegion::Rect& area, int screenWidth, int screenHeight, GlTextureStore& textures,
-                    GlyphAtlas* atlas, RenderStats& stats) {
+void GlUiPass::Draw(const DirtyRegion::Rect& area, int screenWidth, int screenHeight,
+                    GlTextureStore& textures, GlyphAtlas* atlas, RenderStats& stats) {
     if (batches.empty() || area.Empty()) return;
     quadBuffer.Upload(vertices);
 

@@ -14,8 +14,8 @@ struct RenderStats {
     int glyphs = 0; // UI and 3D text
     int uiElements = 0;
     int cameras = 0;
-    int areas = 0;              // rectangles redrawn (one for the whole picture)
-    long long pixelsDrawn = 0;  // their pixels
+    int areas = 0;                 // rectangles redrawn (one for the whole picture)
+    long long pixelsDrawn = 0;     // their pixels
     std::uint64_t meshUploads = 0; // since the renderer started
     std::uint64_t frames = 0;
 };
