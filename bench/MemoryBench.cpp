@@ -99,8 +99,7 @@ void BM_WindowedGameMemory(benchmark::State& state) {
             WindowDriver driver(engine, window);
             if (!driver.Attach(error)) {
                 state.SkipWithError(error.c_str());
-                session.Finish(0, 0);
-                break;
+                break; // the driver goes first, then the session below
             }
             Stage(state, "3renderer");
             HumanBot::Settings bot;

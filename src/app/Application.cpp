@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 namespace ps {
@@ -162,9 +163,12 @@ int RunWindowed(const RunOptions& options) {
         session.Finish(0, 0);
         return 1;
     }
-    WindowDriver driver(session.GetEngine(), window);
-    if (!driver.Attach(error)) {
+    // The driver goes before the session ends: it shuts the renderer (an engine system) down
+    // and lets go of the engine's UI while both still exist.
+    auto driver = std::make_unique<WindowDriver>(session.GetEngine(), window);
+    if (!driver->Attach(error)) {
         std::fprintf(stderr, "pairsiege: %s\n", error.c_str());
+        driver.reset();
         session.Finish(0, 0);
         return 1;
     }
@@ -182,11 +186,12 @@ int RunWindowed(const RunOptions& options) {
     run.seconds = options.seconds;
     if (!options.screenshot.empty()) run.screenshot = {options.screenshot, options.frames.value_or(1)};
     run.screenshotFolder = DataFolder::Current().Root();
-    auto result = driver.Run(run, stop);
+    auto result = driver->Run(run, stop);
     if (result.windowClosed) Log::Info("window closed at frame {}", result.frames);
     if (StopSignal::Requested()) Log::Info("stopped by a signal at frame {}", result.frames);
     ReportMatches(session, recorder, report);
     audio.SetOutput(nullptr);
+    driver.reset();
     session.Finish(result.frames, result.gameSeconds);
     return options.screenshot.empty() || result.screenshotWritten ? 0 : 1;
 }

@@ -149,6 +149,18 @@ TEST(SceneContent, AnImpossibleContentIsRefusedWithItsFileAndPlace) {
              b["sizeBoard"][2] = {4.5, 3};
          },
          "board.json /sizeBoard/2: expected [columns, rows] as whole numbers"},
+        {"a board wider than the screen",
+         [](Sections& all) {
+             all["board"]["sizeBoard"][1] = {8, 4};
+         },
+         "board.json /sizeBoard/1: expected a board whose tiles all show on a portrait screen: the board of "
+         "8 x 4 (16 pairs) spans x -"},
+        {"a tutorial board that reaches under the banner",
+         [](Sections& all) {
+             all["board"]["sizeBoardTutorial"][0] = {6, 12};
+         },
+         "board.json /sizeBoardTutorial/0: expected a board whose tiles all show on a portrait screen: the "
+         "board of 6 x 12 (36 pairs)"},
         {"the back painted over the face",
          [](Sections& all) {
              json& b = all["board"];

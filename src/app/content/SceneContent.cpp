@@ -93,8 +93,7 @@ SceneContent SceneContent::Read(const ContentDocument& document, std::vector<Con
     bool boardClean = true;
     bool effectsClean = true;
     c.match = ReadSection<MatchContent>(document, errors, clean, CheckThinkingTimes);
-    c.board =
-        ReadSection<BoardContent>(document, errors, boardClean, [](const BoardContent&, ContentReader&) {});
+    c.board = ReadSection<BoardContent>(document, errors, boardClean, CheckBoardsFit);
     // effects.json before tiles.json, as the schema checks the files in name order.
     c.effects = ReadSection<EffectsContent>(document, errors, effectsClean,
                                             [&](const EffectsContent& effects, ContentReader& r) {
@@ -167,6 +166,57 @@ void SceneContent::CheckDeal(const TilesContent& tiles, const EffectsContent& ef
             return;
         }
     }
+}
+
+void SceneContent::CheckBoardsFit(const BoardContent& board, ContentReader& boardReader) {
+    // The narrowest screen the game is laid out for (9:16, the desktop window's), in its pixels,
+    // less the bottom strip the banner ad takes from the fifth game on.
+    constexpr float Width = 540, Height = 960, Banner = 100;
+    const BoardContent::View& view = board.camera;
+    const Vec3 forward = view.lookAt - view.position;
+    if (glm::length(forward) < 1e-4f) return; // no direction: nothing to measure against
+    const glm::mat3 back = glm::transpose(glm::mat3_cast(math::LookRotation(forward)));
+    Mat4 toCamera(back);
+    toCamera[3] = Vec4(-(back * view.position), 1.0f);
+    const Mat4 toScreen =
+        glm::perspectiveLH_NO(view.fieldOfView * math::Deg2Rad, Width / Height, 0.3f, 1000.0f) * toCamera;
+    const Vec2 pitch = board.tile.sizeTile + board.spaceTiles;
+    const float top = board.boardHeight + board.tile.thickness;
+    auto check = [&](const std::vector<Vec2>& sizes, const char* table) {
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            // The tiles' outer edges; the grid is centred on the board.
+            const Vec2 half = (sizes[i] * pitch - board.spaceTiles) * 0.5f;
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            bool behind = false;
+            for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+                const Vec4 clip = toScreen * Vec4(corner.x * half.x, top, corner.y * half.y, 1.0f);
+                if (clip.w <= 0.3f) {
+                    behind = true;
+                    break;
+                }
+                const float x = (clip.x / clip.w * 0.5f + 0.5f) * Width;
+                const float y = (0.5f - clip.y / clip.w * 0.5f) * Height;
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+            if (!behind && x0 >= 0 && x1 <= Width && y0 >= 0 && y1 <= Height - Banner) continue;
+            const std::string where =
+                behind ? std::string("reaches behind the camera")
+                       : fmt::format("spans x {:.0f} to {:.0f} and y {:.0f} to {:.0f}", x0, x1, y0, y1);
+            boardReader.Expected(
+                fmt::format("/{}/{}", table, i),
+                fmt::format("a board whose tiles all show on a portrait screen: the board of {} {} on a "
+                            "{:.0f} x {:.0f} screen through the camera, whose tiles must lie within x 0 to "
+                            "{:.0f} and y 0 to {:.0f} (above the banner); a tile off screen cannot be "
+                            "turned and its round never ends",
+                            SizeText(sizes[i]), where, Width, Height, Width, Height - Banner));
+            return;
+        }
+    };
+    check(board.sizeBoardTutorial, "sizeBoardTutorial");
+    check(board.sizeBoard, "sizeBoard");
 }
 
 void SceneContent::CheckMatchCanEnd(const TilesContent& tiles, const EffectsContent& effects,
@@ -270,8 +320,10 @@ void SceneContent::RegisterSchema() {
             const MatchContent match = MatchContent::Read(r);
             if (r.Ok()) CheckThinkingTimes(match, r);
         });
-        ContentSchema::Register(ContentDocument::SectionNameOf(BoardContent::FileName),
-                                [](ContentReader& r) { BoardContent::Read(r); });
+        ContentSchema::Register(ContentDocument::SectionNameOf(BoardContent::FileName), [](ContentReader& r) {
+            const BoardContent board = BoardContent::Read(r);
+            if (r.Ok()) CheckBoardsFit(board, r);
+        });
         ContentSchema::Register(ContentDocument::SectionNameOf(TilesContent::FileName), [](ContentReader& r) {
             const TilesContent tiles = TilesContent::Read(r);
             WarnRepeatedKinds(tiles, r);

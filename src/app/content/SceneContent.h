@@ -58,6 +58,10 @@ struct SceneContent {
     // Whether the catalogue entry takes life from the opponent when its pair is found.
     static bool TakesLife(const TilesContent::Effect& effect);
     static bool TakesLife(const EffectsContent::Kind& kind);
+    // Every board of both tables must show all its tiles, whole, on a portrait screen through the
+    // content's camera, above the ad banner's strip: a tile off screen cannot be turned, and its
+    // round (the tutorial's too) never ends. Reported on `boardReader`.
+    static void CheckBoardsFit(const BoardContent& board, ContentReader& boardReader);
     // The computer's two tiles must be turned well inside its turn.
     static void CheckThinkingTimes(const MatchContent& match, ContentReader& matchReader);
     // Warnings for a tier listed twice, one the thresholds (or the tutorial) play without its own

@@ -108,8 +108,13 @@ int SimCommand::Run(std::ostream& out, std::ostream& err) const {
     // No more threads run than there are careers.
     const std::uint64_t threads =
         std::min<std::uint64_t>(options.jobs, std::max<std::uint64_t>(simulator.Setup().careers, 1));
-    err << fmt::format("{} games in {:.1f} s on {} thread{}\n", table.GamesPlayed(), seconds, threads,
+    err << fmt::format("{} games in {:.1f} s on {} thread{}", table.GamesPlayed(), seconds, threads,
                        threads == 1 ? "" : "s");
+    if (threads > 1)
+        err << fmt::format(" ({} careers, which keep {} threads {:.0f} % busy on an idle machine)",
+                           simulator.Setup().careers, threads,
+                           100 * Simulator::Efficiency(simulator.CareerSeconds(), threads));
+    err << "\n";
     if (options.keepData) err << "data folders kept in " << simulator.DataRoot().string() << "\n";
     for (const std::string& line : simulator.Errors())
         err << "pairsiege sim: " << line << "\n";

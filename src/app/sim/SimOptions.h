@@ -16,8 +16,11 @@ struct SimOptions {
     std::string tier;                     // empty: each career's stored tier count decides, as in the game
     std::filesystem::path content;
     // Games per career (one player, one data folder): the N games are dealt over
-    // ceil(N / careerLength) careers, so the careers, not the threads, fix who plays what.
-    std::uint64_t careerLength = 100;
+    // ceil(N / careerLength) careers, so the careers, not the threads, fix who plays what. A
+    // career's games follow one another, so careers are what the threads share out: 25 games
+    // make 80 careers of 2 000 games, enough for 14 threads to stay busy to the end (100 made
+    // 20, and 14 threads waited for the last 6).
+    std::uint64_t careerLength = 25;
     // Game seconds a game may last, from the previous result (or the start) to its own, before it
     // is counted as a stall and the career starts the game again.
     double stallSeconds = 1800;

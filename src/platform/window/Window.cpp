@@ -21,7 +21,9 @@ void SetContextAttributes(bool es) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // No depth: the renderer draws the 3D picture into a buffer of its own (with its depth) and
+    // copies it here, 2 MB less at 540 x 960.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // The renderer multisamples the 3D picture in a buffer of its own (see Multisamples()).
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);

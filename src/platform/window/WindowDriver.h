@@ -1,8 +1,9 @@
 #pragma once
 // Runs the game in the window: each frame pumps the window's events into the input system,
 // steps the engine by the real time the last frame took, lets the renderer draw (in the
-// engine's draw phase) and shows the picture. Frames are paced by the display's vertical sync
-// when the driver grants it, else by sleeping to the target frame rate.
+// engine's draw phase) and shows the picture when it changed. Frames are paced by the
+// display's vertical sync when the driver grants it and the frame is shown, else by sleeping
+// to the target frame rate.
 //
 // Once the first frame is shown the trace gets a "window" record (its size and, on X11, its
 // window number).
@@ -42,6 +43,7 @@ class WindowDriver {
     };
     struct Result {
         std::uint64_t frames = 0;
+        std::uint64_t framesShown = 0; // swapped to the screen (the others kept the last picture)
         double gameSeconds = 0;
         bool windowClosed = false;
         bool stopRequested = false;
@@ -94,6 +96,8 @@ class WindowDriver {
     int drawableWidth = 0, drawableHeight = 0;
     bool screenshotKey = false;
     bool attached = false;
+    bool panelShown = false; // drawn over the last picture shown
+    bool exposed = false;
 };
 
 } // namespace ps

@@ -481,3 +481,34 @@ TEST(GameLookTest, AGameLostShowsTheDefeatScreen) {
 
 } // namespace
 } // namespace ps
+
+namespace ps {
+namespace {
+
+// The real game drawn frame by frame, only what changed each time: at moments along the way
+// (the title breathing, matchmaking, the intro, a round with tiles turning, spells and units)
+// the kept picture is exactly what drawing it whole gives.
+TEST(GameLookTest, TheGameRedrawnInPlacesFrameByFrameIsTheGameDrawnWhole) {
+    WindowedGame game;
+    PS_OPEN_GAME_WINDOW_OR_SKIP(game, 31);
+    game.Renderer().SetDrawEachFrame(true);
+    game.Bot("perfect");
+    for (int moment = 0; moment < 12; ++moment) {
+        game.Seconds(1.5);
+        const PngImage kept = *game.Renderer().ReadPicture();
+        game.Renderer().Invalidate();
+        game.Renderer().DrawFrame();
+        const PngImage whole = *game.Renderer().ReadPixels();
+        ASSERT_EQ(kept.rgba.size(), whole.rgba.size());
+        int differ = 0;
+        for (std::size_t i = 0; i < kept.rgba.size(); ++i)
+            differ += kept.rgba[i] != whole.rgba[i];
+        EXPECT_EQ(differ, 0) << "at " << (moment + 1) * 1.5 << " s";
+    }
+    // 1 080 frames: both ways of a frame were taken many times.
+    EXPECT_GT(game.Renderer().FramesDrawn(), 100u) << "frames that redrew what changed";
+    EXPECT_GT(game.Renderer().FramesKept(), 100u) << "frames that drew nothing";
+}
+
+} // namespace
+} // namespace ps

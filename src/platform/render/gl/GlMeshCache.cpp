@@ -115,7 +115,7 @@ const GlMeshCache::Entry* GlMeshCache::Get(const MeshRef& mesh) {
     attribute(GlShaders::VertexColor, 4, offsetof(Vertex, color));
     attribute(GlShaders::Uv, 2, offsetof(Vertex, uv));
     gl::BindVertexArray(0);
-    ++uploads;
+    e.serial = ++uploads;
     return &entries.emplace(mesh.get(), std::move(e)).first->second;
 }
 
