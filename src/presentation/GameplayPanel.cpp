@@ -209,10 +209,14 @@ void GameplayPanel::StartTimer(float timer) {
     SetText(text, std::to_string(lastTime));
 
     const Ref<GameplayPanel> self(this);
+    // The number counts real seconds whatever easing paces the ring: each whole second left
+    // shows for one second, and the warning comes `timerWarning` seconds before the end, in
+    // step with the blink.
     idEditText = Tweens::Value(timer, 0, timer,
                                [self](float value) {
                                    if (self) self->OnCountdown(value);
                                })
+                     .SetEase(Ease::Linear)
                      .SetLink(&GameObject())
                      .OnComplete([self] {
                          if (self) SetText(self->text, "0");
