@@ -54,7 +54,10 @@ bool WindowDriver::Attach(std::string& error) {
     engine.GetSystem<InputSystem>();
     if (!focusListener)
         focusListener = ui.onFocusChanged.AddListener(
-            [this](InputField* field) { window.SetTextInputActive(field != nullptr); });
+            [this](InputField* field) {
+                gameFieldFocused = field != nullptr;
+                UpdateTextInput();
+            });
     Log::Info("window {}x{} (drawable {}x{}), {}, vsync {}, {}", window.WindowWidth(), window.WindowHeight(),
               drawableWidth, drawableHeight, window.Description(), window.VsyncEnabled() ? "on" : "off",
               window.Multisamples() > 1     ? fmt::format("{}x multisampling", window.Multisamples())
@@ -62,6 +65,13 @@ bool WindowDriver::Attach(std::string& error) {
                                             : std::string("no multisampling"));
     attached = true;
     return true;
+}
+
+void WindowDriver::UpdateTextInput() {
+    const bool wanted = gameFieldFocused || debugPanel.WantsTextInput();
+    if (wanted == textInputOn) return;
+    textInputOn = wanted;
+    window.SetTextInputActive(wanted);
 }
 
 void WindowDriver::SyncScreenSize() {
@@ -165,6 +175,7 @@ WindowDriver::Result WindowDriver::Run(const Options& options, const std::functi
         if (options.screenshot.Requested() && result.frames == lastFrame)
             result.screenshotWritten = Capture(options.screenshot.file, result);
         debugPanel.Draw();
+        UpdateTextInput();
         window.SwapBuffers();
         if (result.frames == 1 && Trace::Enabled()) {
             // Tools driving the game from outside wait for this instead of polling for the window.
