@@ -58,7 +58,8 @@ class GDPRManager : public KeptManager<GDPRManager> {
     void ApplyConsent();
 
     void DisplayUI(bool state);
-    void LearnMore();
+    // False when the page could not be handed to a browser.
+    bool LearnMore();
 
   private:
     Routine GetLocale();

@@ -80,7 +80,11 @@ ScreensContent ScreensContent::Read(ContentReader& r) {
     // and the intro's curve have no default: they are the content's to set.
     ContentReader t = r.RequiredObject("/title");
     TitleScreen::Content& title = s.title;
-    ReadTexts(t, {{"/title", title.title}, {"/playText", title.playText}, {"/versusText", title.versusText}});
+    ReadTexts(t, {{"/title", title.title},
+                  {"/playText", title.playText},
+                  {"/versusText", title.versusText},
+                  {"/nameCutText", title.nameCutText},
+                  {"/notSavedText", title.notSavedText}});
     title.timeLookingForPlayer =
         ContentValues::RequiredInterval(t, "/timeLookingForPlayer", {.min = 0, .max = 60});
     title.maxCharacter = t.Int("/maxCharacter", title.maxCharacter, {.min = 1, .max = 40});

@@ -4,6 +4,7 @@
 #include "app/ui/ResultScreens.h"
 #include "app/ui/RewardsScreens.h"
 #include "app/ui/RowLayout.h"
+#include "app/ui/SavingNotice.h"
 #include "app/ui/ScreenParts.h"
 #include "app/ui/SettingsScreen.h"
 #include "app/ui/ShopScreen.h"
@@ -320,6 +321,16 @@ UiScreens::Built UiScreens::Build(Scene& scene, const SceneContent& content, Sce
     lockImage.raycastTarget = true;
     SceneObject* lock = &lockImage.GameObject();
     P::Label(scene, "Words", lock->GetTransform(), Centre, {800, 120}, {0, 0}, "...", 80, Color::White());
+    // Over everything, a run that keeps nothing says so once.
+    SceneObject& noticeHolder = P::Stretched(scene, "NotSavedNotice", canvasObject->GetTransform());
+    Image& notSaved = P::Picture(scene, "NotSavedCard", noticeHolder.GetTransform(), Top, Top, {1000, 150},
+                                 {0, -24}, Color(0.06f, 0.07f, 0.12f, 0.92f), "RoundedRect:30");
+    notSaved.raycastTarget = false;
+    Text& notSavedWords = P::FillLabel(scene, "Words", notSaved.GetTransform(), screens.title.notSavedText, 40,
+                                       screens.title.textColor, 24);
+    notSavedWords.wrap = true;
+    noticeHolder.AddComponent<SavingNotice>()->card = &notSaved.GameObject();
+    noticeHolder.GetTransform().SetAsLastSibling();
     introParent->GetTransform().SetAsLastSibling();
 
     auto* controller = canvasObject->AddComponent<UIController>();
