@@ -32,7 +32,7 @@ EquipedItemsDisplayer& FigureTemplates::BuildFigure(Scene& scene, Transform& par
     SceneObject* root = scene.CreateObject("PlayerFigure", &parent);
     root->GetTransform().SetLocalPosition(localPosition);
     // Larger than life beside the tower, so what it wears reads from the camera.
-    root->GetTransform().SetLocalScale(Vec3(1.2f));
+    root->GetTransform().SetLocalScale(Vec3(1.6f));
 
     SceneObject* stage =
         SceneLooks::Piece(scene, "ShopStage", root->GetTransform(), MeshFactory::Cylinder(0.42f, 0.04f, 24),
