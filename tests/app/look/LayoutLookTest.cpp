@@ -12,6 +12,7 @@
 #include "match/TilesManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/TextMesh3D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/window/Window.h"
 #include "presentation/GameplayPanel.h"
@@ -195,6 +196,23 @@ class Layout {
     UIRect screen;
 };
 
+// Where a floating number shows: its block of text (about 0.62 of its size a character) through
+// its own placement, which faces the camera.
+UIRect NumberRect(const TextMesh3D& number) {
+    const float height = number.characterSize;
+    const Vec2 block{0.62f * height * static_cast<float>(number.text.size()), height};
+    const Vec2 origin = number.BlockOrigin(block);
+    const Mat4 toWorld = number.WorldMatrix();
+    Vec2 lo{std::numeric_limits<float>::max()}, hi{std::numeric_limits<float>::lowest()};
+    for (const Vec2 corner : {origin, origin + Vec2(block.x, 0), origin - Vec2(0, block.y),
+                              origin + Vec2(block.x, -block.y)}) {
+        const Vec3 p = WindowedGame::OnScreen(Vec3(toWorld * Vec4(corner, 0, 1)));
+        lo = glm::min(lo, Vec2(p.x, p.y));
+        hi = glm::max(hi, Vec2(p.x, p.y));
+    }
+    return {lo, hi - lo};
+}
+
 struct Size {
     int width, height;
     std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
@@ -210,6 +228,20 @@ std::vector<Vec2> BoardSizes(WindowedGame&) {
     return sizes;
 }
 
+// The bot presses play, then stops once the match's screen is up, with the ad banner's strip
+// (the house ads load at once, before the first game).
+bool ReachTheMatch(WindowedGame& game) {
+    game.Bot("perfect");
+    if (!game.Until([] { return Showing(UIPanelName::GAMEPLAY); }, 60)) return false;
+    game.StopBot();
+    return game.Until(
+        [&] {
+            SceneObject* strip = game.Find("HouseBannerStrip");
+            return strip && strip->ActiveInHierarchy();
+        },
+        10);
+}
+
 class LayoutLookTest : public ::testing::TestWithParam<Size> {};
 
 // At each window size: every board size, with the round's banner over its face-up preview and
@@ -218,16 +250,7 @@ TEST_P(LayoutLookTest, EveryBoardSizeIsComposedWithNothingOverAnother) {
     const Size size = GetParam();
     WindowedGame game;
     PS_OPEN_GAME_WINDOW_OR_SKIP(game, 31, false, size.width, size.height);
-    game.Bot("perfect");
-    ASSERT_TRUE(game.Until([] { return Showing(UIPanelName::GAMEPLAY); }, 60));
-    game.StopBot();
-    // The ad banner's strip is up before the first game (the house ads load at once).
-    ASSERT_TRUE(game.Until(
-        [&] {
-            SceneObject* strip = game.Find("HouseBannerStrip");
-            return strip && strip->ActiveInHierarchy();
-        },
-        10));
+    ASSERT_TRUE(ReachTheMatch(game));
     const std::vector<Vec2> sizes = BoardSizes(game);
     ASSERT_GE(sizes.size(), 3u);
     Layout layout(game);
@@ -245,12 +268,16 @@ TEST_P(LayoutLookTest, EveryBoardSizeIsComposedWithNothingOverAnother) {
         const UIRect boardRect = Projected(*game.Find("BoardBase"));
         EXPECT_FALSE(Overlap(banner, boardRect)) << "the round's banner " << Describe(banner) << " on the board "
                                                   << Describe(boardRect);
-        for (const Placed& p : pieces)
-            if (p.name.find("tower") == std::string::npos && p.name != "the player's figure")
+        // It may pass over the computer's tower, never over a card.
+        for (const Placed& p : pieces) {
+            if (p.name.find("tower") == std::string::npos && p.name != "the player's figure") {
                 EXPECT_FALSE(Overlap(banner, p.rect)) << "the round's banner on " << p.name;
+            }
+        }
         game.Shot("layout-" + name + "-round");
-        if (size.width == 540 && size.height == 960)
+        if (size.width == 540 && size.height == 960) {
             EXPECT_GE(layout.SmallestTile(), 44.0f) << "tiles as large as a thumb wants";
+        }
 
         // A turn's banner, where it rests, once the round's has gone.
         ASSERT_TRUE(Parked(game, "RoundBanner", 3));
@@ -316,6 +343,46 @@ TEST_P(LayoutLookTest, TheTutorialsHintsRestBesideTheBoard) {
     ASSERT_TRUE(Parked(game, "TutoWarning", 2));
     EXPECT_FALSE(Overlap(layout.Rect("TutoPanel"), layout.screen)) << "a parked hint peeks in";
     EXPECT_FALSE(Overlap(layout.Rect("TutoWarning"), layout.screen)) << "a parked warning peeks in";
+}
+
+// A blow on each tower: its number pops and rises in full view, clear of every card, as long
+// as it shows.
+TEST_P(LayoutLookTest, TheNumbersOverTheTowersStayClearOfTheCards) {
+    const Size size = GetParam();
+    WindowedGame game;
+    PS_OPEN_GAME_WINDOW_OR_SKIP(game, 33, false, size.width, size.height);
+    ASSERT_TRUE(ReachTheMatch(game));
+    Layout layout(game);
+    std::vector<Placed> cards;
+    for (const Placed& p : layout.Fixed())
+        if (p.name.find("tower") == std::string::npos && p.name != "the player's figure" && p.name != "the board")
+            cards.push_back(p);
+    for (Player* side : {GameManager::Instance->player, GameManager::Instance->opponents}) {
+        SCOPED_TRACE(side->GameObject().name);
+        side->EditLife(-7, true);
+        int seen = 0;
+        bool shot = false;
+        game.Until(
+            [&] {
+                const std::vector<SceneObject*> numbers = game.ActiveStartingWith("DMG");
+                for (SceneObject* o : numbers) {
+                    const TextMesh3D& text = *o->GetComponent<TextMesh3D>();
+                    if (text.color.a < 0.1f || o->GetTransform().LocalScale().x < 0.5f) continue;
+                    ++seen;
+                    const UIRect r = NumberRect(text);
+                    EXPECT_TRUE(Inside(r, layout.screen)) << "the number " << Describe(r) << " off the window";
+                    for (const Placed& card : cards)
+                        EXPECT_FALSE(Overlap(r, card.rect)) << "the number " << Describe(r) << " under " << card.name;
+                    if (!shot && o->GetTransform().LocalScale().x > 0.99f) {
+                        game.Shot("layout-" + size.Name() + "-number-" + side->GameObject().name);
+                        shot = true;
+                    }
+                }
+                return seen > 0 && numbers.empty();
+            },
+            3);
+        EXPECT_GT(seen, 10) << "the number was seen frame by frame";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutLookTest,
