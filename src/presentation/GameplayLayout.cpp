@@ -17,11 +17,17 @@ UIRect GameplayLayout::BoardRect() const {
     const Camera* camera = Camera::Main();
     SceneObject* tray = board.Get();
     if (!camera || !tray) return {};
-    std::vector<MeshRenderer*> renderers;
-    tray->GetComponentsInChildren<MeshRenderer>(renderers);
+    // The tray's parts are fixed: looked up once, not every frame.
+    if (trayParts.empty()) {
+        std::vector<MeshRenderer*> found;
+        tray->GetComponentsInChildren<MeshRenderer>(found);
+        for (MeshRenderer* r : found)
+            trayParts.emplace_back(r);
+    }
     bool any = false;
     Bounds all;
-    for (const MeshRenderer* r : renderers) {
+    for (const Ref<MeshRenderer>& r : trayParts) {
+        if (!r) continue;
         const Bounds b = r->WorldBounds();
         if (!any)
             all = b;

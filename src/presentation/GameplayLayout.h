@@ -17,6 +17,7 @@
 namespace ps {
 
 class GameplayPanel;
+class MeshRenderer;
 class RectTransform;
 class SceneObject;
 class ViewFraming;
@@ -44,6 +45,7 @@ class GameplayLayout : public Component {
     void KeepParked(GameplayPanel& panel);
 
     std::vector<Parked> parked;
+    mutable std::vector<Ref<MeshRenderer>> trayParts;
 };
 
 } // namespace ps

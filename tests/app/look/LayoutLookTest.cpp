@@ -19,6 +19,7 @@
 #include "screens/UIController.h"
 #include "screens/UIPanel.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -382,6 +383,27 @@ TEST_P(LayoutLookTest, TheNumbersOverTheTowersStayClearOfTheCards) {
             },
             3);
         EXPECT_GT(seen, 10) << "the number was seen frame by frame";
+    }
+}
+
+// The window resized during a match, to landscape and back to a small portrait one: the world
+// is framed again at once, and the parked banners move out with the wider screen.
+TEST(LayoutResizeTest, AResizedWindowIsComposedAgain) {
+    WindowedGame game;
+    PS_OPEN_GAME_WINDOW_OR_SKIP(game, 34);
+    ASSERT_TRUE(ReachTheMatch(game));
+    ASSERT_TRUE(LayOutRound(game, BoardManager::instance->sizeBoard.back()));
+    for (const Size size : {Size{960, 540}, Size{360, 640}}) {
+        SCOPED_TRACE(size.Name());
+        SDL_SetWindowSize(game.GetWindow().Handle(), size.width, size.height);
+        game.Driver().SyncScreenSize();
+        game.Seconds(0.2);
+        Layout layout(game);
+        ASSERT_EQ(layout.screen.size, Vec2(static_cast<float>(size.width), static_cast<float>(size.height)));
+        layout.ExpectComposed(layout.Fixed());
+        for (const char* parked : {"TutoPanel", "TutoWarning", "TurnOpponent"})
+            EXPECT_FALSE(Overlap(layout.Rect(parked), layout.screen)) << parked << " peeks in";
+        game.Shot("layout-resized-to-" + size.Name());
     }
 }
 

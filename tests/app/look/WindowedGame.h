@@ -92,6 +92,7 @@ class WindowedGame {
     ps::Engine& Engine() { return session.GetEngine(); }
     ps::Window& GetWindow() { return window; }
     GlRenderer& Renderer() { return driver->Renderer(); }
+    WindowDriver& Driver() { return *driver; }
     UISystem& Ui() { return Engine().GetSystem<UISystem>(); }
 
     void Step() {
