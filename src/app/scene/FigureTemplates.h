@@ -24,7 +24,7 @@ class FigureTemplates {
     static bool IsHat(std::string_view shape);
     // From the feet to the top of the tallest hat, at the figure's own scale 1 (the figure's
     // object scales it further).
-    static constexpr float TallestWithHat = 0.5f + 0.2f + 0.17f * 0.8f + 0.4f;
+    static float TallestWithHat();
 
     // The figure at `localPosition` under `parent`, facing +Z (the board). Its stage, named
     // "ShopStage", starts switched off.

@@ -171,7 +171,7 @@ void FrameTheView(SceneObject& camera, const SceneContent& c, Player& human, Pla
     if (Transform* figure = human.GetTransform().Find("PlayerFigure")) {
         framing->framed.emplace_back(&figure->Object());
         const Vec3 feet = figure->Position();
-        const float tall = FigureTemplates::TallestWithHat * figure->LocalScale().y;
+        const float tall = FigureTemplates::TallestWithHat() * figure->LocalScale().y;
         framing->framedBoxes.emplace_back(feet - Vec3(0.3f, 0, 0.3f), feet + Vec3(0.3f, tall, 0.3f));
     }
     // The tray round the largest grid.

@@ -5,6 +5,8 @@
 // camera, the board's tray and its tiles, the cards, the banners and hints where they rest),
 // and a picture of each case is kept for review (look-screenshots/layout-*).
 #include "app/look/WindowedGame.h"
+#include "app/scene/FigureTemplates.h"
+#include "platform/core/Prefab.h"
 #include "match/BoardManager.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
@@ -110,11 +112,13 @@ bool Parked(WindowedGame& game, const std::string& name, double seconds) {
 bool LayOutRound(WindowedGame& game, Vec2 size) {
     BoardManager& board = *BoardManager::instance;
     board.CancelInvoke(); // the previous round goes no further
-    // The tutorial's rounds take their sizes from its own table, by the round's number.
-    const auto& tutorial = board.sizeBoardTutorial;
-    const auto at = std::find(tutorial.begin(), tutorial.end(), size);
-    if (GameManager::Instance->isTutorial && at != tutorial.end()) {
-        board.currentManche = static_cast<int>(at - tutorial.begin()) + 1;
+    // The round of the content's table that has this size (its banner tells its number and its
+    // damage), else a first round of this size (after which the table holds only that size);
+    // the tutorial's rounds take their sizes from its own table.
+    const std::vector<Vec2>& table = GameManager::Instance->isTutorial ? board.sizeBoardTutorial : board.sizeBoard;
+    const auto at = std::find(table.begin(), table.end(), size);
+    if (at != table.end()) {
+        board.currentManche = static_cast<int>(at - table.begin()) + 1;
     } else {
         board.sizeBoard = {size};
         board.currentManche = 1;
@@ -278,6 +282,16 @@ TEST_P(LayoutLookTest, EveryBoardSizeIsComposedWithNothingOverAnother) {
         game.Shot("layout-" + name + "-round");
         if (size.width == 540 && size.height == 960) {
             EXPECT_GE(layout.SmallestTile(), 44.0f) << "tiles as large as a thumb wants";
+        }
+        if (board == sizes.front()) {
+            // The tallest hat the shop has, on the figure's head: still clear of the board.
+            Transform* hatNode = layout.Figure()->GetTransform().Find("FigureBody")->Find("HatNode");
+            ASSERT_NE(hatNode, nullptr);
+            SceneObject* hat = Instantiate(FigureTemplates::Hat("TallHat", "Cone", Color::Hex(0xE04040)),
+                                           hatNode->Position(), hatNode->Rotation(), hatNode);
+            layout.ExpectComposed(layout.Fixed());
+            game.Shot("layout-" + name + "-tall-hat");
+            Destroy(hat);
         }
 
         // A turn's banner, where it rests, once the round's has gone.
