@@ -194,8 +194,8 @@ void GDPRManager::DisplayUI(bool state) {
     if (SceneObject* dialog = UI_GDPR.Get()) dialog->SetActive(state);
 }
 
-void GDPRManager::LearnMore() {
-    WebBrowserService::Current().Open(privacyPolicyUrl);
+bool GDPRManager::LearnMore() {
+    return WebBrowserService::Current().Open(privacyPolicyUrl);
 }
 
 void GDPRManager::PostponeAskConsent() {

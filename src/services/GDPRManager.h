@@ -69,7 +69,8 @@ class GDPRManager : public KeptManager<GDPRManager> {
     void ApplyConsent();
 
     void DisplayUI(bool state);
-    void LearnMore();
+    // False when the page could not be handed to a browser.
+    bool LearnMore();
 
     // The screen the question was asked from is gone (play was pressed): a question still
     // waiting for the country is not shown over the match; the next title screen asks again.

@@ -405,6 +405,37 @@ TEST_F(PairsiegeBinary, GameSummariesAndTheSimulatorCountTheSameTurns) {
     }
 }
 
+// A data folder that takes no files (here one of the system's, refused even to root): the run
+// plays on, says once that progress is not being saved, and its summaries show no totals.
+TEST_F(PairsiegeBinary, AnUnwritableDataFolderIsSaidOnceAndTheSummariesShowNoStoredTotals) {
+    const Outcome result =
+        Run({"--headless", "--seed", "3", "--human-bot", "perfect", "--matches", "2", "--data-dir", "/proc/self"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::size_t said = 0;
+    for (std::size_t at = result.err.find("progress is not being saved"); at != std::string::npos;
+         at = result.err.find("progress is not being saved", at + 1))
+        ++said;
+    EXPECT_EQ(said, 1u) << result.err;
+    EXPECT_THAT(result.err, testing::Not(HasSubstr("cannot write"))) << "each failed save said again";
+    EXPECT_THAT(result.err, testing::Not(HasSubstr("cannot open"))) << "each file refused said again";
+    std::istringstream lines(result.out);
+    std::string line;
+    int games = 0;
+    while (std::getline(lines, line)) {
+        ++games;
+        EXPECT_THAT(line, testing::MatchesRegex(".*ranked points [-+][0-9]+ \\(not saved\\), gold [-+][0-9]+ \\(not saved\\)"));
+    }
+    EXPECT_EQ(games, 2) << result.out;
+
+    const Outcome json = Run({"--headless", "--seed", "3", "--human-bot", "perfect", "--matches", "1", "--json",
+                              "--data-dir", "/proc/self"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const nlohmann::json game = nlohmann::json::parse(json.out);
+    EXPECT_EQ(game["saved"], false);
+    EXPECT_TRUE(game["goldTotal"].is_null());
+    EXPECT_TRUE(game["rankedPointsTotal"].is_null());
+}
+
 TEST_F(PairsiegeBinary, SecondsCountGameTimeInFramesOfTheContentsRate) {
     const auto content = ContentCopy();
     Replace(content / "game.json", "\"targetFrameRate\": 60", "\"targetFrameRate\": 30");

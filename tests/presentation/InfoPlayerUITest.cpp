@@ -81,10 +81,23 @@ TEST_F(InfoPlayerUITest, TheSceneFieldStopsTypingAtTheLimit) {
     field->characterLimit = world.titleContent.maxCharacter; // as the title screen builds it
     field->ActivateInputField();
     field->SetText("");
+    Text& note = *badge->cutNote;
+    EXPECT_FALSE(note.GameObject().ActiveInHierarchy());
     field->ProcessText("Rosalind");
+    // The badge says why the name stopped, for a moment.
+    EXPECT_TRUE(note.GameObject().ActiveInHierarchy());
+    EXPECT_EQ(note.text, "A name has at most 4 letters");
     field->DeactivateInputField();
     EXPECT_EQ(world.human->namePlayer, "Rosa");
     EXPECT_EQ(PlayerPrefs::GetString(Player::KEY_PlayerName, "?"), "Rosa");
+    world.Seconds(3.5f);
+    EXPECT_FALSE(note.GameObject().ActiveInHierarchy());
+}
+
+TEST_F(InfoPlayerUITest, ARefusedNameIsSaidOnTheBadge) {
+    Enter("Rosalind");
+    EXPECT_EQ(field->GetText(), "Ada");
+    EXPECT_TRUE(badge->cutNote->GameObject().ActiveInHierarchy());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/ui/ConsentDialog.h"
 
+#include "app/ui/BrowserNote.h"
 #include "app/ui/ScreenParts.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -51,8 +52,17 @@ SceneObject& ConsentDialog::Build(Scene& scene, Transform& parent) {
         popUp->RejectAll();
         popUp->ApplyConsent();
     });
-    more.onClick.AddListener([] {
-        if (GDPRManager* manager = GDPRManager::Instance()) manager->LearnMore();
+    // Under the card, a word when no browser could show the page.
+    auto* browserNote = dialog.AddComponent<BrowserNote>();
+    Text& noteText = ScreenParts::Label(scene, "BrowserNote", t, {0.5f, 0}, {900, 150}, {0, -110}, "", 34, Ink);
+    noteText.wrap = true;
+    noteText.GameObject().SetActive(false);
+    browserNote->note = &noteText;
+    more.onClick.AddListener([note = Ref<BrowserNote>(browserNote)] {
+        GDPRManager* manager = GDPRManager::Instance();
+        if (!manager) return;
+        const bool handedOver = manager->LearnMore();
+        if (note) note->Watch(manager->privacyPolicyUrl, handedOver);
     });
     return dialog;
 }

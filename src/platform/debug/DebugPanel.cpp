@@ -128,6 +128,12 @@ bool DebugPanel::HandleEvent(const SDL_Event& event) {
     }
 }
 
+bool DebugPanel::WantsTextInput() const {
+    if (!open || !gui) return false;
+    ImGui::SetCurrentContext(gui->context);
+    return ImGui::GetIO().WantTextInput;
+}
+
 void DebugPanel::Draw() {
     if (!open || !gui) return;
     ImGui::SetCurrentContext(gui->context);

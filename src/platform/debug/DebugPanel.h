@@ -35,6 +35,9 @@ class DebugPanel {
     void Draw();
 
     bool IsOpen() const { return open; }
+    // One of its fields is being typed into (as of the last frame drawn): the window's text
+    // entry must be on for the digits to arrive.
+    bool WantsTextInput() const;
     void SetOpen(bool value);
 
     // Where an option or a button of a page was drawn in the last frame (tests click there);

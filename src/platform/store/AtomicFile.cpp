@@ -1,6 +1,7 @@
 #include "platform/store/AtomicFile.h"
 
 #include "platform/core/Log.h"
+#include "platform/store/DataFolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,6 +33,19 @@ bool WriteAll(int fd, std::string_view text) {
     return true;
 }
 
+// Inside a data folder already known to refuse files, the run has said once that nothing is
+// kept: each failed save is only a detail.
+bool InUnwritableDataFolder(const std::filesystem::path& folder) {
+    const DataFolder& data = DataFolder::Current();
+    return data.IsSet() && !data.Writable() && folder == data.Root();
+}
+
+template <class... Args>
+void Failed(const std::filesystem::path& folder, fmt::format_string<Args...> format, Args&&... args) {
+    Log::Write(InUnwritableDataFolder(folder) ? LogLevel::Debug : LogLevel::Error,
+               fmt::format(format, std::forward<Args>(args)...));
+}
+
 } // namespace
 
 bool AtomicFile::WriteText(const std::filesystem::path& path, std::string_view text) {
@@ -49,13 +63,13 @@ bool AtomicFile::WriteText(const std::filesystem::path& path, std::string_view t
 
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        Log::Error("cannot write {}: cannot create a temporary file: {}", target, ErrnoText(errno));
+        Failed(folder, "cannot write {}: cannot create a temporary file: {}", target, ErrnoText(errno));
         return false;
     }
     auto fail = [&](const char* step, int error) {
         if (fd >= 0) ::close(fd);
         ::unlink(temp.data());
-        Log::Error("cannot write {}: {}: {}", target, step, ErrnoText(error));
+        Failed(folder, "cannot write {}: {}: {}", target, step, ErrnoText(error));
         return false;
     };
     // mkostemp makes the file private to its owner; saves keep the usual file mode.

@@ -4,6 +4,7 @@
 // runs several, one per thread) has its own, reached through the thread's current folder.
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace ps {
@@ -24,6 +25,10 @@ class DataFolder {
                                                             const char* xdgDataHome, const char* home);
 
     bool IsSet() const { return !root.empty(); }
+    // Whether a file could be created in it when it was opened (a folder made by the
+    // constructor is taken as writable); the system's reason when not.
+    bool Writable() const { return writable; }
+    const std::string& WhyUnwritable() const { return whyUnwritable; }
     const std::filesystem::path& Root() const { return root; }
 
     // The path of a file directly inside the folder. Anything but a plain file name is
@@ -39,6 +44,8 @@ class DataFolder {
 
   private:
     std::filesystem::path root;
+    bool writable = true;
+    std::string whyUnwritable;
 };
 
 } // namespace ps

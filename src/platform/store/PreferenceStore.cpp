@@ -65,9 +65,17 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenIn(const DataFolder& folder) {
+    // A folder that refuses files cannot hold the store either; the run says so once.
+    if (folder.IsSet() && !folder.Writable()) {
+        auto store = OpenInMemory();
+        store->fileRefused = true;
+        return store;
+    }
     if (auto file = folder.PathOf(FileName)) return Open(*file);
     Log::Error("the preference store has no data folder; this run keeps preferences in memory only");
-    return OpenInMemory();
+    auto store = OpenInMemory();
+    store->fileRefused = true;
+    return store;
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& path) {
@@ -88,6 +96,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
                    path.string(), problem);
         store->CloseDatabase();
         store->values.clear();
+        store->fileRefused = true;
     }
     return store;
 }
@@ -200,7 +209,8 @@ PreferenceStore::OpenResult PreferenceStore::CheckAndPrepare(std::string& proble
                            nullptr) != SQLITE_OK) {
         return fail(OpenResult::Failed);
     }
-    if (sqlite3_db_readonly(db, "main") == 1) {
+    readOnly = sqlite3_db_readonly(db, "main") == 1;
+    if (readOnly) {
         Log::Error("the preference store {} is read-only; changes of this run will not be kept",
                    path.string());
     }
@@ -367,7 +377,11 @@ bool PreferenceStore::Run(sqlite3_stmt* statement, std::string_view what) {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (rc == SQLITE_DONE) return true;
-    Log::Error("the preference store {} could not write \"{}\": {}", path.string(), what, sqlite3_errstr(rc));
+    // The first failure is worth an error; the run says once that progress is not kept, so
+    // the next ones are details.
+    Log::Write(writeFailures++ == 0 ? LogLevel::Error : LogLevel::Debug,
+               fmt::format("the preference store {} could not write \"{}\": {}", path.string(), what,
+                           sqlite3_errstr(rc)));
     return false;
 }
 
@@ -432,6 +446,10 @@ void PreferenceStore::EndTransaction() {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     sqlite3_free(message);
+}
+
+bool PreferenceStore::ProgressKept() {
+    return DataFolder::Current().Writable() && Current().KeepsChanges();
 }
 
 PreferenceStore& PreferenceStore::Current() {

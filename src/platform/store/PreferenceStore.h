@@ -63,11 +63,18 @@ class PreferenceStore {
     };
 
     bool IsPersistent() const { return db != nullptr; }
+    // Nothing of this run is lost: no file that should hold the store was refused, it is not
+    // read-only, and no write failed (a store opened in memory on purpose keeps what it was
+    // asked to).
+    bool KeepsChanges() const { return !fileRefused && !readOnly && writeFailures == 0; }
     const std::filesystem::path& Path() const { return path; }
 
     // This thread's store; an in-memory one (made on first use) when none was set, so
     // code that runs without a store never crashes.
     static PreferenceStore& Current();
+    // This run's progress is kept: the thread's data folder takes files and its store keeps
+    // its changes.
+    static bool ProgressKept();
     // The store must outlive its time as current; nullptr clears it. A store destroyed on
     // the thread where it is current clears itself.
     static void SetCurrent(PreferenceStore* store);
@@ -100,6 +107,9 @@ class PreferenceStore {
     bool walMode = false;
     int transactionDepth = 0;
     bool transactionOpen = false; // the file's transaction (none when BEGIN failed)
+    bool readOnly = false;
+    bool fileRefused = false;
+    int writeFailures = 0;
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values;
 };
 

@@ -54,7 +54,10 @@ bool WindowDriver::Attach(std::string& error) {
     engine.GetSystem<InputSystem>();
     if (!focusListener)
         focusListener = ui.onFocusChanged.AddListener(
-            [this](InputField* field) { window.SetTextInputActive(field != nullptr); });
+            [this](InputField* field) {
+                gameFieldFocused = field != nullptr;
+                UpdateTextInput();
+            });
     Log::Info("window {}x{} (drawable {}x{}), {}, vsync {}, {}", window.WindowWidth(), window.WindowHeight(),
               drawableWidth, drawableHeight, window.Description(), window.VsyncEnabled() ? "on" : "off",
               window.Multisamples() > 1     ? fmt::format("{}x multisampling", window.Multisamples())
@@ -62,6 +65,13 @@ bool WindowDriver::Attach(std::string& error) {
                                             : std::string("no multisampling"));
     attached = true;
     return true;
+}
+
+void WindowDriver::UpdateTextInput() {
+    const bool wanted = gameFieldFocused || debugPanel.WantsTextInput();
+    if (wanted == textInputOn) return;
+    textInputOn = wanted;
+    window.SetTextInputActive(wanted);
 }
 
 void WindowDriver::SyncScreenSize() {
@@ -181,6 +191,7 @@ WindowDriver::Result WindowDriver::Run(const Options& options, const std::functi
             renderer->Swapped();
             ++result.framesShown;
         }
+        UpdateTextInput();
         panelShown = panel;
         exposed = false;
         if (result.frames == 1 && Trace::Enabled()) {

@@ -73,6 +73,10 @@ class WindowDriver {
     void SyncScreenSize();
 
     GlRenderer& Renderer() const { return *renderer; }
+    DebugPanel& Panel() { return debugPanel; }
+    // Text entry (and a phone's keyboard) is on while the game's text field has the focus or a
+    // field of the developer panel is being typed into.
+    void UpdateTextInput();
     const std::shared_ptr<FontService>& Fonts() const { return fonts; }
     bool ScreenshotKeyPressed() const { return screenshotKey; }
 
@@ -93,6 +97,8 @@ class WindowDriver {
     SdlEventTranslator translator;
     std::vector<InputEvent> events;
     int focusListener = 0;
+    bool gameFieldFocused = false;
+    bool textInputOn = false;
     int drawableWidth = 0, drawableHeight = 0;
     bool screenshotKey = false;
     bool attached = false;

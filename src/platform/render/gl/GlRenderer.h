@@ -104,6 +104,8 @@ class GlRenderer : public EngineSystem {
     // Samples of the 3D picture this frame (0: drawn straight into the back buffer).
     int ActiveMultisamples() const { return msaa.samples; }
     GlTextureStore& Textures() { return *textures; }
+    // The glyphs' texture (null before Initialize or without fonts).
+    GlyphAtlas* Glyphs() { return atlas.get(); }
 
     // The back buffer as drawn so far this frame (rows from the top, opaque).
     std::optional<PngImage> ReadPixels() const;
