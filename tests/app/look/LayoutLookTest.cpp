@@ -424,7 +424,7 @@ TEST(LayoutResizeTest, AResizedWindowIsComposedAgain) {
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutLookTest,
                          ::testing::Values(Size{540, 960}, Size{360, 640}, Size{1080, 1920}, Size{960, 540},
                                            Size{270, 480}),
-                         [](const ::testing::TestParamInfo<Size>& info) { return info.param.Name(); });
+                         [](const ::testing::TestParamInfo<Size>& size) { return size.param.Name(); });
 
 } // namespace
 } // namespace ps
