@@ -4,6 +4,7 @@
 #include "app/sim/ProgressBar.h"
 #include "app/sim/Simulator.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/store/Json.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -98,7 +99,7 @@ int SimCommand::Run(std::ostream& out, std::ostream& err) const {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     if (options.json)
-        out << table.Json(simulator.Setup()).dump(2) << "\n";
+        out << Json::Dump(table.Json(simulator.Setup()), 2) << "\n";
     else if (options.csv)
         out << table.Csv();
     else

@@ -2,8 +2,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
+#include "platform/store/Json.h"
 
-#include <nlohmann/json.hpp>
 
 namespace ps {
 
@@ -24,7 +24,8 @@ void EventFileAnalytics::Send(const AnalyticsEvent& event) {
     ++sent;
     nlohmann::json line = event.ToJson();
     if (Trace::Enabled()) Trace::Record("analytics", line);
-    Log::Debug("analytics: {}", line.dump());
+    const std::string text = Json::Dump(line);
+    Log::Debug("analytics: {}", text);
     if (!file || openFailed) return;
     if (!out) {
         out = std::fopen(file->c_str(), "a");
@@ -36,8 +37,8 @@ void EventFileAnalytics::Send(const AnalyticsEvent& event) {
         }
     }
     // One write and a flush per line: a crash loses at most the line being written.
-    const std::string text = line.dump() + "\n";
-    if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0)
+    const std::string record = text + "\n";
+    if (std::fwrite(record.data(), 1, record.size(), out) != record.size() || std::fflush(out) != 0)
         Log::Error("analytics: writing to {} failed", file->string());
 }
 

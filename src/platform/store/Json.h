@@ -19,8 +19,10 @@ class Json {
     // naming the file and the position).
     static std::optional<nlohmann::json> ReadFile(const std::filesystem::path& path);
 
-    // Compact text; invalid UTF-8 in strings is replaced rather than thrown on.
-    static std::string Dump(const nlohmann::json& value);
+    // Compact text (or indented by `indent` spaces); invalid UTF-8 in strings (a name typed on
+    // another system, a damaged store) becomes U+FFFD rather than an exception. Every JSON the
+    // game writes goes through here.
+    static std::string Dump(const nlohmann::json& value, int indent = -1);
     // Writes Dump(value) through AtomicFile; false (logged) on failure.
     static bool WriteFile(const std::filesystem::path& path, const nlohmann::json& value);
 };
