@@ -1,6 +1,7 @@
 #include "platform/store/DataFolder.h"
 
 #include "platform/core/Log.h"
+#include "platform/store/AtomicFile.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -74,6 +75,7 @@ std::optional<DataFolder> DataFolder::Open(std::string_view explicitPath) {
                    error ? error.message() : std::string("not a folder"));
         return std::nullopt;
     }
+    AtomicFile::RemoveStaleTemporaryFiles(absolute);
     return DataFolder(absolute);
 }
 

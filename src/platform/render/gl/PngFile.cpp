@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::uint8_t Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr std::size_t MaxStoredBlock = 65535;
+// Far above any screenshot of the game (a 4K picture is under 40 MB even uncompressed).
+constexpr std::size_t MaxFileBytes = 256 * 1024 * 1024;
 
 const std::array<std::uint32_t, 256>& CrcTable() {
     static const auto table = [] {
@@ -248,7 +250,7 @@ std::optional<PngImage> PngFile::Decode(const std::vector<std::uint8_t>& bytes, 
 }
 
 std::optional<PngImage> PngFile::Read(const std::filesystem::path& path, std::string* error) {
-    auto text = AtomicFile::ReadText(path);
+    auto text = AtomicFile::ReadText(path, MaxFileBytes);
     if (!text) {
         Fail(error, "the file cannot be read");
         return std::nullopt;
