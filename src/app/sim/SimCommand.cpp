@@ -1,5 +1,6 @@
 #include "app/sim/SimCommand.h"
 
+#include "app/FiniteNumber.h"
 #include "app/bots/HumanBot.h"
 #include "app/sim/ProgressBar.h"
 #include "app/sim/Simulator.h"
@@ -72,6 +73,7 @@ void SimCommand::AddTo(CLI::App& app) {
                      "Game seconds without a result after which a game counts as a stall (and the career "
                      "restarts the game)")
         ->type_name("S")
+        ->check(FiniteNumber())
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     auto* json = command->add_flag("--json", options.json, "Print the table as one JSON object");
