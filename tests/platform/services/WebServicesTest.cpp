@@ -134,5 +134,12 @@ TEST(EventFileAnalyticsTest, EventsSentAreAppendedAsJsonLinesAndDroppedWhileSend
                          R"({"action":"Show","adType":"Interstitial","kind":"ad","network":"house","unit":"inter-1"})"}));
 }
 
+TEST(EventFileAnalyticsTest, TextThatIsNotUtf8IsReplacedInTheLine) {
+    TempFolder folder;
+    const auto file = folder.Path() / EventFileAnalytics::FileName;
+    EventFileAnalytics(file).DesignEvent("Win_Game:Pl\xffyer");
+    EXPECT_EQ(TempFolder::ReadBytes(file), "{\"id\":\"Win_Game:Pl\xEF\xBF\xBDyer\",\"kind\":\"design\"}\n");
+}
+
 } // namespace
 } // namespace ps::test
