@@ -65,7 +65,7 @@ void GameManager::InitGame() {
                     StartRoutine(review->RequestStoreReview());
                 PlayerPrefs::SetInt(AlreadyAskRating, 1);
             }
-        } else if (countVictory + countLoose >= lvlInter) {
+        } else if (TotalGame() >= lvlInter) {
             // Without an ad controller no ad is shown; the controller paces what it shows.
             if (MonetizationManager* ads = MonetizationManager::Instance()) ads->ShowInterstitial();
         }
@@ -271,6 +271,10 @@ bool GameManager::IsWinning(Player* playerCheck) const {
     for (const Player* p : orderPlayer)
         if (p != playerCheck && p->currentLife > own) return false;
     return true;
+}
+
+std::int32_t GameManager::TotalGame() const {
+    return Saturating::Add(countVictory, countLoose);
 }
 
 void GameManager::IncrementVictory() {
