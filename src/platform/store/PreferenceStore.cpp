@@ -75,10 +75,15 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     store->path = path;
     std::string problem;
     // SQLite would open a FIFO in a companion's place and wait on it for ever; a folder there
-    // fails the open. Neither is ever a companion of ours, so it goes before anything is read.
-    MoveCompanionsAside(path);
-    OpenResult result = store->TryOpen(problem);
-    if (result == OpenResult::Unusable && store->OpenSoundFileAlone(problem)) return store;
+    // fails the open. Neither is ever a companion of ours, so it goes before anything is read;
+    // one that will not move leaves only the database file itself to read.
+    const bool companionsClear = MoveCompanionsAside(path);
+    OpenResult result = OpenResult::Failed;
+    if (companionsClear)
+        result = store->TryOpen(problem);
+    else
+        problem = "a companion file that is not a file is in the way";
+    if ((result == OpenResult::Unusable || !companionsClear) && store->OpenSoundFileAlone(problem)) return store;
     if (result == OpenResult::Unusable) {
         Log::Error("the preference store {} is unusable ({}); it is set aside and an empty store started",
                    path.string(), problem);
@@ -319,7 +324,8 @@ bool PreferenceStore::OpenSoundFileAlone(const std::string& problem) {
     return true;
 }
 
-void PreferenceStore::MoveCompanionsAside(const std::filesystem::path& path) {
+bool PreferenceStore::MoveCompanionsAside(const std::filesystem::path& path) {
+    bool clear = true;
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         const std::string side = path.string() + suffix;
         struct stat info {};
@@ -327,11 +333,13 @@ void PreferenceStore::MoveCompanionsAside(const std::filesystem::path& path) {
         const std::string aside = side + ".blocked-" + TimeStamp();
         if (::rename(side.c_str(), aside.c_str()) != 0) {
             Log::Error("cannot rename {} to {}: {}", side, aside, std::system_category().message(errno));
+            clear = false;
             continue;
         }
         Log::Error("{} is not a file and would keep the preference store from opening; it was moved to {}", side,
                    aside);
     }
+    return clear;
 }
 
 bool PreferenceStore::SetAside(const std::filesystem::path& path) {

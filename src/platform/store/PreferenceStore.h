@@ -76,7 +76,8 @@ class PreferenceStore {
     static OpenResult Verify(sqlite3* db, std::string& problem, std::string& layout);
     static sqlite3* OpenFileAlone(const std::filesystem::path& path);
     bool OpenSoundFileAlone(const std::string& problem);
-    static void MoveCompanionsAside(const std::filesystem::path& path);
+    // False when one could not be moved.
+    static bool MoveCompanionsAside(const std::filesystem::path& path);
     void LoadValues();
     void CloseDatabase();
     static bool SetAside(const std::filesystem::path& path);
