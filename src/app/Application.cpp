@@ -150,27 +150,28 @@ int RunHeadless(const RunOptions& options) {
     return 0;
 }
 
-// The same session as headless, shown in a window and driven by real time and real input.
-int RunWindowed(const RunOptions& options) {
-    MatchRecorder recorder;
-    GameReport report(stdout, ReportFormat(options));
-    GameSession session;
-    if (!session.Start(options)) return 1;
+struct WindowedRun {
+    int exitCode = 0;
+    std::uint64_t frames = 0;
+    double gameSeconds = 0;
+};
+
+// The window, its driver and the speakers live only inside this call: they all reach into the
+// session's engine, so they must be gone before the session finishes and frees it.
+WindowedRun PlayInWindow(GameSession& session, const RunOptions& options, const MatchRecorder& recorder,
+                         GameReport& report) {
     Window window;
     std::string error;
     if (!window.Open(WindowSettings{}, error)) {
         std::fprintf(stderr, "pairsiege: %s (without a display, run it with --headless)\n", error.c_str());
-        session.Finish(0, 0);
-        return 1;
+        return {.exitCode = 1};
     }
     // The driver goes before the session ends: it shuts the renderer (an engine system) down
     // and lets go of the engine's UI while both still exist.
     auto driver = std::make_unique<WindowDriver>(session.GetEngine(), window);
     if (!driver->Attach(error)) {
         std::fprintf(stderr, "pairsiege: %s\n", error.c_str());
-        driver.reset();
-        session.Finish(0, 0);
-        return 1;
+        return {.exitCode = 1};
     }
     // A machine without a sound card plays silent, the rest of the game unchanged.
     SdlAudioOutput speakers;
@@ -179,7 +180,6 @@ int RunWindowed(const RunOptions& options) {
         audio.SetOutput(&speakers);
     else
         Log::Warning("no sound: {}", error);
-    StopSignal stopSignal;
     const std::function<bool()> stop = SetUpPlay(session, options, recorder, report);
     WindowDriver::Options run;
     run.frames = options.frames;
@@ -191,9 +191,21 @@ int RunWindowed(const RunOptions& options) {
     if (StopSignal::Requested()) Log::Info("stopped by a signal at frame {}", result.frames);
     ReportMatches(session, recorder, report);
     audio.SetOutput(nullptr);
-    driver.reset();
-    session.Finish(result.frames, result.gameSeconds);
-    return options.screenshot.empty() || result.screenshotWritten ? 0 : 1;
+    return {.exitCode = options.screenshot.empty() || result.screenshotWritten ? 0 : 1,
+            .frames = result.frames,
+            .gameSeconds = result.gameSeconds};
+}
+
+// The same session as headless, shown in a window and driven by real time and real input.
+int RunWindowed(const RunOptions& options) {
+    MatchRecorder recorder;
+    GameReport report(stdout, ReportFormat(options));
+    GameSession session;
+    if (!session.Start(options)) return 1;
+    StopSignal stopSignal; // through the saving at the end too
+    const WindowedRun run = PlayInWindow(session, options, recorder, report);
+    session.Finish(run.frames, run.gameSeconds);
+    return run.exitCode;
 }
 
 int RunCommand(int argc, char** argv) {

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/FiniteNumber.h"
 #include "app/bots/HumanBot.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/AppInfo.h"
@@ -50,6 +51,7 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
         app.add_option("--frames", frames, "Stop after N frames")->type_name("N")->check(CLI::PositiveNumber);
     auto* secondsOption = app.add_option("--seconds", seconds, "Stop after S seconds of game time")
                               ->type_name("S")
+                              ->check(FiniteNumber())
                               ->check(CLI::PositiveNumber);
     auto* humanBotOption =
         app.add_option(

@@ -1,6 +1,7 @@
 #include "app/GameReport.h"
 
 #include "app/MatchRecorder.h"
+#include "platform/store/Json.h"
 
 #include <fmt/format.h>
 
@@ -33,7 +34,7 @@ void GameReport::PrintUpTo(const MatchRecorder& recorder, std::size_t count) {
     for (; printed < last; ++printed) {
         const MatchFacts& facts = recorder.Finished()[printed];
         const std::string text =
-            format == Format::Json ? Json(facts, printed + 1).dump() : Line(facts, printed + 1);
+            format == Format::Json ? ps::Json::Dump(Json(facts, printed + 1)) : Line(facts, printed + 1);
         std::fprintf(out, "%s\n", text.c_str());
     }
     std::fflush(out);

@@ -3,6 +3,7 @@
 #include "match/GameManager.h"
 #include "match/LevelManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/store/PlayerPrefs.h"
@@ -18,6 +19,7 @@
 #include "screens/GameSounds.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace ps {
@@ -52,10 +54,11 @@ ShopItem_Spawnable* MysteryManager::GiftOnOffer() const {
 bool MysteryManager::Present(const char* noGiftEvent, bool logTotal) {
     if (UIController* ui = UIController::Instance) ui->ShowPanel(UIPanelName::MYSTERY, true);
     if (ps::MysteryItemPannel* panel = MysteryItemPannel.Get()) panel->ResetButtonScale();
-    currentLevel = (LevelManager::Instance ? LevelManager::Instance->CurrentLevelIndex
-                                           : LevelManager::GetPlayerPrefCurrentLevel()) +
-                   1;
-    currentMysteryGiftIndex = PlayerPrefs::GetInt(LAST_GIFT_INDEX_COUNT, -1) + 1;
+    currentLevel = Saturating::Add(LevelManager::Instance ? LevelManager::Instance->CurrentLevelIndex
+                                                          : LevelManager::GetPlayerPrefCurrentLevel(),
+                                   1);
+    currentMysteryGiftIndex = Saturating::Add(
+        PlayerPrefs::GetIntInRange(LAST_GIFT_INDEX_COUNT, -1, -1, std::numeric_limits<int>::max()), 1);
     const int left = totalMysteryGiftCount();
     if (logTotal) Log::Error("TOTAL MYSTERY GIFT {}", left);
     if (left == 0) {

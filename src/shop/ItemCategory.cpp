@@ -11,6 +11,12 @@
 #include <system_error>
 
 namespace ps {
+namespace {
+
+// An equip save file is a run of a few small records (one per category at most).
+constexpr std::size_t SaveFileMaxBytes = 64 * 1024;
+
+} // namespace
 
 std::string ItemCategory::PathSavedItem() const {
     return std::string(EnumName(_itemCategory));
@@ -56,7 +62,7 @@ void ItemCategory::Select(ShopItem* selectedItem) {
         // start selects the equipped items again; a file that already says so is left alone.
         if (const auto file = SaveFile()) {
             const std::string text = SaveFileText(map);
-            if (AtomicFile::ReadText(*file) != text) AtomicFile::WriteText(*file, text);
+            if (AtomicFile::ReadText(*file, SaveFileMaxBytes) != text) AtomicFile::WriteText(*file, text);
         }
     }
     ShopManager::Instance()->UpdateShop();
@@ -67,7 +73,7 @@ void ItemCategory::SelectAlreadyEquippedItem() {
     const std::string name = PathSavedItem();
     const auto file = SaveFile();
     std::optional<std::string> text;
-    if (file) text = AtomicFile::ReadText(*file);
+    if (file) text = AtomicFile::ReadText(*file, SaveFileMaxBytes);
     std::optional<std::string> id;
     if (text) {
         id = SavedIdIn(*text, _itemCategory);

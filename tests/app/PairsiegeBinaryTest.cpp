@@ -461,6 +461,35 @@ TEST_F(PairsiegeBinary, AContentErrorStopsTheStartWithOneLine) {
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
 }
 
+// A name saved by another system (or a damaged store) need not be UTF-8: every JSON the game
+// writes replaces the bad bytes, and the run goes on.
+TEST_F(PairsiegeBinary, ANameThatIsNotUtf8IsWrittenReplacedInEveryJson) {
+    const auto data = temp / "data";
+    const auto trace = temp / "t.jsonl";
+    std::filesystem::create_directories(data);
+    PreferenceStore::Open(data / "prefs.sqlite3")->SetString("KEY_PlayerName", "Pl\xffyer");
+    const Outcome result = Run({"--headless", "--seed", "9", "--human-bot", "perfect", "--matches", "1", "--json",
+                                "--frames", "200000", "--trace", trace.string(), "--data-dir", data.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string replaced = "Pl\xEF\xBF\xBDyer";
+
+    const auto game = nlohmann::json::parse(result.out, nullptr, false);
+    ASSERT_FALSE(game.is_discarded()) << result.out;
+    EXPECT_EQ(game.value("winner", ""), replaced); // the tutorial, won by the bot
+
+    bool named = false;
+    for (const auto& record : TraceRecords(trace))
+        named = named || record.dump().find(replaced) != std::string::npos;
+    EXPECT_TRUE(named) << "the trace should show the name";
+
+    const auto events = TempFolder::ReadBytes(data / "analytics_events.jsonl");
+    std::istringstream lines(events);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count)
+        EXPECT_FALSE(nlohmann::json::parse(line, nullptr, false).is_discarded()) << line;
+    EXPECT_GT(count, 0);
+}
+
 TEST_F(PairsiegeBinary, SigtermStopsAtTheEndOfAFrameAndSaves) {
     const auto trace = temp / "t.jsonl";
     ChildProcess child({"--headless", "--trace", trace.string(), "--data-dir", (temp / "data").string()});

@@ -17,7 +17,7 @@ namespace {
 
 nlohmann::json Shipped() {
     const auto json =
-        Json::ReadFile(std::filesystem::path(PAIRSIEGE_SOURCE_DIR) / "assets/content/shop.json");
+        Json::ReadFile(std::filesystem::path(PAIRSIEGE_SOURCE_DIR) / "assets/content/shop.json", 1 << 20);
     EXPECT_TRUE(json.has_value());
     return json.value_or(nlohmann::json::object());
 }

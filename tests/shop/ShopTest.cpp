@@ -35,7 +35,7 @@ namespace {
 using test::ShopWorld;
 
 std::string FileText(const std::filesystem::path& path) {
-    return AtomicFile::ReadText(path).value_or("<absent>");
+    return AtomicFile::ReadText(path, 1 << 20).value_or("<absent>");
 }
 
 class ShopTest : public ::testing::Test {

@@ -1,9 +1,11 @@
 #include "app/sim/SimCommand.h"
 
+#include "app/FiniteNumber.h"
 #include "app/bots/HumanBot.h"
 #include "app/sim/ProgressBar.h"
 #include "app/sim/Simulator.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/store/Json.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -71,6 +73,7 @@ void SimCommand::AddTo(CLI::App& app) {
                      "Game seconds without a result after which a game counts as a stall (and the career "
                      "restarts the game)")
         ->type_name("S")
+        ->check(FiniteNumber())
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     auto* json = command->add_flag("--json", options.json, "Print the table as one JSON object");
@@ -98,7 +101,7 @@ int SimCommand::Run(std::ostream& out, std::ostream& err) const {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     if (options.json)
-        out << table.Json(simulator.Setup()).dump(2) << "\n";
+        out << Json::Dump(table.Json(simulator.Setup()), 2) << "\n";
     else if (options.csv)
         out << table.Csv();
     else

@@ -1,6 +1,7 @@
 #include "platform/store/DataFolder.h"
 
 #include "platform/core/Log.h"
+#include "platform/store/AtomicFile.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -76,6 +77,7 @@ std::optional<DataFolder> DataFolder::Open(std::string_view explicitPath) {
                    error ? error.message() : std::string("not a folder"));
         return std::nullopt;
     }
+    AtomicFile::RemoveStaleTemporaryFiles(absolute);
     DataFolder folder(absolute);
     // A folder that exists but refuses new files (another user's, a read-only disk) keeps
     // nothing: the game must say so once rather than fail at every save.

@@ -17,7 +17,8 @@ class DataFolder {
     explicit DataFolder(std::filesystem::path root);
 
     // --data-dir when given, else $XDG_DATA_HOME/pairsiege, else ~/.local/share/pairsiege;
-    // created when missing. nullopt (logged) when no folder can be named or created.
+    // created when missing, and rid of the temporary files that killed saves left (older than a
+    // minute). nullopt (logged) when no folder can be named or created.
     static std::optional<DataFolder> Open(std::string_view explicitPath = {});
     // The naming rule alone; a null or empty variable counts as unset, and a relative
     // XDG_DATA_HOME is ignored as the XDG rules require.

@@ -11,6 +11,9 @@ namespace ps {
 class PlayerPrefs {
   public:
     static int GetInt(std::string_view key, int defaultValue = 0);
+    // A counter with a sane range: a stored value outside [least, most] (a damaged or hand-edited
+    // store) is logged and read as the nearest end.
+    static int GetIntInRange(std::string_view key, int defaultValue, int least, int most);
     static void SetInt(std::string_view key, int value);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static void SetFloat(std::string_view key, float value);

@@ -23,7 +23,10 @@ class PreferenceStore {
 
     // Opens or creates the store file. A file that is not a usable store (not a database,
     // failing its check, another layout) is logged, renamed to "<file>.corrupt-YYYYMMDD-HHMMSS"
-    // and replaced by an empty store. Never null: when no file can be used, the store keeps
+    // and replaced by an empty store. Anything but a file where SQLite keeps its companions
+    // ("-wal", "-shm", "-journal": a folder, a FIFO) is moved to "<it>.blocked-YYYYMMDD-HHMMSS"
+    // first. A store that passes its check is never set aside: when it still will not open, its
+    // values are read and this run keeps its changes in memory. Never null: when no file can be used, the store keeps
     // its values in memory for this run (IsPersistent() is false).
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& path);
     // The store file of a data folder (FileName inside it).
@@ -90,6 +93,12 @@ class PreferenceStore {
     PreferenceStore() = default;
     OpenResult TryOpen(std::string& problem);
     OpenResult CheckAndPrepare(std::string& problem);
+    // The quick check and the table's layout; layout is the table's columns ("" with no table).
+    static OpenResult Verify(sqlite3* db, std::string& problem, std::string& layout);
+    static sqlite3* OpenFileAlone(const std::filesystem::path& path);
+    bool OpenSoundFileAlone(const std::string& problem);
+    // False when one could not be moved.
+    static bool MoveCompanionsAside(const std::filesystem::path& path);
     void LoadValues();
     void CloseDatabase();
     static bool SetAside(const std::filesystem::path& path);

@@ -18,6 +18,8 @@ std::mutex rootMutex;
 std::optional<std::filesystem::path> rootSet;
 
 constexpr std::string_view Extensions[] = {".json", ".txt"};
+// The largest text resource, the names list, is tens of kilobytes.
+constexpr std::size_t MaxResourceBytes = 4 * 1024 * 1024;
 
 std::string Printable(std::string_view text) {
     std::string out;
@@ -81,7 +83,7 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
         Log::Error("no resource {} (.json or .txt) under {}", name, Root().string());
         return std::nullopt;
     }
-    return AtomicFile::ReadText(*path);
+    return AtomicFile::ReadText(*path, MaxResourceBytes);
 }
 
 } // namespace ps

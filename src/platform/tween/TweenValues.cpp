@@ -1,5 +1,6 @@
 #include "platform/tween/TweenValues.h"
 
+#include "platform/core/Saturating.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/ShakePath.h"
 #include "platform/tween/TweenRecord.h"
@@ -30,7 +31,7 @@ void WriteAccessor(TweenRecord& r, const Vec4& v) {
     if (auto* f = std::get_if<Accessor<float>>(&r.accessor)) {
         f->set(v.x);
     } else if (auto* i = std::get_if<Accessor<int>>(&r.accessor)) {
-        i->set(static_cast<int>(std::lround(v.x)));
+        i->set(Saturating::ToInt(std::round(v.x))); // a count to the top of the int range stops there
     } else if (auto* v2 = std::get_if<Accessor<Vec2>>(&r.accessor)) {
         v2->set(Vec2{v});
     } else if (auto* v3 = std::get_if<Accessor<Vec3>>(&r.accessor)) {

@@ -7,8 +7,38 @@
 
 #include <fmt/format.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+#endif
+
 namespace ps {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// Sanitizer builds only. Mesa unloads its driver when the last window goes, and the leak check
+// at exit cannot name code that is no longer mapped: the driver's one-off allocations would
+// read as leaks of an unknown module, impossible to tell from the game's or to suppress. So
+// the driver's modules are kept loaded to the end of the process.
+void KeepGraphicsDriverLoaded() {
+    std::vector<std::string> driver;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.find("_dri.so") != std::string_view::npos || name.find("_mesa.so") != std::string_view::npos)
+                static_cast<std::vector<std::string>*>(found)->emplace_back(name);
+            return 0;
+        },
+        &driver);
+    // Not closed on purpose: the handle is what keeps each module.
+    for (const std::string& module : driver)
+        dlopen(module.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#endif
 
 void SetContextAttributes(bool es) {
     SDL_GL_ResetAttributes();
@@ -69,6 +99,9 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
     }
     SDL_GL_MakeCurrent(window, context);
     es = settings.openGlEs;
+#if defined(__SANITIZE_ADDRESS__)
+    KeepGraphicsDriverLoaded();
+#endif
 
     const char* missing = nullptr;
     if (!gl::Load(&missing)) {

@@ -178,5 +178,12 @@ TEST(EventFileAnalyticsTest, HeldEventsWaitUnwrittenThenGoOutInOrderOrAreForgott
     EXPECT_EQ(lines.back(), R"({"id":"wait )" + std::to_string(IAnalytics::HoldCapacity - 1) + R"(","kind":"design"})");
 }
 
+TEST(EventFileAnalyticsTest, TextThatIsNotUtf8IsReplacedInTheLine) {
+    TempFolder folder;
+    const auto file = folder.Path() / EventFileAnalytics::FileName;
+    EventFileAnalytics(file).DesignEvent("Win_Game:Pl\xffyer");
+    EXPECT_EQ(TempFolder::ReadBytes(file), "{\"id\":\"Win_Game:Pl\xEF\xBF\xBDyer\",\"kind\":\"design\"}\n");
+}
+
 } // namespace
 } // namespace ps::test

@@ -9,6 +9,9 @@
 namespace ps {
 namespace {
 
+// Far above any screenshot of the game (a 4K picture is under 40 MB even uncompressed).
+constexpr std::size_t MaxFileBytes = 256 * 1024 * 1024;
+
 bool Fail(std::string* error, std::string why) {
     if (error) *error = std::move(why);
     return false;
@@ -100,7 +103,7 @@ std::optional<PngImage> PngFile::Decode(const std::vector<std::uint8_t>& bytes, 
 }
 
 std::optional<PngImage> PngFile::Read(const std::filesystem::path& path, std::string* error) {
-    auto text = AtomicFile::ReadText(path);
+    auto text = AtomicFile::ReadText(path, MaxFileBytes);
     if (!text) {
         Fail(error, "the file cannot be read");
         return std::nullopt;
