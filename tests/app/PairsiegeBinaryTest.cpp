@@ -468,12 +468,13 @@ TEST_F(PairsiegeBinary, ANameThatIsNotUtf8IsWrittenReplacedInEveryJson) {
     const auto trace = temp / "t.jsonl";
     std::filesystem::create_directories(data);
     PreferenceStore::Open(data / "prefs.sqlite3")->SetString("KEY_PlayerName", "Pl\xffyer");
-    const Outcome result = Run({"--headless", "--seed", "9", "--human-bot", "perfect", "--matches", "1", "--json",
-                                "--frames", "200000", "--trace", trace.string(), "--data-dir", data.string()});
+    // Two games: the tutorial's events wait for the consent question, which comes after it.
+    const Outcome result = Run({"--headless", "--seed", "9", "--human-bot", "perfect", "--matches", "2", "--json",
+                                "--frames", "400000", "--trace", trace.string(), "--data-dir", data.string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::string replaced = "Pl\xEF\xBF\xBDyer";
 
-    const auto game = nlohmann::json::parse(result.out, nullptr, false);
+    const auto game = nlohmann::json::parse(result.out.substr(0, result.out.find('\n')), nullptr, false);
     ASSERT_FALSE(game.is_discarded()) << result.out;
     EXPECT_EQ(game.value("winner", ""), replaced); // the tutorial, won by the bot
 

@@ -77,7 +77,9 @@ TEST(StoredCountersTest, CountersAtTheTopOfTheirRangeStayThereThroughWholeGames)
     // Two wins, each with its gold, ranked points, level and tier count; the room's gold too.
     for (const auto& [key, value] : top) {
         SCOPED_TRACE(key);
-        if (value >= INT_MAX - 10) EXPECT_EQ(career.Stored(key), INT_MAX);
+        if (value >= INT_MAX - 10) {
+            EXPECT_EQ(career.Stored(key), INT_MAX);
+        }
     }
 }
 
