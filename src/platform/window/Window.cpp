@@ -20,10 +20,10 @@ namespace ps {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-// Sanitizer builds only. Mesa unloads its driver when the last window goes, and the leak check
-// at exit cannot name code that is no longer mapped: the driver's one-off allocations would
-// read as leaks of an unknown module, impossible to tell from the game's or to suppress. So
-// the driver's modules are kept loaded to the end of the process.
+// Sanitizer builds only. Mesa unloads its driver when the last window goes, and what the driver
+// allocated for good then hangs from nothing: the leak check at exit reports it, from code no
+// longer mapped, which no suppression can name. Kept loaded to the end of the process, the
+// driver's globals still hold it.
 void KeepGraphicsDriverLoaded() {
     std::vector<std::string> driver;
     dl_iterate_phdr(
