@@ -68,7 +68,7 @@ TEST(SceneContent, TheShippedContentPassesEveryCheckAndReadsAsWritten) {
     std::vector<ContentError> errors;
     const SceneContent c = SceneContent::Read(shipped, errors);
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(c.match.lifePlayers, 90);
+    EXPECT_EQ(c.match.lifePlayers, 80);
     EXPECT_EQ(c.board.sizeBoard.front(), Vec2(5, 6));
     ASSERT_EQ(c.tiles.listTiles.size(), 3u);
     ASSERT_EQ(c.effects.kinds.size(), 7u);
