@@ -82,8 +82,11 @@ void SimCommand::AddTo(CLI::App& app) {
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     auto* json = command->add_flag("--json", options.json, "Print the table as one JSON object");
-    command->add_flag("--csv", options.csv, "Print the table as CSV, one line per tier and their sum, then the same for the long run "
-                                         "(from_game tells them apart)")->excludes(json);
+    command
+        ->add_flag("--csv", options.csv,
+                   "Print the table as CSV, one line per tier and their sum, then the same for the long run "
+                   "(from_game tells them apart)")
+        ->excludes(json);
     command->add_flag("--keep-data", options.keepData,
                       "Keep the careers' data folders (their place is printed on standard error)");
     command->add_flag("--no-progress", noProgress, "No progress bar on standard error");

@@ -28,7 +28,8 @@ double Median(std::vector<double> values) {
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(middle), values.end());
     const double upper = values[middle];
     if (values.size() % 2 == 1) return upper;
-    const double lower = *std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(middle));
+    const double lower =
+        *std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(middle));
     return (lower + upper) / 2;
 }
 
@@ -65,14 +66,14 @@ std::string Percent(double fraction) {
 std::string TierLine(std::string_view name, const SimTable::Row& row) {
     if (row.games == 0) return fmt::format("{:<9} {:>6}\n", name, 0);
     const WilsonInterval interval = row.WinInterval();
-    return fmt::format("{:<9} {:>6} {:>6} {:>7} {:>15} {:>7.2f} {:>8.1f} {:>8.1f} {:>7.3f} {:>6.3f} {:>6.3f} {:>5} "
-                       "{:>+7.1f} {:>6.1f}\n",
-                       name, row.games, row.humanWins, Percent(row.WinRate()),
-                       fmt::format("{} - {}", Percent(interval.low), Percent(interval.high)),
-                       row.PerGame(static_cast<double>(row.rounds)), row.PerGame(row.gameSeconds),
-                       row.MedianGameSeconds(), row.PairsPerTurn(), row.HumanPairsPerTurn(),
-                       row.ComputerPairsPerTurn(), row.shutOuts, row.PerGame(static_cast<double>(row.rankedPoints)),
-                       row.PerGame(static_cast<double>(row.gold)));
+    return fmt::format(
+        "{:<9} {:>6} {:>6} {:>7} {:>15} {:>7.2f} {:>8.1f} {:>8.1f} {:>7.3f} {:>6.3f} {:>6.3f} {:>5} "
+        "{:>+7.1f} {:>6.1f}\n",
+        name, row.games, row.humanWins, Percent(row.WinRate()),
+        fmt::format("{} - {}", Percent(interval.low), Percent(interval.high)),
+        row.PerGame(static_cast<double>(row.rounds)), row.PerGame(row.gameSeconds), row.MedianGameSeconds(),
+        row.PairsPerTurn(), row.HumanPairsPerTurn(), row.ComputerPairsPerTurn(), row.shutOuts,
+        row.PerGame(static_cast<double>(row.rankedPoints)), row.PerGame(static_cast<double>(row.gold)));
 }
 
 } // namespace
@@ -218,12 +219,13 @@ namespace {
 
 // The per-tier rows as text: a header, the four tiers and their sum.
 void TierRows(std::string& text, const SimTable& table) {
-    text += fmt::format("{:<9} {:>6} {:>6} {:>7} {:>15} {:>7} {:>8} {:>8} {:>7} {:>6} {:>6} {:>5} {:>7} {:>6}\n",
-                        "tier", "games", "wins", "win %", "95 % interval", "rounds", "game s", "game s", "pairs/",
-                        "human", "cpu", "shut", "points", "gold");
-    text += fmt::format("{:<9} {:>6} {:>6} {:>7} {:>15} {:>7} {:>8} {:>8} {:>7} {:>6} {:>6} {:>5} {:>7} {:>6}\n", "",
-                        "", "", "", "", "/game", "/game", "median", "turn", "/turn", "/turn", "outs", "/game",
-                        "/game");
+    text +=
+        fmt::format("{:<9} {:>6} {:>6} {:>7} {:>15} {:>7} {:>8} {:>8} {:>7} {:>6} {:>6} {:>5} {:>7} {:>6}\n",
+                    "tier", "games", "wins", "win %", "95 % interval", "rounds", "game s", "game s", "pairs/",
+                    "human", "cpu", "shut", "points", "gold");
+    text += fmt::format(
+        "{:<9} {:>6} {:>6} {:>7} {:>15} {:>7} {:>8} {:>8} {:>7} {:>6} {:>6} {:>5} {:>7} {:>6}\n", "", "", "",
+        "", "", "/game", "/game", "median", "turn", "/turn", "/turn", "outs", "/game", "/game");
     for (typeIA tier : Tiers)
         text += TierLine(EnumName(tier), table.Tier(tier));
     text += TierLine("all", table.All());
@@ -333,7 +335,8 @@ std::string SimTable::Csv(const Setup& setup) const {
         text += fmt::format(",pairs_{}", KindName(k));
     text += ",median_game_seconds,shut_outs,shut_out_rate,from_game,career_win_rate_lowest,"
             "career_win_rate_median,career_win_rate_highest\n";
-    auto line = [&text](std::string_view name, const Row& row, std::uint64_t fromGame, const CareerSpread* spread) {
+    auto line = [&text](std::string_view name, const Row& row, std::uint64_t fromGame,
+                        const CareerSpread* spread) {
         const WilsonInterval interval = row.WinInterval();
         text += fmt::format("{},{},{}", name, row.games, row.humanWins);
         if (row.games == 0) {
@@ -352,8 +355,8 @@ std::string SimTable::Csv(const Setup& setup) const {
         if (row.games == 0)
             text += fmt::format(",,{},,{}", row.shutOuts, fromGame);
         else
-            text += fmt::format(",{:.3f},{},{:.6f},{}", row.MedianGameSeconds(), row.shutOuts, row.ShutOutRate(),
-                                fromGame);
+            text += fmt::format(",{:.3f},{},{:.6f},{}", row.MedianGameSeconds(), row.shutOuts,
+                                row.ShutOutRate(), fromGame);
         if (spread && spread->careers > 0)
             text += fmt::format(",{:.6f},{:.6f},{:.6f}\n", spread->lowest, spread->median, spread->highest);
         else

@@ -33,8 +33,8 @@ class SimTable {
         std::int64_t computerPairs = 0;
         std::int64_t rankedPoints = 0;
         std::int64_t gold = 0;
-        std::uint64_t shutOuts = 0;             // games whose losing side found no pair
-        std::vector<double> gameSecondsOfEach;  // for the median: one long game moves the mean only
+        std::uint64_t shutOuts = 0;            // games whose losing side found no pair
+        std::vector<double> gameSecondsOfEach; // for the median: one long game moves the mean only
         std::array<std::int64_t, SimMatch::KindCount> pairsByKind{};
 
         void Add(const SimMatch& match);

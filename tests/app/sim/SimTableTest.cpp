@@ -132,12 +132,12 @@ SimTable TwoCareers(int onlyCareer = -1) {
         std::int32_t humanPairs, computerPairs;
     };
     const Game games[] = {
-        {0, 0, typeIA::Tutorial, true, 50, 3, 0},  // tutorial shut-out
-        {0, 1, typeIA::Beginner, true, 100, 5, 0}, // the computer never found a pair: a shut-out
+        {0, 0, typeIA::Tutorial, true, 50, 3, 0},   // tutorial shut-out
+        {0, 1, typeIA::Beginner, true, 100, 5, 0},  // the computer never found a pair: a shut-out
         {0, 2, typeIA::Beginner, false, 300, 0, 6}, // the human never did: a shut-out
         {0, 3, typeIA::Meduim, false, 200, 2, 7},
         {0, 4, typeIA::Meduim, true, 400, 6, 1},
-        {0, 5, typeIA::Meduim, true, 250, 4, 0},   // shut-out
+        {0, 5, typeIA::Meduim, true, 250, 4, 0}, // shut-out
         {1, 0, typeIA::Tutorial, true, 70, 3, 1},
         {1, 1, typeIA::Beginner, false, 120, 0, 0}, // a loss without a pair: shut-out
         {1, 2, typeIA::Beginner, false, 180, 3, 5},
