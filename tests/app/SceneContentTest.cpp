@@ -68,8 +68,8 @@ TEST(SceneContent, TheShippedContentPassesEveryCheckAndReadsAsWritten) {
     std::vector<ContentError> errors;
     const SceneContent c = SceneContent::Read(shipped, errors);
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(c.match.lifePlayers, 100);
-    EXPECT_EQ(c.board.sizeBoard.front(), Vec2(4, 3));
+    EXPECT_EQ(c.match.lifePlayers, 80);
+    EXPECT_EQ(c.board.sizeBoard.front(), Vec2(5, 6));
     ASSERT_EQ(c.tiles.listTiles.size(), 3u);
     ASSERT_EQ(c.effects.kinds.size(), 7u);
     // Ice is settled in effects.json alone: an ice shard on the arrows' class.
@@ -146,9 +146,9 @@ TEST(SceneContent, AnImpossibleContentIsRefusedWithItsFileAndPlace) {
         {"half a column",
          [](Sections& all) {
              json& b = all["board"];
-             b["sizeBoard"][2] = {4.5, 3};
+             b["sizeBoard"][0] = {4.5, 3};
          },
-         "board.json /sizeBoard/2: expected [columns, rows] as whole numbers"},
+         "board.json /sizeBoard/0: expected [columns, rows] as whole numbers"},
         {"a board wider than the screen",
          [](Sections& all) {
              all["board"]["sizeBoard"][1] = {8, 4};
@@ -191,7 +191,7 @@ TEST(SceneContent, AnImpossibleContentIsRefusedWithItsFileAndPlace) {
              json& o = all["opponent"];
              o["listPalier"][2]["countVictory"] = 2;
          },
-         "opponent.json /listPalier/2/countVictory: expected a count above the previous threshold (3)"},
+         "opponent.json /listPalier/2/countVictory: expected a count above the previous threshold (5)"},
         {"a percentage above 100",
          [](Sections& all) {
              json& o = all["opponent"];

@@ -148,7 +148,7 @@ Tile* HumanBot::RandomHidden(const Tile* except, bool unknownOnly) const {
 void HumanBot::PlayMove() {
     GameManager* game = GameManager::Instance;
     BoardManager* board = BoardManager::instance;
-    if (!board || !game->IsYouTurn() || board->cantReturn) {
+    if (!board || !game->IsYouTurn() || board->cantReturn || board->DealingRound()) {
         // Not my move: whatever was being decided is stale once the turn comes back.
         plan.clear();
         planned = false;

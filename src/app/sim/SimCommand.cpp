@@ -25,8 +25,9 @@ void SimCommand::AddTo(CLI::App& app) {
     noProgress = false;
     CLI::App* command = app.add_subcommand(
         "sim", "Balance simulator: play many headless games on several threads and print, per computer "
-               "tier, the human side's win rate with its 95 % interval, rounds, game seconds and pairs per "
-               "turn; the same seed and arguments give the same table whatever --jobs");
+               "tier, the human side's win rate with its 95 % interval, rounds, game seconds (mean and "
+               "median), pairs per turn and shut-outs, over every game and over each career's long run; "
+               "the same seed and arguments give the same table whatever --jobs");
     command->add_option("--matches", options.matches, "Games to play in all (the tutorials included)")
         ->type_name("N")
         ->check(CLI::PositiveNumber)
@@ -76,8 +77,19 @@ void SimCommand::AddTo(CLI::App& app) {
         ->check(FiniteNumber())
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    command
+        ->add_option("--after-games", options.afterGames,
+                     "The long run: the table again over each career's games after its first G (the "
+                     "tutorial is the first), with the spread of the careers' win rates there")
+        ->type_name("G")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
     auto* json = command->add_flag("--json", options.json, "Print the table as one JSON object");
-    command->add_flag("--csv", options.csv, "Print the table as CSV, one line per tier")->excludes(json);
+    command
+        ->add_flag("--csv", options.csv,
+                   "Print the table as CSV, one line per tier and their sum, then the same for the long run "
+                   "(from_game tells them apart)")
+        ->excludes(json);
     command->add_flag("--keep-data", options.keepData,
                       "Keep the careers' data folders (their place is printed on standard error)");
     command->add_flag("--no-progress", noProgress, "No progress bar on standard error");
@@ -103,7 +115,7 @@ int SimCommand::Run(std::ostream& out, std::ostream& err) const {
     if (options.json)
         out << Json::Dump(table.Json(simulator.Setup()), 2) << "\n";
     else if (options.csv)
-        out << table.Csv();
+        out << table.Csv(simulator.Setup());
     else
         out << table.Text(simulator.Setup());
     out.flush();

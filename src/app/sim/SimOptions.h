@@ -24,6 +24,9 @@ struct SimOptions {
     // Game seconds a game may last, from the previous result (or the start) to its own, before it
     // is counted as a stall and the career starts the game again.
     double stallSeconds = 1800;
+    // The long run of a career: its games after this many (the tutorial is its first), once the
+    // stored tier count has had time to find the player's level.
+    std::uint64_t afterGames = 20;
     bool json = false;
     bool csv = false;
     bool keepData = false; // the careers' data folders are kept (their place is written on stderr)

@@ -70,6 +70,7 @@ Simulator::Simulator(SimOptions value) : options(std::move(value)) {
     setup.careers = Careers(options.matches, options.careerLength, options.seed).size();
     setup.careerLength = std::max<std::uint64_t>(options.careerLength, 1);
     setup.stallSeconds = options.stallSeconds;
+    setup.afterGames = options.afterGames;
 }
 
 Simulator::~Simulator() = default;

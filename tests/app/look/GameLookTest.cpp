@@ -242,6 +242,10 @@ TEST(GameLookTest, AWholeGameFromTheTitleScreenToItsVictory) {
             << "the game's name in white";
     }
 
+    // The faces are looked at as a round's preview shows them: the shipped content plays without
+    // it, so it is switched on here the way the developer panel does.
+    BoardManager::instance->PreviewStart = true;
+
     // The play button pressed: matchmaking.
     game.Bot("perfect");
     const UIRect playRect = game.RectOf("PlayButton");

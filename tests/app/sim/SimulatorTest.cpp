@@ -130,14 +130,14 @@ TEST(Simulator, TierHoldsTheComputerAtOneTier) {
 
 TEST(Simulator, CareerKeepsItsRecordAcrossGames) {
     // A perfect memory wins every game, so its tier count climbs one per win: Beginner for the
-    // three games after the tutorial, then Meduim (from 3 in the shipped thresholds).
-    SimOptions options = Small(6, 6, 1);
+    // five games after the tutorial, then Meduim (from 5 in the shipped thresholds).
+    SimOptions options = Small(8, 8, 1);
     options.humanBot = "perfect";
     const Outcome career = Simulate(options);
     EXPECT_EQ(career.table.Tutorial().games, 1u);
-    EXPECT_EQ(career.table.Tier(typeIA::Beginner).games, 3u);
+    EXPECT_EQ(career.table.Tier(typeIA::Beginner).games, 5u);
     EXPECT_EQ(career.table.Tier(typeIA::Meduim).games, 2u);
-    EXPECT_EQ(career.table.All().humanWins, 5u);
+    EXPECT_EQ(career.table.All().humanWins, 7u);
 }
 
 TEST(Simulator, GameTimeLimitCountsStallsAndGoesOn) {
