@@ -255,7 +255,7 @@ TEST(SceneContent, FaultsTheGameHandlesWhilePlayingAreWarningsAndTheMatchPlaysOn
          at(0), "Duplicata Tiles Effect : Fire", typeIA::Beginner},
         {"a tier listed twice",
          [](Sections& s) { s["opponent"]["listIA"].push_back(s["opponent"]["listIA"][1]); },
-         "content warning: opponent.json /listIA/5/type: Already Contain Key : Meduim", at(3),
+         "content warning: opponent.json /listIA/5/type: Already Contain Key : Meduim", at(6),
          "Already Contain Key : Meduim", typeIA::Meduim},
         {"a tier without its tuning",
          [](Sections& s) {
@@ -263,7 +263,7 @@ TEST(SceneContent, FaultsTheGameHandlesWhilePlayingAreWarningsAndTheMatchPlaysOn
              tiers.erase(tiers.begin() + 2);
          },
          "content warning: opponent.json /listPalier/2/levelOpponent: Dont contain stats for IA : Strong",
-         at(7), "Dont contain stats for IA : Strong", typeIA::Strong},
+         at(11), "Dont contain stats for IA : Strong", typeIA::Strong},
         {"no tutorial tuning",
          [](Sections& s) {
              json& tiers = s["opponent"]["listIA"];

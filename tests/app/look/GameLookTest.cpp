@@ -147,8 +147,9 @@ bool Covered(const std::vector<UIRect>& banners, Vec2 p) {
     return std::any_of(banners.begin(), banners.end(), [&](const UIRect& r) { return Inside(r, p); });
 }
 
-// The towers' roofs show their side's colour where the towers stand.
-void ExpectTowerColours(const PngImage& picture) {
+// The towers' roofs show their side's colour where the towers stand (a roof under a banner, which
+// may pass over the computer's tower, is not looked at; the player's is never covered).
+void ExpectTowerColours(const PngImage& picture, const std::vector<UIRect>& banners) {
     GameManager& game = *GameManager::Instance;
     std::vector<Color> roofs;
     std::vector<Vec2> points;
@@ -163,6 +164,10 @@ void ExpectTowerColours(const PngImage& picture) {
         SCOPED_TRACE(i == 0 ? "the player's tower" : "the opponent's tower");
         ASSERT_TRUE(points[i].x > 0 && points[i].y > 0 && points[i].x < picture.width &&
                     points[i].y < picture.height);
+        if (Covered(banners, points[i])) {
+            EXPECT_NE(i, 0u) << "the player's tower is never under a banner";
+            continue;
+        }
         EXPECT_EQ(ClosestHue(Mean(picture, points[i]), roofs), i);
         EXPECT_LT(HueDistance(Mean(picture, points[i]), roofs[i]), 30);
     }
@@ -351,7 +356,7 @@ TEST(GameLookTest, AWholeGameFromTheTitleScreenToItsVictory) {
             }
         }
         EXPECT_GE(checked, 4);
-        ExpectTowerColours(picture);
+        ExpectTowerColours(picture, banners);
         ExpectSkyAtTheTop(picture);
     }
 
@@ -371,7 +376,7 @@ TEST(GameLookTest, AWholeGameFromTheTitleScreenToItsVictory) {
                 << "a back at " << at.x << ", " << at.y;
         }
         EXPECT_GE(checked, 4);
-        ExpectTowerColours(picture);
+        ExpectTowerColours(picture, banners);
         ExpectSkyAtTheTop(picture);
         ExpectTrayFitsTheGrid(game, picture, banners);
     }
