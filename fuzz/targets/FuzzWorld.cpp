@@ -5,6 +5,7 @@
 #include "targets/FuzzTargets.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <system_error>
@@ -28,7 +29,11 @@ FuzzWorld& FuzzWorld::Get() {
 }
 
 FuzzWorld::FuzzWorld() : quiet(std::make_unique<QuietLog>()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pairsiege-fuzz-XXXXXX").string();
+    // A memory file system when there is one: the store syncs its file, which costs a disk
+    // nothing there, and millions of runs write files.
+    std::filesystem::path base = std::filesystem::temp_directory_path();
+    if (access("/dev/shm", W_OK) == 0 && !std::getenv("PAIRSIEGE_FUZZ_ON_DISK")) base = "/dev/shm";
+    std::string pattern = (base / "pairsiege-fuzz-XXXXXX").string();
     FuzzTargets::Require(mkdtemp(pattern.data()) != nullptr, "cannot make a temporary folder");
     root = pattern;
     static std::filesystem::path removed;

@@ -1,7 +1,8 @@
 #pragma once
-// What every fuzz target shares: a temporary folder of the process (removed when it exits), a log
-// that formats every line as a player's run would but shows none, and the trace written to
-// /dev/null, so every record is serialised as a traced run serialises it.
+// What every fuzz target shares: a temporary folder of the process (in /dev/shm unless
+// PAIRSIEGE_FUZZ_ON_DISK is set; removed when it exits), a log that formats every line as a
+// player's run would but shows none, and the trace written to /dev/null, so every record is
+// serialised as a traced run serialises it.
 #include "app/RunOptions.h"
 
 #include <filesystem>

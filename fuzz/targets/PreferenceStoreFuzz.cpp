@@ -79,6 +79,7 @@ void Bind(sqlite3_stmt* statement, int index, const Row& row) {
 void WriteStore(const std::filesystem::path& path, const char* layout, const std::vector<Row>& rows) {
     sqlite3* db = nullptr;
     FuzzTargets::Require(sqlite3_open(path.c_str(), &db) == SQLITE_OK, "cannot make a store file");
+    sqlite3_exec(db, "PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
     FuzzTargets::Require(sqlite3_exec(db, layout, nullptr, nullptr, nullptr) == SQLITE_OK, "bad layout");
     // Layouts of another number of columns (or a view) take no rows.
     sqlite3_stmt* statement = nullptr;
@@ -93,6 +94,7 @@ void WriteStore(const std::filesystem::path& path, const char* layout, const std
         }
     }
     sqlite3_finalize(statement);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
 
