@@ -20,9 +20,9 @@ struct ShopGame {
     GameSession session;
 
     ShopGame() {
-        RunOptions options = FuzzWorld::HeadlessRun(ContentLoader::DefaultFolder(), data);
-        options.humanBot.clear(); // the shop's files are all this target reads
-        FuzzTargets::Require(session.Start(options), "the shipped game does not start");
+        // Nobody plays: the shop's files are all this target reads.
+        FuzzTargets::Require(session.Start(FuzzWorld::HeadlessRun(ContentLoader::DefaultFolder(), data)),
+                             "the shipped game does not start");
         for (int i = 0; i < 5; ++i)
             session.GetEngine().Step(Frame);
         FuzzTargets::Require(ShopManager::Instance() && ShopManager::Instance()->IsSetUp(),

@@ -23,8 +23,8 @@ class FuzzWorld {
     // An empty folder of that name below the process's folder (emptied when it exists).
     std::filesystem::path FreshFolder(std::string_view name);
 
-    // A headless run on this content and data folder with a fixed seed, the bot "perfect" on the
-    // human side and nothing on the console.
+    // A headless run on this content and data folder with a fixed seed and nothing on the console;
+    // its bot "perfect" plays the human side where the target configures it.
     static RunOptions HeadlessRun(const std::filesystem::path& content, const std::filesystem::path& data);
     static void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
