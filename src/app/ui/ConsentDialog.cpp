@@ -14,7 +14,6 @@
 namespace ps {
 namespace {
 
-constexpr Vec2 Centre = ScreenParts::Centre;
 constexpr Color Card = ScreenParts::DialogCard;
 constexpr Color Ink = ScreenParts::DialogInk;
 constexpr Color Soft = ScreenParts::DialogSoft;

@@ -185,7 +185,7 @@ void HouseAdService::Show(Kind kind, const std::string& unit) {
         return;
     }
     it->second = UnitState::Empty; // an ad is shown once
-    showing.emplace();
+    showing = Showing{}; // not emplace(): clang 14 cannot default-construct a nested class there
     showing->kind = kind;
     showing->unit = unit;
     showing->shownAt = Now();
