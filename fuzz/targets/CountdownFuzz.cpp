@@ -46,7 +46,7 @@ void Run(std::string_view input) {
     timer->RemoveTimeDirectly(90);
     timer->StopChrono();
 
-    const auto saved = AtomicFile::ReadText(file);
+    const auto saved = AtomicFile::ReadText(file, 16 * 1024); // the game reads a countdown file up to 16 KB
     FuzzTargets::Require(saved.has_value(), "the countdown saved no file");
     const auto record = Json::Parse(*saved);
     FuzzTargets::Require(record && record->is_object() && record->contains("timerName") &&
