@@ -321,7 +321,10 @@ TEST(KilledRunTest, KillsAtRandomInstantsLoseNothingAndDamageNothing) {
                        "--matches", "1", "--log-level", "warning"});
     EXPECT_EQ(last.Finish(), 0) << last.Err();
     CheckSaveFiles(data);
-    EXPECT_GE(Counter(ReadStore(store), GameManager::Key_PlayerStart), Counter(before, GameManager::Key_PlayerStart) + 1);
+    // One more game is counted, won or lost (even a perfect memory loses some).
+    const Prefs end = ReadStore(store);
+    EXPECT_GE(Counter(end, GameManager::KEY_VICTORY) + Counter(end, GameManager::KEY_LOOSE),
+              Counter(before, GameManager::KEY_VICTORY) + Counter(before, GameManager::KEY_LOOSE) + 1);
     std::printf("%llu kills after %zu trace lines and %zu preference writes in all\n",
                 static_cast<unsigned long long>(kills), lines, writes);
 }
