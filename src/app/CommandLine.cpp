@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/FiniteNumber.h"
-#include "app/bots/HumanBot.h"
+#include "app/bots/HumanBotPolicy.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/AppInfo.h"
 #include "platform/store/AssetFolders.h"
@@ -59,13 +59,7 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
                "Play the human side with a bot that taps the screen: random, perfect (a perfect memory) "
                "or tier:NAME (like the computer tier NAME: Beginner, Meduim, Strong, Ostrel, Tutorial)")
             ->type_name("POLICY")
-            ->check(CLI::Validator(
-                [](std::string& text) {
-                    HumanBot::Settings settings;
-                    std::string error;
-                    return HumanBot::ParsePolicy(text, settings, error) ? std::string() : error;
-                },
-                "random|perfect|tier:NAME"));
+            ->check(HumanBotPolicy());
     app.add_option("--bot-press", options.botPresses,
                    "Buttons the bot presses whenever it can, before its own (object names, comma-separated; "
                    "e.g. ShopButton,UnlockRandomButton to spend its gold in the shop)")

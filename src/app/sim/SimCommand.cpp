@@ -1,7 +1,7 @@
 #include "app/sim/SimCommand.h"
 
 #include "app/FiniteNumber.h"
-#include "app/bots/HumanBot.h"
+#include "app/bots/HumanBotPolicy.h"
 #include "app/sim/ProgressBar.h"
 #include "app/sim/Simulator.h"
 #include "platform/content/ContentLoader.h"
@@ -45,13 +45,7 @@ void SimCommand::AddTo(CLI::App& app) {
                      "How the human side plays: random, perfect (a perfect memory) or tier:NAME (like the "
                      "computer tier NAME)")
         ->type_name("POLICY")
-        ->check(CLI::Validator(
-            [](std::string& text) {
-                HumanBot::Settings settings;
-                std::string error;
-                return HumanBot::ParsePolicy(text, settings, error) ? std::string() : error;
-            },
-            "random|perfect|tier:NAME"))
+        ->check(HumanBotPolicy())
         ->capture_default_str();
     command
         ->add_option("--tier", options.tier,
