@@ -16,14 +16,11 @@
 #include "match/GameManager.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/Engine.h"
+#include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowDriver.h"
-
-#include <GL/glcorearb.h> // before GlApi.h, which names its types
-
-#include "platform/render/gl/GlApi.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,8 +99,7 @@ void BM_WindowedGameMemory(benchmark::State& state) {
             WindowDriver driver(engine, window);
             if (!driver.Attach(error)) {
                 state.SkipWithError(error.c_str());
-                session.Finish(0, 0);
-                break;
+                break; // the driver goes first, then the session below
             }
             Stage(state, "3renderer");
             HumanBot::Settings bot;

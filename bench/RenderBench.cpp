@@ -135,6 +135,8 @@ void WindowedFrame(benchmark::State& state, int width, int height) {
     }
     for (auto _ : state) {
         driver.PumpEvents();
+        // The whole picture every frame: what a frame costs when everything on it changes.
+        driver.Renderer().Invalidate();
         engine.Step(1.0f / 60);
         window.SwapBuffers();
     }

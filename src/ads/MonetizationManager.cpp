@@ -2,6 +2,7 @@
 
 #include "ads/RewardedButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
 #include "platform/services/AdService.h"
 #include "platform/store/PlayerPrefs.h"
@@ -9,6 +10,8 @@
 #include "services/AttributionManager.h"
 #include "services/GDPRManager.h"
 #include "services/SDKEventManager.h"
+
+#include <limits>
 
 namespace ps {
 
@@ -22,7 +25,7 @@ MonetizationManager::MonetizationManager() {
 MonetizationManager::~MonetizationManager() = default;
 
 int MonetizationManager::SessionCount() {
-    return PlayerPrefs::GetInt(SessionCountKey, 0);
+    return PlayerPrefs::GetIntInRange(SessionCountKey, 0, 0, std::numeric_limits<int>::max());
 }
 
 void MonetizationManager::SetSessionCount(int value) {
@@ -40,16 +43,27 @@ IAdService& MonetizationManager::Ads() {
 void MonetizationManager::Awake() {
     if (!ClaimInstance()) return;
     isPrimary = true;
-    interstitialTotalCount = PlayerPrefs::GetInt(InterstitialCountKey, 0);
-    rewardedTotalCount = PlayerPrefs::GetInt(RewardedCountKey, 0);
-    rewardedWatchedTotalCount = PlayerPrefs::GetInt(RewardedWatchedCountKey, 0);
-    SetSessionCount(SessionCount() + 1);
+    constexpr int most = std::numeric_limits<int>::max();
+    interstitialTotalCount = PlayerPrefs::GetIntInRange(InterstitialCountKey, 0, 0, most);
+    rewardedTotalCount = PlayerPrefs::GetIntInRange(RewardedCountKey, 0, 0, most);
+    rewardedWatchedTotalCount = PlayerPrefs::GetIntInRange(RewardedWatchedCountKey, 0, 0, most);
+    SetSessionCount(Saturating::Add(SessionCount(), 1));
     subscriptions.push_back(GDPRManager::OnConsentStateReady.Subscribe([this](bool c) { OnConsentStateReady(c); }));
 }
 
 void MonetizationManager::OnConsentStateReady(bool consentState) {
+    // Every answer reaches the service at once (the next ad is chosen by it); the banner is
+    // asked for once, and only from a started service (a returning player's answer comes at
+    // the first frame, before the service is ready: its start asks for the banner then).
     Ads().SetHasUserConsent(consentState);
-    if (ActivateBanner) LoadBannerAd();
+    consentReceived = true;
+    if (ActivateBanner && Ads().IsInitialized()) RequestBanner();
+}
+
+void MonetizationManager::RequestBanner() {
+    if (bannerRequested) return;
+    bannerRequested = true;
+    LoadBannerAd();
 }
 
 void MonetizationManager::Start() {
@@ -85,9 +99,9 @@ void MonetizationManager::OnSdkInitialized(bool consentDialogApplies) {
     }
     if (AttributionManager* attribution = AttributionManager::Instance()) attribution->StartAttribution();
     if (!GDPRManager::Instance()) {
-        if (ActivateBanner && !TEST_MODE) LoadBannerAd();
-    } else if (!consentDialogApplies) {
-        if (ActivateBanner) LoadBannerAd();
+        if (ActivateBanner && !TEST_MODE) RequestBanner();
+    } else if (!consentDialogApplies || consentReceived) {
+        if (ActivateBanner) RequestBanner();
     }
     // Otherwise the banner waits for the consent manager's answer.
 }
@@ -193,7 +207,7 @@ void MonetizationManager::ShowInterstitial() {
         return;
     }
     lastTimeAnAdShowed = Now();
-    ++interstitialTotalCount;
+    interstitialTotalCount = Saturating::Add(interstitialTotalCount, 1);
     PlayerPrefs::SetInt(InterstitialCountKey, interstitialTotalCount);
     SDKEventManager::InterstitialShowed(interstitialTotalCount, InterstitialAdUnitID());
     Ads().ShowInterstitial(interstitialAdUnitId);
@@ -203,7 +217,7 @@ void MonetizationManager::ShowRewarded(const std::string& type, RewardedButton* 
     lastRewardTypeShowing = type;
     lastRewardedButtonClicked = buttonClicked;
     if (isRewardedAdAvailable()) {
-        ++rewardedTotalCount;
+        rewardedTotalCount = Saturating::Add(rewardedTotalCount, 1);
         PlayerPrefs::SetInt(RewardedCountKey, rewardedTotalCount);
         m_RewardedAdState = AdState::NOT_READY;
         SDKEventManager::RewardedShowed(type, rewardedTotalCount, RewardedAdUnitID());
@@ -236,7 +250,7 @@ void MonetizationManager::TryReward() {
 
 void MonetizationManager::ValidateRewarded() {
     if (RewardedButton* button = lastRewardedButtonClicked.Get()) button->CollectReward();
-    ++rewardedWatchedTotalCount;
+    rewardedWatchedTotalCount = Saturating::Add(rewardedWatchedTotalCount, 1);
     PlayerPrefs::SetInt(RewardedWatchedCountKey, rewardedWatchedTotalCount);
     SDKEventManager::RewardedWatched(lastRewardTypeShowing, RewardedAdUnitID(), rewardedWatchedTotalCount);
     if (ResetTimerWithRewarded) lastTimeAnAdShowed = Now();

@@ -96,6 +96,8 @@ class MonetizationManager : public KeptManager<MonetizationManager> {
     void CloseRewardedBeforeValidation();
     void OnSdkInitialized(bool consentDialogApplies);
     void OnConsentStateReady(bool consentState);
+    // LoadBannerAd, once per run (its own retries go on by themselves).
+    void RequestBanner();
     void OnRewardedHidden();
     // The rewarded ad asked for ended: queue the step that grants its reward or tells the button
     // it was closed without one (once per ad shown).
@@ -108,6 +110,9 @@ class MonetizationManager : public KeptManager<MonetizationManager> {
     bool rewardedOutcomeOpen = false;
     // The run's one controller registers the banner's handlers once.
     bool bannerHandlersRegistered = false;
+    bool bannerRequested = false;
+    // The consent manager has told the player's answer on personalised ads.
+    bool consentReceived = false;
     std::vector<Subscription> subscriptions;
 };
 

@@ -8,7 +8,9 @@
 #include "app/MatchRecorder.h"
 #include "app/StopSignal.h"
 #include "app/bots/HumanBot.h"
+#include "app/scene/SceneLooks.h"
 #include "app/scene/SoundLooks.h"
+#include "app/ui/ConsentDialog.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioOutput.h"
 #include "platform/audio/SoundLibrary.h"
@@ -16,27 +18,39 @@
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentSchema.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameFailure.h"
 #include "platform/core/Log.h"
+#include "platform/render/ProceduralPicture.h"
 #include "platform/store/DataFolder.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowDriver.h"
 #include "screens/GameSounds.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <iostream>
+#include <memory>
+#include <vector>
 
 namespace ps {
 namespace {
 
+// Warnings (faults the game handles while it plays) are listed and do not fail the check.
 int CheckContent(const std::filesystem::path& path) {
     ContentError error;
-    auto document = ContentLoader::LoadChecked(path, ContentSchema::Global(), error);
+    std::vector<ContentError> warnings;
+    auto document = ContentLoader::LoadChecked(path, ContentSchema::Global(), error, &warnings);
+    for (const ContentError& warning : warnings)
+        std::fprintf(stderr, "%s\n", warning.Line().c_str());
     if (!document) {
         std::fprintf(stderr, "%s\n", error.Line().c_str());
         return 1;
     }
-    std::printf("content OK: %zu files\n", document->FileCount());
+    if (warnings.empty())
+        std::printf("content OK: %zu files\n", document->FileCount());
+    else
+        std::printf("content OK: %zu files, %zu warnings\n", document->FileCount(), warnings.size());
     return 0;
 }
 
@@ -63,6 +77,24 @@ int ExportSounds(const std::filesystem::path& folder) {
     return 0;
 }
 
+// The icon at the sizes desktops look for, in the layout of an icon theme.
+int ExportIcon(const std::filesystem::path& folder) {
+    for (const int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const std::string side = std::to_string(size);
+        const std::filesystem::path apps = folder / "hicolor" / (side + "x" + side) / "apps";
+        std::error_code made;
+        std::filesystem::create_directories(apps, made);
+        const std::filesystem::path file = apps / "pairsiege.png";
+        std::string error = made ? made.message() : std::string();
+        if (made || !PngFile::Write(file, ProceduralPicture::Paint(SceneLooks::AppIcon(size)), &error)) {
+            std::fprintf(stderr, "pairsiege: cannot write %s: %s\n", file.string().c_str(), error.c_str());
+            return 1;
+        }
+        std::printf("%s\n", file.string().c_str());
+    }
+    return 0;
+}
+
 // The human side's bot (when asked for), the count of games and their summaries. The returned
 // test tells the drivers when to stop: a signal, or the last game asked for is over.
 std::function<bool()> SetUpPlay(GameSession& session, const RunOptions& options,
@@ -73,6 +105,11 @@ std::function<bool()> SetUpPlay(GameSession& session, const RunOptions& options,
         HumanBot::Settings settings;
         std::string error;
         HumanBot::ParsePolicy(options.humanBot, settings, error); // the command line checked it
+        if (options.botRejectsConsent)
+            std::replace(settings.menuButtons.begin(), settings.menuButtons.end(),
+                         std::string(ConsentDialog::AcceptButtonName), std::string(ConsentDialog::RejectButtonName));
+        settings.menuButtons.insert(settings.menuButtons.begin(), options.botPresses.begin(),
+                                    options.botPresses.end());
         engine.GetSystem<HumanBot>().Configure(settings);
         Log::Info("the human side is played by the bot \"{}\"", options.humanBot);
     }
@@ -113,24 +150,28 @@ int RunHeadless(const RunOptions& options) {
     return 0;
 }
 
-// The same session as headless, shown in a window and driven by real time and real input.
-int RunWindowed(const RunOptions& options) {
-    MatchRecorder recorder;
-    GameReport report(stdout, ReportFormat(options));
-    GameSession session;
-    if (!session.Start(options)) return 1;
+struct WindowedRun {
+    int exitCode = 0;
+    std::uint64_t frames = 0;
+    double gameSeconds = 0;
+};
+
+// The window, its driver and the speakers live only inside this call: they all reach into the
+// session's engine, so they must be gone before the session finishes and frees it.
+WindowedRun PlayInWindow(GameSession& session, const RunOptions& options, const MatchRecorder& recorder,
+                         GameReport& report) {
     Window window;
     std::string error;
     if (!window.Open(WindowSettings{}, error)) {
         std::fprintf(stderr, "pairsiege: %s (without a display, run it with --headless)\n", error.c_str());
-        session.Finish(0, 0);
-        return 1;
+        return {.exitCode = 1};
     }
-    WindowDriver driver(session.GetEngine(), window);
-    if (!driver.Attach(error)) {
+    // The driver goes before the session ends: it shuts the renderer (an engine system) down
+    // and lets go of the engine's UI while both still exist.
+    auto driver = std::make_unique<WindowDriver>(session.GetEngine(), window);
+    if (!driver->Attach(error)) {
         std::fprintf(stderr, "pairsiege: %s\n", error.c_str());
-        session.Finish(0, 0);
-        return 1;
+        return {.exitCode = 1};
     }
     // A machine without a sound card plays silent, the rest of the game unchanged.
     SdlAudioOutput speakers;
@@ -139,25 +180,35 @@ int RunWindowed(const RunOptions& options) {
         audio.SetOutput(&speakers);
     else
         Log::Warning("no sound: {}", error);
-    StopSignal stopSignal;
     const std::function<bool()> stop = SetUpPlay(session, options, recorder, report);
     WindowDriver::Options run;
     run.frames = options.frames;
     run.seconds = options.seconds;
     if (!options.screenshot.empty()) run.screenshot = {options.screenshot, options.frames.value_or(1)};
     run.screenshotFolder = DataFolder::Current().Root();
-    auto result = driver.Run(run, stop);
+    auto result = driver->Run(run, stop);
     if (result.windowClosed) Log::Info("window closed at frame {}", result.frames);
     if (StopSignal::Requested()) Log::Info("stopped by a signal at frame {}", result.frames);
     ReportMatches(session, recorder, report);
     audio.SetOutput(nullptr);
-    session.Finish(result.frames, result.gameSeconds);
-    return options.screenshot.empty() || result.screenshotWritten ? 0 : 1;
+    return {.exitCode = options.screenshot.empty() || result.screenshotWritten ? 0 : 1,
+            .frames = result.frames,
+            .gameSeconds = result.gameSeconds};
 }
 
-} // namespace
+// The same session as headless, shown in a window and driven by real time and real input.
+int RunWindowed(const RunOptions& options) {
+    MatchRecorder recorder;
+    GameReport report(stdout, ReportFormat(options));
+    GameSession session;
+    if (!session.Start(options)) return 1;
+    StopSignal stopSignal; // through the saving at the end too
+    const WindowedRun run = PlayInWindow(session, options, recorder, report);
+    session.Finish(run.frames, run.gameSeconds);
+    return run.exitCode;
+}
 
-int RunApplication(int argc, char** argv) {
+int RunCommand(int argc, char** argv) {
     CommandLine commandLine;
     switch (commandLine.Parse(argc, argv, std::cout, std::cerr)) {
     case CommandLine::Command::Exit:
@@ -166,6 +217,8 @@ int RunApplication(int argc, char** argv) {
         return CheckContent(commandLine.Options().content);
     case CommandLine::Command::ExportSounds:
         return ExportSounds(commandLine.SoundsFolder());
+    case CommandLine::Command::ExportIcon:
+        return ExportIcon(commandLine.IconFolder());
     case CommandLine::Command::Sim:
         return commandLine.Sim().Run(std::cout, std::cerr);
     case CommandLine::Command::Run:
@@ -173,6 +226,18 @@ int RunApplication(int argc, char** argv) {
     }
     if (!commandLine.Options().headless) return RunWindowed(commandLine.Options());
     return RunHeadless(commandLine.Options());
+}
+
+} // namespace
+
+int RunApplication(int argc, char** argv) {
+    try {
+        return RunCommand(argc, argv);
+    } catch (const FrameFailure& failure) {
+        // Logged (and traced) where it happened; the console gets the one line.
+        std::fprintf(stderr, "pairsiege: %s\n", failure.what());
+        return 1;
+    }
 }
 
 } // namespace ps

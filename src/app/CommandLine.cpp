@@ -1,9 +1,13 @@
 #include "app/CommandLine.h"
 
-#include "app/bots/HumanBot.h"
+#include "app/FiniteNumber.h"
+#include "app/bots/HumanBotPolicy.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/core/AppInfo.h"
+#include "platform/store/AssetFolders.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <ostream>
 
@@ -15,6 +19,7 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
     options.content = ContentLoader::DefaultFolder();
 
     CLI::App app{"Pair Siege: a memory duel of two towers.", "pairsiege"};
+    app.set_version_flag("--version", "pairsiege " + std::string(AppInfo::Version()));
 
     std::string contentPath = options.content.string();
     std::uint64_t seed = 0;
@@ -27,9 +32,12 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
                    "Folder for the preference store, save files and the log "
                    "(default: $XDG_DATA_HOME/pairsiege, else ~/.local/share/pairsiege)")
         ->type_name("DIR");
-    app.add_option("--content", contentPath, "Content folder (or one content file) to load")
-        ->type_name("PATH")
-        ->capture_default_str();
+    // The search order: this option, the source tree of a build tree's binary, the installed share folder.
+    const AssetFolders::Found& assets = AssetFolders::Find();
+    app.add_option("--content", contentPath,
+                   fmt::format("Content folder (or one content file) to load; without it, {} (found in {})",
+                               (assets.root / "content").string(), AssetFolders::Describe(assets.origin)))
+        ->type_name("PATH");
     auto* seedOption = app.add_option("--seed", seed, "Seed of the randomness (default: from the clock)")
                            ->type_name("N")
                            ->check(CLI::NonNegativeNumber);
@@ -43,18 +51,27 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
         app.add_option("--frames", frames, "Stop after N frames")->type_name("N")->check(CLI::PositiveNumber);
     auto* secondsOption = app.add_option("--seconds", seconds, "Stop after S seconds of game time")
                               ->type_name("S")
+                              ->check(FiniteNumber())
                               ->check(CLI::PositiveNumber);
-    app.add_option("--human-bot", options.humanBot,
-                   "Play the human side with a bot that taps the screen: random, perfect (a perfect memory) "
-                   "or tier:NAME (like the computer tier NAME: Beginner, Meduim, Strong, Ostrel, Tutorial)")
-        ->type_name("POLICY")
-        ->check(CLI::Validator(
-            [](std::string& text) {
-                HumanBot::Settings settings;
-                std::string error;
-                return HumanBot::ParsePolicy(text, settings, error) ? std::string() : error;
-            },
-            "random|perfect|tier:NAME"));
+    auto* humanBotOption =
+        app.add_option(
+               "--human-bot", options.humanBot,
+               "Play the human side with a bot that taps the screen: random, perfect (a perfect memory) "
+               "or tier:NAME (like the computer tier NAME: Beginner, Meduim, Strong, Ostrel, Tutorial)")
+            ->type_name("POLICY")
+            ->check(HumanBotPolicy());
+    app.add_option("--bot-press", options.botPresses,
+                   "Buttons the bot presses whenever it can, before its own (object names, comma-separated; "
+                   "e.g. ShopButton,UnlockRandomButton to spend its gold in the shop)")
+        ->type_name("NAME,...")
+        ->delimiter(',')
+        ->needs(humanBotOption);
+    std::string botConsent = "accept";
+    app.add_option("--bot-consent", botConsent,
+                   "How the bot answers the consent question: accept (ACCEPT ALL) or reject (REJECT ALL)")
+        ->type_name("ANSWER")
+        ->check(CLI::IsMember({"accept", "reject"}))
+        ->capture_default_str();
     // A game is over when its result screen has started the next one (or, with nobody to press
     // it, at its result).
     auto* matchesOption =
@@ -83,6 +100,10 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
         ->type_name("DIR")
         ->required();
 
+    auto* icon = app.add_subcommand("export-icon", "Draw the game's icon at the usual sizes as "
+                                                   "DIR/hicolor/NxN/apps/pairsiege.png and exit");
+    icon->add_option("DIR", iconFolder, "Folder to write into (made when missing)")->type_name("DIR")->required();
+
     sim.AddTo(app);
 
     try {
@@ -93,6 +114,7 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
     }
 
     options.content = contentPath;
+    options.botRejectsConsent = botConsent == "reject";
     if (seedOption->count()) options.seed = seed;
     if (framesOption->count()) options.frames = frames;
     if (secondsOption->count()) options.seconds = seconds;
@@ -100,6 +122,7 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
     ParseLogLevel(logLevel, options.logLevel);
     if (sim.Parsed()) return Command::Sim;
     if (sounds->parsed()) return Command::ExportSounds;
+    if (icon->parsed()) return Command::ExportIcon;
     if (check->parsed()) {
         if (!checkPath.empty()) options.content = checkPath;
         return Command::CheckContent;

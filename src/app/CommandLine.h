@@ -1,5 +1,6 @@
 #pragma once
-// The pairsiege command line: the run options, the check-content, export-sounds and sim commands.
+// The pairsiege command line: the run options, the check-content, export-sounds, export-icon and
+// sim commands.
 #include "app/RunOptions.h"
 #include "app/sim/SimCommand.h"
 
@@ -10,7 +11,7 @@ namespace ps {
 
 class CommandLine {
   public:
-    enum class Command { Run, CheckContent, ExportSounds, Sim, Exit };
+    enum class Command { Run, CheckContent, ExportSounds, ExportIcon, Sim, Exit };
 
     // Exit after --help (exit code 0) or a mistake (the message on err, exit code nonzero).
     Command Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
@@ -18,12 +19,14 @@ class CommandLine {
     const RunOptions& Options() const { return options; }
     const SimCommand& Sim() const { return sim; }
     const std::filesystem::path& SoundsFolder() const { return soundsFolder; }
+    const std::filesystem::path& IconFolder() const { return iconFolder; }
     int ExitCode() const { return exitCode; }
 
   private:
     RunOptions options;
     SimCommand sim;
     std::filesystem::path soundsFolder;
+    std::filesystem::path iconFolder;
     int exitCode = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "app/GameReport.h"
 
 #include "app/MatchRecorder.h"
+#include "platform/store/Json.h"
 
 #include <fmt/format.h>
 
@@ -9,15 +10,19 @@
 namespace ps {
 namespace {
 
-// "+12 (52)": the change and, when known, the total after it.
-std::string Change(int change, int total) {
+// "+12 (52)": the change and, when known, the total after it; a run that saves nothing has no
+// total to show, only the change it made for the time it ran.
+std::string Change(int change, int total, bool saved) {
     std::string text = fmt::format("{:+d}", change);
-    if (total >= 0) text += fmt::format(" ({})", total);
+    if (!saved)
+        text += " (not saved)";
+    else if (total >= 0)
+        text += fmt::format(" ({})", total);
     return text;
 }
 
-nlohmann::json TotalOrNull(int total) {
-    return total >= 0 ? nlohmann::json(total) : nlohmann::json();
+nlohmann::json TotalOrNull(int total, bool saved) {
+    return saved && total >= 0 ? nlohmann::json(total) : nlohmann::json();
 }
 
 } // namespace
@@ -29,7 +34,7 @@ void GameReport::PrintUpTo(const MatchRecorder& recorder, std::size_t count) {
     for (; printed < last; ++printed) {
         const MatchFacts& facts = recorder.Finished()[printed];
         const std::string text =
-            format == Format::Json ? Json(facts, printed + 1).dump() : Line(facts, printed + 1);
+            format == Format::Json ? ps::Json::Dump(Json(facts, printed + 1)) : Line(facts, printed + 1);
         std::fprintf(out, "%s\n", text.c_str());
     }
     std::fflush(out);
@@ -39,7 +44,7 @@ std::string GameReport::Line(const MatchFacts& m, std::size_t number) {
     return fmt::format("game {}: won by {} ({}){}, tier {}, {} round{}, {:.1f} s, ranked points {}, gold {}",
                        number, m.humanWon ? "you" : "the computer", m.winner, m.tutorial ? ", tutorial" : "",
                        m.computerTier, m.rounds, m.rounds == 1 ? "" : "s", m.gameSeconds,
-                       Change(m.rankedPoints, m.storedRankedPoints), Change(m.gold, m.storedGold));
+                       Change(m.rankedPoints, m.storedRankedPoints, m.saved), Change(m.gold, m.storedGold, m.saved));
 }
 
 nlohmann::json GameReport::Json(const MatchFacts& m, std::size_t number) {
@@ -57,9 +62,10 @@ nlohmann::json GameReport::Json(const MatchFacts& m, std::size_t number) {
             {"pairsMissed", m.pairsMissed},
             {"pairsFound", m.pairsFound},
             {"rankedPoints", m.rankedPoints},
-            {"rankedPointsTotal", TotalOrNull(m.storedRankedPoints)},
+            {"rankedPointsTotal", TotalOrNull(m.storedRankedPoints, m.saved)},
             {"gold", m.gold},
-            {"goldTotal", TotalOrNull(m.storedGold)}};
+            {"goldTotal", TotalOrNull(m.storedGold, m.saved)},
+            {"saved", m.saved}};
 }
 
 } // namespace ps

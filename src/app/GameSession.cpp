@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/scene/SceneBuilder.h"
+#include "app/ui/SavingNotice.h"
 #include "devtools/DeveloperOptions.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentReader.h"
@@ -22,6 +23,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace ps {
 namespace {
@@ -42,21 +44,37 @@ GameSession::~GameSession() {
 
 bool GameSession::Start(const RunOptions& options) {
     Log::SetConsoleLevel(options.logLevel);
+    // The trace opens once the content is read; what is logged until then goes in first.
+    if (!options.trace.empty()) Trace::KeepEarlyLines(true);
 
     folder = DataFolder::Open(options.dataDir);
     if (!folder) return false; // the reason is logged
     DataFolder::SetCurrent(&*folder);
-    if (auto logPath = folder->PathOf(LogFileName)) logFileOpen = Log::OpenFile(logPath->string());
+    if (folder->Writable())
+        if (auto logPath = folder->PathOf(LogFileName)) logFileOpen = Log::OpenFile(logPath->string());
 
     store = PreferenceStore::OpenIn(*folder);
     PreferenceStore::SetCurrent(store.get());
+    // Said once, here and on the screen; the saves that fail later stay quiet.
+    SavingNotice::ForgetSaid();
+    if (!folder->Writable())
+        Log::Error("progress is not being saved: the data folder {} cannot be written ({}); this run keeps "
+                   "everything in memory only",
+                   folder->Root().string(), folder->WhyUnwritable());
+    else if (!store->KeepsChanges())
+        Log::Error("progress is not being saved: the preference store {} cannot be written; this run keeps "
+                   "everything in memory only",
+                   store->Path().string());
 
     ContentError error;
-    auto loaded = ContentLoader::LoadChecked(options.content, ContentSchema::Global(), error);
+    std::vector<ContentError> warnings;
+    auto loaded = ContentLoader::LoadChecked(options.content, ContentSchema::Global(), error, &warnings);
     if (!loaded) {
         std::fprintf(stderr, "%s\n", error.Line().c_str());
         return false;
     }
+    for (const ContentError& warning : warnings)
+        Log::Warning("{}", warning.Line());
     content = std::move(*loaded);
     ContentReader gameSection(content, GameSettings::FileName);
     settings = GameSettings::Read(gameSection);
@@ -115,7 +133,9 @@ void GameSession::StartServices(const RunOptions& options) {
     WebService::SetCurrent(web.get());
     WebBrowserService::SetCurrent(browser.get());
     auto eventsFile = folder->PathOf(EventFileAnalytics::FileName);
-    analytics = eventsFile ? std::make_unique<EventFileAnalytics>(*eventsFile) : std::make_unique<EventFileAnalytics>();
+    // A folder that takes no files has been reported once; the events then go to the log only.
+    analytics = eventsFile && folder->Writable() ? std::make_unique<EventFileAnalytics>(*eventsFile)
+                                                 : std::make_unique<EventFileAnalytics>();
     AnalyticsService::SetCurrent(analytics.get());
     AttributionService::SetCurrent(&attribution);
     StoreReviewService::SetCurrent(&review);
@@ -143,6 +163,7 @@ void GameSession::TearDown() {
         Trace::Close();
         traceOpen = false;
     }
+    Trace::KeepEarlyLines(false); // a start that stopped before the trace opened
     if (logFileOpen) {
         Log::CloseFile();
         logFileOpen = false;

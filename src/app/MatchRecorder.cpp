@@ -4,6 +4,7 @@
 #include "match/Player.h"
 #include "match/typeIA.h"
 #include "platform/core/Engine.h"
+#include "platform/store/PreferenceStore.h"
 #include "shop/CurrencyManager.h"
 
 #include <utility>
@@ -43,6 +44,7 @@ void MatchRecorder::BeginMatch() {
             current->computerTier = std::string(EnumName(computer->IA_type));
         if (const Player* human = game->player) current->storedRankedPoints = human->currentScore;
     }
+    current->saved = PreferenceStore::ProgressKept();
     // The totals as they stand when play starts; the records move them on.
     if (const CurrencyManager* gold = CurrencyManager::Instance) current->storedGold = gold->totalCurrency;
 }
@@ -84,6 +86,7 @@ void MatchRecorder::OnRecord(std::string_view type, const nlohmann::json& fields
         auto won = fields.find("human_won");
         m.humanWon = won != fields.end() && won->is_boolean() && won->get<bool>();
         m.rankedPoints = IntField(fields, "ranked_points");
+        m.saved = m.saved && PreferenceStore::ProgressKept();
         m.gold = IntField(fields, "gold");
         m.turns = turnCounter.Turns();
         m.humanTurns = turnCounter.HumanTurns();

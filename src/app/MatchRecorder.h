@@ -39,6 +39,7 @@ struct MatchFacts {
     int storedRankedPoints = -1;           // the player's points after the match; -1 when unknown
     int gold = 0;                          // gold won by this match
     int storedGold = -1;                   // total gold after the match and its collection; -1 when unknown
+    bool saved = true;                     // the totals were kept (false: this run saves nothing)
     bool finished = false;
 
     int PairsFoundTotal() const { return pairsFoundHuman + pairsFoundComputer; }

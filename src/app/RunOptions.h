@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ps {
 
@@ -18,6 +19,8 @@ struct RunOptions {
     std::optional<double> seconds; // of the run's clock: frames times the frame length
     std::string trace;             // empty: no trace
     std::string humanBot;          // empty: nobody plays the human side; else random, perfect or tier:NAME
+    bool botRejectsConsent = false; // the bot answers the consent question with REJECT ALL
+    std::vector<std::string> botPresses;  // buttons (object names) the bot prefers to its own menu buttons
     std::optional<std::uint64_t> matches; // stop once this many games are over
     bool json = false;                    // each game's summary as a JSON object, not a line of text
     // Windowed: a PNG written after --frames frames (default 1), then the end.

@@ -63,7 +63,9 @@ DeveloperOptions::DeveloperOptions() : DebugOptionContainer("Pair Siege") {
         "avoid_Poison", [this] { return Getavoid_Poison(); }, [this](bool v) { Setavoid_Poison(v); },
         {DisplayName("Leave out poison"), SortPriority(8)});
     AddButton("ClearPlayerPrefs", [this] { ClearPlayerPrefs(); },
-              {DisplayName("Erase every stored value"), SortPriority(0)});
+              {DisplayName("Erase every stored value"), SortPriority(0)})
+        .confirmation = "Erase every stored value (progress, gold, unlocked items,\n"
+                        "settings, consent answers)? This cannot be undone.";
     AddButton("RestartGame", [this] { RestartGame(); }, {DisplayName("Restart the match"), SortPriority(1)});
 }
 

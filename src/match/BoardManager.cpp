@@ -106,6 +106,7 @@ void BoardManager::InitBoard() {
     listTilesTurns.clear();
     turnTiles.clear();
     countReturn = 0;
+    dealingRound = true;
     // Marks of a previous board name tiles that are gone.
     TileTuto.clear();
     revealOrder.clear();
@@ -148,9 +149,14 @@ void BoardManager::DisplayManche() {
     if (UIController* ui = UIController::Instance) ui->DisplayManche(true, currentManche, currentManche);
 }
 
+void BoardManager::GiveFirstTurn() {
+    dealingRound = false;
+    if (GameManager* g = gm ? gm : GameManager::Instance) g->SetFirstTurn();
+}
+
 void BoardManager::StartBoardGame() {
     if (!PreviewStart) {
-        if (GameManager* g = gm ? gm : GameManager::Instance) g->SetFirstTurn();
+        GiveFirstTurn();
         return;
     }
     hideIndex = 0;
@@ -159,7 +165,7 @@ void BoardManager::StartBoardGame() {
 
 void BoardManager::HideOnePerOne() {
     if (hideIndex >= static_cast<int>(listTilesAvailable.size())) {
-        if (GameManager* g = gm ? gm : GameManager::Instance) g->SetFirstTurn();
+        GiveFirstTurn();
         return;
     }
     listTilesAvailable[hideIndex]->Hide();

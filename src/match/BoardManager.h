@@ -114,19 +114,29 @@ class BoardManager : public Component {
     void ResumeAfterPredictedBlow();
     bool WaitingPredictedBlow() const { return awaitedTarget != nullptr; }
 
+    // From the moment a round's board is built until its first turn is given (its tiles slide
+    // in, its banner shows, its faces show and hide): no tile may be turned yet. Without the
+    // preview the tiles lie face down all along, and a touch would turn one before the turn
+    // (and its timer, and the tutorial's marked pair) has begun.
+    bool DealingRound() const { return dealingRound; }
+
     // Read-only views (tests, the whole-match checks).
     const std::vector<Tile*>& TurnedThisMove() const { return turnTiles; }
     std::int32_t CountReturn() const { return countReturn; }
 
   private:
-    // Steps b to d of a found pair: combo, next round or nothing.
+    // What follows a found pair once its blow is settled: while the round has tiles left and both
+    // sides live, the same side plays again (the tutorial moving on a lesson); a cleared board
+    // brings the next round; a dead side has ended the match, so nothing.
     void ContinueAfterPair();
+    void GiveFirstTurn();
     bool MatchOver() const;
     void ClearAwaitedBlow();
 
     Player* awaitedTarget = nullptr;
     Player* awaitedThrower = nullptr;
     std::vector<Tile*> revealOrder; // the end-of-match reveal's tiles, fixed when it begins
+    bool dealingRound = false;
 };
 
 } // namespace ps

@@ -27,7 +27,9 @@ void Controller::OnPointerDown(Vec2 screenPixels) {
     GameManager* game = gm.Get();
     BoardManager* board = boardM.Get();
     if (!game || !board) return;
-    if (game->CurrentGameState != GameState::IN_GAME || !game->IsYouTurn() || board->cantReturn) return;
+    if (game->CurrentGameState != GameState::IN_GAME || !game->IsYouTurn() || board->cantReturn ||
+        board->DealingRound())
+        return;
 
     // The camera fetched at start may have been replaced (a camera switched off and another on).
     if (!camMain) camMain = Camera::Main();

@@ -8,6 +8,7 @@
 #include "match/TilesManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
@@ -20,6 +21,8 @@
 #include "shop/CurrencyManager.h"
 #include "screens/GameSounds.h"
 
+#include <limits>
+
 namespace ps {
 
 GameManager::GameManager() {
@@ -28,6 +31,10 @@ GameManager::GameManager() {
 }
 
 void GameManager::Awake() {
+    // Every scene starts with vibration off (InitGame says so again); settled here, before any
+    // other part of the scene starts, nothing buzzes on the first frame (the shop selecting the
+    // equipped items, for one).
+    UserConfig::SetVibration(false);
     SetGameState(GameState::INITIAL_STATE);
     Time::SetTimeScale(1);
     Time::SetTargetFrameRate(60);
@@ -62,7 +69,7 @@ void GameManager::InitGame() {
                     StartRoutine(review->RequestStoreReview());
                 PlayerPrefs::SetInt(AlreadyAskRating, 1);
             }
-        } else if (countVictory + countLoose >= lvlInter) {
+        } else if (TotalGame() >= lvlInter) {
             // Without an ad controller no ad is shown; the controller paces what it shows.
             if (MonetizationManager* ads = MonetizationManager::Instance()) ads->ShowInterstitial();
         }
@@ -106,8 +113,8 @@ void GameManager::InitGame() {
 }
 
 void GameManager::InitStats() {
-    countVictory = PlayerPrefs::GetInt(KEY_VICTORY, 0);
-    countLoose = PlayerPrefs::GetInt(KEY_LOOSE, 0);
+    countVictory = PlayerPrefs::GetIntInRange(KEY_VICTORY, 0, 0, std::numeric_limits<int>::max());
+    countLoose = PlayerPrefs::GetIntInRange(KEY_LOOSE, 0, 0, std::numeric_limits<int>::max());
 }
 
 void GameManager::StartSession(std::int32_t isFirstBoot) {
@@ -197,7 +204,8 @@ void GameManager::GameOver() {
 
 void GameManager::LevelSuccess() {
     if (!isTutorial) {
-        PlayerPrefs::SetInt(Key_PlayerStart, PlayerPrefs::GetInt(Key_PlayerStart, 0) + 1);
+        PlayerPrefs::SetInt(Key_PlayerStart,
+                            Saturating::Add(PlayerPrefs::GetIntInRange(Key_PlayerStart, 0, 0, std::numeric_limits<int>::max()), 1));
         if (IAManager* ia = IAManager::instance) ia->IncrementVictory();
     }
     if (CurrencyManager* gold = CurrencyManager::Instance) gold->ShowCurrencyDisplayer();
@@ -269,13 +277,17 @@ bool GameManager::IsWinning(Player* playerCheck) const {
     return true;
 }
 
+std::int32_t GameManager::TotalGame() const {
+    return Saturating::Add(countVictory, countLoose);
+}
+
 void GameManager::IncrementVictory() {
-    ++countVictory;
+    countVictory = Saturating::Add(countVictory, 1);
     PlayerPrefs::SetInt(KEY_VICTORY, countVictory);
 }
 
 void GameManager::IncrementLoose() {
-    ++countLoose;
+    countLoose = Saturating::Add(countLoose, 1);
     PlayerPrefs::SetInt(KEY_LOOSE, countLoose);
 }
 

@@ -100,7 +100,7 @@ class GameManager : public Component {
     std::vector<Player*> GetOpponent(Player* noOpponent) const;
     Player* GetOpponent() const;
     bool IsWinning(Player* playerCheck) const;
-    std::int32_t TotalGame() const { return countVictory + countLoose; }
+    std::int32_t TotalGame() const;
     bool InGame() const { return CurrentGameState == GameState::IN_GAME; }
 
     void IncrementVictory();

@@ -5,7 +5,10 @@
 #include "match/Tile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/store/PlayerPrefs.h"
+
+#include <limits>
 
 namespace ps {
 
@@ -33,7 +36,7 @@ PlayerStats IAManager::GetIA(typeIA _type) const {
 }
 
 typeIA IAManager::SetIAPalier() {
-    countVictory = PlayerPrefs::GetInt(KEY_VictoryPalier, 0);
+    countVictory = PlayerPrefs::GetIntInRange(KEY_VictoryPalier, 0, 0, std::numeric_limits<int>::max());
     // An empty table has no last entry to fall back on: the weakest tier is the safe answer.
     if (listPalier.empty()) {
         Log::Error("No tier thresholds (listPalier is empty): playing Beginner");
@@ -46,12 +49,12 @@ typeIA IAManager::SetIAPalier() {
 }
 
 void IAManager::IncrementVictory() {
-    countVictory += 1;
+    countVictory = Saturating::Add(countVictory, 1);
     PlayerPrefs::SetInt(KEY_VictoryPalier, countVictory);
 }
 
 void IAManager::DecrementVictory() {
-    countVictory -= countvictoryLose;
+    countVictory = Saturating::Add(countVictory, -countvictoryLose);
     if (countVictory < 0) countVictory = 0;
     PlayerPrefs::SetInt(KEY_VictoryPalier, countVictory);
 }

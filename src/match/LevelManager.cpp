@@ -1,9 +1,12 @@
 #include "match/LevelManager.h"
 
+#include "platform/core/Saturating.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/store/PlayerPrefs.h"
+
+#include <limits>
 
 namespace ps {
 
@@ -28,12 +31,12 @@ void LevelManager::OnDestroy() {
 }
 
 void LevelManager::LevelUp() {
-    CurrentLevelIndex += 1;
+    CurrentLevelIndex = Saturating::Add(CurrentLevelIndex, 1);
     PlayerPrefs::SetInt(Key_CurrentLevel, CurrentLevelIndex);
 }
 
 std::int32_t LevelManager::GetPlayerPrefCurrentLevel() {
-    return PlayerPrefs::GetInt(Key_CurrentLevel, 1);
+    return PlayerPrefs::GetIntInRange(Key_CurrentLevel, 1, 1, std::numeric_limits<int>::max());
 }
 
 void LevelManager::LoadNextLevel() {

@@ -10,6 +10,7 @@
 #include "match/TilesManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/physics/Rigidbody.h"
@@ -27,6 +28,7 @@
 #include "screens/GameSounds.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ps {
 
@@ -295,7 +297,7 @@ void Player::Loose() {
 
 void Player::InitScore() {
     if (IsHuman()) {
-        currentScore = PlayerPrefs::GetInt(KEY_PlayerPointRanked, 0);
+        currentScore = PlayerPrefs::GetIntInRange(KEY_PlayerPointRanked, 0, 0, std::numeric_limits<int>::max());
         return;
     }
     if (IsTutorial()) {
@@ -304,13 +306,14 @@ void Player::InitScore() {
     }
     const GameManager* g = gm ? gm : GameManager::Instance;
     const int humanScore =
-        g && g->player ? g->player->currentScore : PlayerPrefs::GetInt(KEY_PlayerPointRanked, 0);
-    currentScore = static_cast<std::int32_t>(Random::Range(-25.0f, 150.0f) + static_cast<float>(humanScore));
+        g && g->player ? g->player->currentScore : PlayerPrefs::GetIntInRange(KEY_PlayerPointRanked, 0, 0, std::numeric_limits<int>::max());
+    // Near the top of the range the float sum passes the largest int: the rank stops there.
+    currentScore = Saturating::ToInt(Random::Range(-25.0f, 150.0f) + static_cast<float>(humanScore));
     if (currentScore <= 0) currentScore = static_cast<std::int32_t>(Random::Range(10.0f, 100.0f));
 }
 
 void Player::SetScore(std::int32_t valueToEdit) {
-    currentScore += valueToEdit;
+    currentScore = Saturating::Add(currentScore, valueToEdit);
     PlayerPrefs::SetInt(KEY_PlayerPointRanked, currentScore);
 }
 

@@ -16,6 +16,12 @@
 #include <fmt/format.h>
 
 namespace ps {
+namespace {
+
+// A countdown file is one small record: its name, a flag and a time.
+constexpr std::size_t CountdownFileMaxBytes = 16 * 1024;
+
+} // namespace
 
 void Timer::Awake() {
     PS_INVOCABLE(StartChrono);
@@ -90,7 +96,7 @@ void Timer::SaveTimer() {
 
 void Timer::LoadTimer() {
     if (const auto path = FilePath()) {
-        if (const auto text = AtomicFile::ReadText(*path)) { // an unreadable file is logged there
+        if (const auto text = AtomicFile::ReadText(*path, CountdownFileMaxBytes)) { // an unreadable file is logged there
             std::string problem;
             const auto record = Json::Parse(*text, problem);
             if (record && ReadRecord(*record)) {

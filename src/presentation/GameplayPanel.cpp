@@ -7,10 +7,13 @@
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/VibrationManager.h"
 #include "screens/GameSounds.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace ps {
@@ -60,6 +63,21 @@ bool InTutorialAt(int step) {
 
 } // namespace
 
+float GameplayPanel::ParkedX(const SceneObject& object, float least) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    const RectTransform* parent = rect ? rect->ParentRect() : nullptr;
+    if (!rect || !parent) return least;
+    // Local x moves the object from where its anchors put it: that place, less the parent's
+    // half-width and the object's own (scaled) half-width, is where it has left the parent.
+    const float parentHalf = parent->Rect().size.x * 0.5f;
+    const float ownHalf = rect->Rect().size.x * 0.5f * std::abs(object.GetTransform().LocalScale().x);
+    const float rest = rect->CanvasRect().Center().x - object.GetTransform().LocalPosition().x -
+                       parent->CanvasRect().Center().x;
+    constexpr float Clearance = 10;
+    if (least < 0) return std::min(least, -(parentHalf + ownHalf + rest + Clearance));
+    return std::max(least, parentHalf + ownHalf - rest + Clearance);
+}
+
 GameplayPanel::GameplayPanel() {
     PS_INVOCABLE(Warning);
     PS_INVOCABLE(HideTutorial);
@@ -78,28 +96,28 @@ void GameplayPanel::Init() {
     if (imageTimer) imageTimer->SetFillAmount(1);
     DisplayTimer(false);
     DisplayManche(false, 0, 0);
-    if (parentTuto) JumpLocalX(*parentTuto, TutoOff);
+    if (parentTuto) JumpLocalX(*parentTuto, ParkedX(*parentTuto, TutoOff));
     if (parentTutoWarning) {
         if (!xPosWarningRecorded) {
             xPosWarning = parentTutoWarning->GetTransform().LocalPosition().x;
             xPosWarningRecorded = true;
         }
         tweenWarningTuto.Kill();
-        JumpLocalX(*parentTutoWarning, TutoOff);
+        JumpLocalX(*parentTutoWarning, ParkedX(*parentTutoWarning, TutoOff));
     }
 }
 
 void GameplayPanel::DisplayTurn(bool display, bool player) {
     SceneObject* banner = player ? parentTurnPlayer.Get() : parentTurnOpponent.Get();
     if (!banner) return;
-    JumpLocalX(*banner, BannerOffLeft);
+    JumpLocalX(*banner, ParkedX(*banner, BannerOffLeft));
     if (!display) return;
     const Ref<SceneObject> bannerRef(banner);
     const Ref<GameplayPanel> self(this);
     const Ease easeOut = easeTurnInfoOUT;
     SlideLocalX(*banner, 0, TurnSlideSeconds).SetEase(easeTurnInfoIN).OnComplete([bannerRef, self, easeOut] {
         if (!bannerRef) return;
-        Tweens::MoveLocalX(bannerRef->GetTransform(), BannerOffRight, TurnSlideSeconds)
+        Tweens::MoveLocalX(bannerRef->GetTransform(), ParkedX(*bannerRef, BannerOffRight), TurnSlideSeconds)
             .SetDelay(TurnStaySeconds)
             .SetEase(easeOut)
             .OnComplete([self] {
@@ -111,11 +129,11 @@ void GameplayPanel::DisplayTurn(bool display, bool player) {
 void GameplayPanel::DisplayManche(bool display, std::int32_t indexManche, std::int32_t multiplicateur) {
     SceneObject* banner = parentInfoManche.Get();
     if (!display) {
-        if (banner) JumpLocalX(*banner, BannerOffLeft);
+        if (banner) JumpLocalX(*banner, ParkedX(*banner, BannerOffLeft));
         return;
     }
     DisplayMultiplicateur(false);
-    if (banner) JumpLocalX(*banner, BannerOffLeft);
+    if (banner) JumpLocalX(*banner, ParkedX(*banner, BannerOffLeft));
     SetText(textInfoManche, "ROUND " + Extender::GetRomainNumber(indexManche));
     if (parentMultiplicateur) parentMultiplicateur->SetActive(true);
     switch (multiplicateur) {
@@ -154,7 +172,7 @@ void GameplayPanel::DisplayManche(bool display, std::int32_t indexManche, std::i
         .SetEase(easeTurnInfoMancheIN)
         .OnComplete([bannerRef, easeOut, bannerGone] {
             if (!bannerRef) return;
-            Tweens::MoveLocalX(bannerRef->GetTransform(), BannerOffRight, MancheSlideSeconds)
+            Tweens::MoveLocalX(bannerRef->GetTransform(), ParkedX(*bannerRef, BannerOffRight), MancheSlideSeconds)
                 .SetDelay(MancheStaySeconds)
                 .SetEase(easeOut)
                 .OnComplete(bannerGone);
@@ -209,10 +227,14 @@ void GameplayPanel::StartTimer(float timer) {
     SetText(text, std::to_string(lastTime));
 
     const Ref<GameplayPanel> self(this);
+    // The number counts real seconds whatever easing paces the ring: each whole second left
+    // shows for one second, and the warning comes `timerWarning` seconds before the end, in
+    // step with the blink.
     idEditText = Tweens::Value(timer, 0, timer,
                                [self](float value) {
                                    if (self) self->OnCountdown(value);
                                })
+                     .SetEase(Ease::Linear)
                      .SetLink(&GameObject())
                      .OnComplete([self] {
                          if (self) SetText(self->text, "0");
@@ -262,7 +284,7 @@ void GameplayPanel::StopTimer() {
 }
 
 void GameplayPanel::DisplayTuto(std::int32_t indexTUTO) {
-    if (parentTuto) JumpLocalX(*parentTuto, TutoOff);
+    if (parentTuto) JumpLocalX(*parentTuto, ParkedX(*parentTuto, TutoOff));
     if (warningDisplay) DisplayWarningTuto(false);
     if (currentTuto) currentTuto->SetActive(false);
     currentTuto.Reset();
@@ -294,17 +316,18 @@ void GameplayPanel::DisplayWarningTuto(bool display) {
     tweenWarningTuto.Kill();
     if (!parentTutoWarning) return;
     if (display) {
-        JumpLocalX(*parentTutoWarning, TutoOff);
+        JumpLocalX(*parentTutoWarning, ParkedX(*parentTutoWarning, TutoOff));
         tweenWarningTuto = SlideLocalX(*parentTutoWarning, xPosWarning, TutoSlideSeconds).OnComplete([] {
             VibrationManager::VibrateWarning();
         });
     } else {
-        tweenWarningTuto = SlideLocalX(*parentTutoWarning, TutoOff, TutoSlideSeconds);
+        tweenWarningTuto =
+            SlideLocalX(*parentTutoWarning, ParkedX(*parentTutoWarning, TutoOff), TutoSlideSeconds);
     }
 }
 
 void GameplayPanel::HideTutorial() {
-    if (parentTuto) SlideLocalX(*parentTuto, TutoOff, TutoSlideSeconds);
+    if (parentTuto) SlideLocalX(*parentTuto, ParkedX(*parentTuto, TutoOff), TutoSlideSeconds);
     if (warningDisplay) DisplayWarningTuto(false);
 }
 

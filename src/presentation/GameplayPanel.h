@@ -85,10 +85,15 @@ class GameplayPanel : public UIPanel {
     bool xPosWarningRecorded = false;
 
   public:
-    // Off-screen local x of the turn and round banners (left / right) and of the tutorial panels.
+    // Off-screen local x of the turn and round banners (left / right) and of the tutorial panels,
+    // at the least: on a screen wide enough to show a panel parked there, it is parked further
+    // (ParkedX), so that nothing parked ever peeks in.
     static constexpr float BannerOffLeft = -3000;
     static constexpr float BannerOffRight = 3000;
     static constexpr float TutoOff = -1000;
+    // `least` (one of the above) or further out, until the object lies wholly beyond its
+    // parent's edge on that side.
+    static float ParkedX(const SceneObject& object, float least);
 
     void RegisterUiPlayers(Player* player, Player* opponent);
     void Init();

@@ -1,6 +1,7 @@
 #include "presentation/InfoPlayerUI.h"
 
 #include "match/Player.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
@@ -9,17 +10,49 @@
 
 namespace ps {
 
+namespace {
+constexpr float CutNoteSeconds = 3;
+} // namespace
+
+InfoPlayerUI::InfoPlayerUI() {
+    PS_INVOCABLE(HideCutNote);
+}
+
 void InfoPlayerUI::Start() {
+    HideCutNote();
     if (InputField* field = textPseudo.Get()) {
         listenedField = field;
-        listenerId = field->onEndEdit.AddListener([self = Ref<InfoPlayerUI>(this)](const std::string&) {
+        const Ref<InfoPlayerUI> self(this);
+        listenerId = field->onEndEdit.AddListener([self](const std::string&) {
             if (self) self->EditName();
+        });
+        limitListenerId = field->onLimitReached.AddListener([self] {
+            if (self) self->ShowCutNote();
         });
     }
 }
 
 void InfoPlayerUI::OnDestroy() {
-    if (InputField* field = listenedField.Get()) field->onEndEdit.RemoveListener(listenerId);
+    if (InputField* field = listenedField.Get()) {
+        field->onEndEdit.RemoveListener(listenerId);
+        field->onLimitReached.RemoveListener(limitListenerId);
+    }
+}
+
+void InfoPlayerUI::ShowCutNote() {
+    Text* note = cutNote.Get();
+    if (!note) return;
+    std::string words = cutText;
+    if (const auto at = words.find("{max}"); at != std::string::npos)
+        words.replace(at, 5, std::to_string(maxCharacter));
+    note->text = words;
+    note->GameObject().SetActive(true);
+    CancelInvoke("HideCutNote");
+    Invoke("HideCutNote", CutNoteSeconds);
+}
+
+void InfoPlayerUI::HideCutNote() {
+    if (Text* note = cutNote.Get()) note->GameObject().SetActive(false);
 }
 
 void InfoPlayerUI::Init(Player* player) {
@@ -36,6 +69,7 @@ void InfoPlayerUI::EditName() {
     const std::string typed = field->GetText();
     if (Utf8::Utf16Length(typed) > maxCharacter) {
         field->SetTextWithoutNotify(player->namePlayer);
+        ShowCutNote();
         return;
     }
     player->EditName(typed);

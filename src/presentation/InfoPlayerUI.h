@@ -4,11 +4,13 @@
 // previous one comes back; anything else, the empty name included, is kept and stored.
 //
 // EditName listens to the name field's end of editing from the badge's first frame on, so the
-// scene needs no wiring of its own.
+// scene needs no wiring of its own. When typing is cut at the limit, or a name is refused, the
+// cut note (when given) says so for a few seconds.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
 #include <cstdint>
+#include <string>
 
 namespace ps {
 
@@ -26,16 +28,22 @@ class InfoPlayerUI : public Component {
 
   public:
     std::int32_t maxCharacter = 0; // content
+    Ref<Text> cutNote;             // shown when a name is cut; "{max}" in its words is maxCharacter
+    std::string cutText;
 
+    InfoPlayerUI();
     void Start() override;
     void OnDestroy() override;
 
     void Init(Player* player);
     void EditName();
+    void ShowCutNote();
+    void HideCutNote();
 
   private:
     Ref<InputField> listenedField;
     int listenerId = 0;
+    int limitListenerId = 0;
 };
 
 } // namespace ps

@@ -23,6 +23,7 @@ class MysteryItemPannel : public Component {
     Ref<Text> _mysteryItemPercentage;
     Ref<SceneObject> _mysteryImage;
     Ref<SceneObject> _previewImage;
+    Ref<Text> _previewName; // the won item's name, under its picture (may be absent)
     Ref<Image> _mysteryFillingImage;
     Ref<ParticleSystem> _confettiParticles;
 
@@ -32,6 +33,7 @@ class MysteryItemPannel : public Component {
     Text* MysteryItemPercentage() const { return _mysteryItemPercentage.Get(); }
     SceneObject* MysteryImage() const { return _mysteryImage.Get(); }
     SceneObject* PreviewImage() const { return _previewImage.Get(); }
+    Text* PreviewName() const { return _previewName.Get(); }
     Image* MysteryFillingImage() const { return _mysteryFillingImage.Get(); }
 
     static constexpr float ShakeStep = 10;

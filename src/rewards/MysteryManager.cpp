@@ -3,6 +3,7 @@
 #include "match/GameManager.h"
 #include "match/LevelManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/store/PlayerPrefs.h"
@@ -18,6 +19,7 @@
 #include "screens/GameSounds.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace ps {
@@ -52,10 +54,11 @@ ShopItem_Spawnable* MysteryManager::GiftOnOffer() const {
 bool MysteryManager::Present(const char* noGiftEvent, bool logTotal) {
     if (UIController* ui = UIController::Instance) ui->ShowPanel(UIPanelName::MYSTERY, true);
     if (ps::MysteryItemPannel* panel = MysteryItemPannel.Get()) panel->ResetButtonScale();
-    currentLevel = (LevelManager::Instance ? LevelManager::Instance->CurrentLevelIndex
-                                           : LevelManager::GetPlayerPrefCurrentLevel()) +
-                   1;
-    currentMysteryGiftIndex = PlayerPrefs::GetInt(LAST_GIFT_INDEX_COUNT, -1) + 1;
+    currentLevel = Saturating::Add(LevelManager::Instance ? LevelManager::Instance->CurrentLevelIndex
+                                                          : LevelManager::GetPlayerPrefCurrentLevel(),
+                                   1);
+    currentMysteryGiftIndex = Saturating::Add(
+        PlayerPrefs::GetIntInRange(LAST_GIFT_INDEX_COUNT, -1, -1, std::numeric_limits<int>::max()), 1);
     const int left = totalMysteryGiftCount();
     if (logTotal) Log::Error("TOTAL MYSTERY GIFT {}", left);
     if (left == 0) {
@@ -150,10 +153,14 @@ void MysteryManager::OnGiftOpenedSequenceEnded() {
     item->Select();
     item->TryEquip();
     item->GameObject().SetActive(true);
-    if (ps::MysteryItemPannel* panel = MysteryItemPannel.Get())
+    if (ps::MysteryItemPannel* panel = MysteryItemPannel.Get()) {
         if (SceneObject* preview = panel->PreviewImage())
-            if (Image* picture = preview->GetComponent<Image>())
-                picture->sprite = "ShopPicture_" + item->UniqueID();
+            if (Image* picture = preview->GetComponent<Image>()) picture->sprite = item->PictureName();
+        if (Text* name = panel->PreviewName()) {
+            name->text = item->DisplayName();
+            name->GameObject().SetActive(true);
+        }
+    }
     SceneObject* spot = _mysteryGiftHolder.Get();
     if (!spot) return;
     Transform* holder = &spot->GetTransform();

@@ -161,10 +161,16 @@ void TR_Chest::AnimT() {
     }
     Burst(_onChestSkinOpenedParticle);
     if (Image* picture = _skinPicture.Get()) {
-        picture->sprite = "ShopPicture_" + item->UniqueID();
+        picture->sprite = item->PictureName();
         picture->GameObject().SetActive(true);
         picture->GetTransform().SetLocalScale({0, 0, 0});
         iconScale = Tweens::Scale(picture->GetTransform(), 1.0f, _scaleUpTime);
+    }
+    if (Text* name = _skinName.Get()) {
+        name->text = item->DisplayName();
+        name->GameObject().SetActive(true);
+        name->GetTransform().SetLocalScale({0, 0, 0});
+        nameScale = Tweens::Scale(name->GetTransform(), 1.0f, _scaleUpTime).SetEase(_scaleUpEase);
     }
 }
 

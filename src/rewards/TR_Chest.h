@@ -44,8 +44,9 @@ class TR_Chest : public Component {
     int _moneyAmount = 0;
     Vec3 _localEulerAnglesAtStart{0};
     Vec3 _localEulerAnglesTarget{0};
-    // On a flat screen the item also shows as its shop picture (may be absent).
+    // On a flat screen the item also shows as its shop picture, with its name (each may be absent).
     Ref<Image> _skinPicture;
+    Ref<Text> _skinName;
 
     static constexpr float LidOpenAngle = 65;
     static constexpr float LidOpenTime = 0.1f;
@@ -86,6 +87,7 @@ class TR_Chest : public Component {
     Tween moneyScale;
     Tween iconScale;
     Tween modelScale;
+    Tween nameScale;
 };
 
 } // namespace ps

@@ -4,6 +4,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "presentation/RotationScript.h"
 #include "rewards/TR_Chest.h"
 #include "rewards/TR_KeyManager.h"
@@ -45,6 +47,7 @@ void TR_ChestManager::InitializeChests() {
         if (i == skinIndex) {
             if (ShopItem_Spawnable* item = shop->GetRandomItemNotUnlocked(_bestRewardCategory)) {
                 bestRewardGO = item->ObjectToSpawn();
+                bestReward.Reset(item);
                 chest->SetSkinChest(item);
                 continue;
             }
@@ -60,17 +63,35 @@ void TR_ChestManager::InitializeChests() {
     }
 }
 
+namespace {
+
+// The same turn for the model and the picture: tilted back, larger, turning about its upright.
+void ShowOnStand(Transform& t, float tilt, float scale, float turnSpeed) {
+    t.SetLocalRotation(math::Euler(tilt, 0, 0));
+    t.SetLocalScale({scale, scale, scale});
+    t.Object().AddComponent<RotationScript>()->rotationSpeed = {0, turnSpeed, 0};
+}
+
+} // namespace
+
 void TR_ChestManager::SetBestReward() {
+    ShopItem_Spawnable* item = bestReward.Get();
+    if (Image* picture = _bestRewardPicture.Get(); picture && item) {
+        picture->sprite = item->PictureName();
+        picture->GameObject().SetActive(true);
+        ShowOnStand(picture->GetTransform(), BestRewardTilt, BestRewardScale, BestRewardTurnSpeed);
+    }
+    if (Text* name = _bestRewardName.Get(); name && item) {
+        name->text = item->DisplayName();
+        name->GameObject().SetActive(true);
+    }
     SceneObject* stand = _bestRewardSpawn.Get();
     if (!bestRewardGO || !stand) return;
     Transform* spawn = &stand->GetTransform();
     SceneObject* model = Instantiate(bestRewardGO, spawn->Position(), Quat(1, 0, 0, 0), spawn);
     if (!model) return;
     model->SetActive(true);
-    Transform& t = model->GetTransform();
-    t.SetLocalRotation(math::Euler(BestRewardTilt, 0, 0));
-    t.SetLocalScale({BestRewardScale, BestRewardScale, BestRewardScale});
-    model->AddComponent<RotationScript>()->rotationSpeed = {0, BestRewardTurnSpeed, 0};
+    ShowOnStand(model->GetTransform(), BestRewardTilt, BestRewardScale, BestRewardTurnSpeed);
 }
 
 } // namespace ps

@@ -5,7 +5,7 @@
 //
 // The room is filled when it opens (not at scene start): a game that never visits it makes no
 // draws, so its randomness stays what it was. With nothing left to unlock in the category the
-// best reward's chest holds gold like the others, and no model is shown.
+// best reward's chest holds gold like the others, and the stand stays empty.
 #include "platform/core/Notification.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
@@ -16,6 +16,9 @@
 
 namespace ps {
 
+class Image;
+class ShopItem_Spawnable;
+class Text;
 class TR_Chest;
 class Transform;
 
@@ -26,6 +29,10 @@ class TR_ChestManager : public SceneSingleton<TR_ChestManager> {
     std::vector<int> _possibleMoneyAmoutInChests{50};
     Ref<SceneObject> _bestRewardSpawn; // its transform is the stand
     Prefab bestRewardGO;
+    // On a flat screen the best reward shows as its shop picture, turning like the model, with its
+    // name (each may be absent).
+    Ref<Image> _bestRewardPicture;
+    Ref<Text> _bestRewardName;
     // Switched on once the chests are filled (their first frames come after).
     Ref<SceneObject> _chestsRoot;
 
@@ -47,6 +54,7 @@ class TR_ChestManager : public SceneSingleton<TR_ChestManager> {
 
     Subscription roomOpened;
     bool filled = false;
+    Ref<ShopItem_Spawnable> bestReward;
 };
 
 } // namespace ps

@@ -2,6 +2,7 @@
 
 #include "match/GameManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/store/PlayerPrefs.h"
 #include "screens/UIController.h"
 
@@ -16,7 +17,9 @@ void TR_KeyManager::Start() {
 void TR_KeyManager::ReadStoredKeys() {
     if (read) return;
     read = true;
-    _currentKeyNumber = PlayerPrefs::GetInt(CURRENT_TREASURE_KEY_NUMBER_KEY, 0);
+    // More keys than a set holds cannot be earned: a count above it is a damaged store.
+    _currentKeyNumber =
+        PlayerPrefs::GetIntInRange(CURRENT_TREASURE_KEY_NUMBER_KEY, 0, 0, std::max(0, _maxKeyNumber));
 }
 
 void TR_KeyManager::AddKey(std::int32_t keysToAdd) {
@@ -25,7 +28,7 @@ void TR_KeyManager::AddKey(std::int32_t keysToAdd) {
         Log::Error("Can't add more key : current key number would be higher than max key number");
         return;
     }
-    _currentKeyNumber = std::min(_maxKeyNumber, _currentKeyNumber + keysToAdd);
+    _currentKeyNumber = std::min(_maxKeyNumber, Saturating::Add(_currentKeyNumber, keysToAdd));
     OnKeyUsedEvent.Raise();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/GameOverPanel.h"
 
 #include "match/Player.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/tween/Tweens.h"
@@ -30,7 +31,7 @@ void GameOverPanel::InitGameOver(Player* player, int rankLoose) {
     buttonTween.Kill();
 
     count.Show(player ? player->currentScore : 0);
-    currentRankToGo = currentRank - rankLoose;
+    currentRankToGo = Saturating::Add(currentRank, -rankLoose);
     if (Trace::Enabled())
         Trace::Record("ranked_points",
                       {{"from", currentRank}, {"to", currentRankToGo}, {"change", -rankLoose}});

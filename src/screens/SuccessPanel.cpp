@@ -2,6 +2,7 @@
 
 #include "match/GameManager.h"
 #include "match/Player.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/tween/Tweens.h"
@@ -40,7 +41,7 @@ void SuccessPanel::InitSuccess(Player* player, int rankWin) {
     if (RewardPanel* box = reward.Get()) box->Init(gold ? gold->TMPCurrency : 0);
 
     count.Show(player ? player->currentScore : 0);
-    currentRankToGo = currentRank + rankWin;
+    currentRankToGo = Saturating::Add(currentRank, rankWin);
     if (Trace::Enabled())
         Trace::Record("ranked_points", {{"from", currentRank}, {"to", currentRankToGo}, {"change", rankWin}});
 

@@ -28,11 +28,28 @@ void UIController::Awake() {
     }
 }
 
+namespace {
+
+Canvas* CanvasOf(const SceneObject& object) {
+    if (Canvas* own = object.GetComponent<Canvas>()) return own;
+    return object.GetComponentInParent<Canvas>();
+}
+
+} // namespace
+
 void UIController::Start() {
     SetScreenBottomOffset(lastBottomOffsetPIXELS);
 }
 
 void UIController::Update() {
+    // The anchors are fractions of the screen: a window resized (or a new safe area) needs them
+    // again, or the banner's strip would be kept free at its old share of the height.
+    if (!scheduleUpdateOffset && ScreenOffset) {
+        const Canvas* canvas = CanvasOf(GameObject());
+        const Vec2 pixels = canvas ? canvas->ScreenSize() : UISystem::Of(*this).ScreenSize();
+        const EdgeInsets insets = UISystem::Of(*this).SafeArea();
+        if (pixels != appliedScreen || !(insets == appliedInsets)) scheduleUpdateOffset = true;
+    }
     if (scheduleUpdateOffset) ApplyScreenOffset();
 }
 
@@ -152,14 +169,6 @@ void UIController::Flash() {
                      .SetLink(&image->GameObject());
 }
 
-namespace {
-
-Canvas* CanvasOf(const SceneObject& object) {
-    if (Canvas* own = object.GetComponent<Canvas>()) return own;
-    return object.GetComponentInParent<Canvas>();
-}
-
-} // namespace
 
 void UIController::SetScreenBottomOffset(float pixels) {
     if (!ScreenOffset) {
@@ -188,6 +197,8 @@ void UIController::ApplyScreenOffset() {
     const float y = insets.bottom;
     const float width = pixels.x - insets.left - insets.right;
     const float height = pixels.y - insets.top - insets.bottom;
+    appliedScreen = pixels;
+    appliedInsets = insets;
     if (pixels.x > 0 && pixels.y > 0)
         // The banner's height is in pixels, and so is the screen's: the container rises by just the
         // banner. (`lastBottomOffset`, the same height in reference units, would raise it twice as

@@ -7,7 +7,9 @@
 // Set the content fields before the controller's object is first switched on: the registry of
 // panels is built from UIPanels when the controller is created.
 #include "platform/core/Component.h"
+#include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/EdgeInsets.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/Tween.h"
 #include "screens/UIPanelName.h"
@@ -42,6 +44,9 @@ class UIController : public Component {
     static inline thread_local float lastBottomOffset = 0;
     static inline thread_local float lastBottomOffsetPIXELS = 0;
     bool scheduleUpdateOffset = false;
+    // The screen and safe area the offset was last applied for.
+    Vec2 appliedScreen{0, 0};
+    EdgeInsets appliedInsets;
 
     void Awake() override;
     void Start() override;

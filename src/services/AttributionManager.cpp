@@ -1,5 +1,6 @@
 #include "services/AttributionManager.h"
 
+#include "platform/core/Log.h"
 #include "platform/services/AttributionService.h"
 
 #include <array>
@@ -28,6 +29,17 @@ bool ReadInt(std::string_view text, int& into) {
 }
 
 } // namespace
+
+void AttributionManager::Awake() {
+    if (!ClaimInstance() || m_appSecret.empty()) return;
+    if (IsValidAppSecret()) return;
+    // Never half a secret: the service starts without one. The text itself is a secret, so only
+    // its length is told.
+    m_secretVariable1 = m_secretVariable2 = m_secretVariable3 = m_secretVariable4 = m_secretVariable5 = -1;
+    Log::Warning("attribution: the app secret is not five whole numbers between two marks ({} characters); "
+                 "the attribution service starts without it",
+                 m_appSecret.size());
+}
 
 void AttributionManager::StartAttribution() {
     AttributionConfig config;

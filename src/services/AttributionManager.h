@@ -24,7 +24,8 @@ class AttributionManager : public KeptManager<AttributionManager> {
     bool isDebug() const { return m_isDebug; }
     const std::string& appToken() const { return m_appToken; }
 
-    void Awake() override { ClaimInstance(); }
+    // The kept one reads the app secret it was given into its five numbers, once per run.
+    void Awake() override;
 
     void StartAttribution();
     bool IsValidAppSecret();

@@ -2,12 +2,14 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/services/AnalyticsService.h"
 #include "platform/services/WebBrowserService.h"
 #include "platform/services/WebService.h"
 #include "platform/store/PlayerPrefs.h"
 #include "services/GeoLocaleData.h"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 #include <stdexcept>
 
@@ -21,18 +23,31 @@ void GDPRManager::Awake() {
     PS_INVOCABLE(CoroutineGetLocale);
     PS_INVOCABLE(AskConsent);
     if (GDPRManager* kept = Instance(); kept && kept != this) {
-        // A later load of the scene: the kept manager works with this scene's dialog from now on.
+        // A later load of the scene: the kept manager works with this scene's dialog from now on,
+        // and analytics follows the store again (the developer options may have erased it).
         kept->UI_GDPR = UI_GDPR;
+        kept->ApplyToAnalytics();
     }
     if (!ClaimInstance()) return;
     DisplayUI(false);
+    // Before anything of the scene can report an event.
+    ApplyToAnalytics();
 }
 
 void GDPRManager::Start() {
+    // A returning player's answer holds from the start; a new player's once it is given.
+    if (HasAlreadyConsent()) TellAdsTheStoredAnswer();
     CoroutineGetLocale();
 }
 
 void GDPRManager::CoroutineGetLocale() {
+    // One lookup at a time, and a handful per run: an unreachable or confused service is not
+    // asked for ever.
+    if (lookupRunning || ConsentNeed != GDPRConsentNeed::UNKNOWN) return;
+    CancelInvoke("CoroutineGetLocale");
+    if (lookupsMade >= MaxLookups) return;
+    ++lookupsMade;
+    lookupRunning = true;
     StartRoutine(GetLocale());
 }
 
@@ -41,33 +56,51 @@ Routine GDPRManager::GetLocale() {
     // A named wait, not a temporary: g++ 12 mishandles temporaries with captures in co_await.
     WaitUntil answered{[request] { return request->Done(); }};
     co_await std::move(answered);
-    const WebResponse& answer = request->Response();
+    lookupRunning = false;
+    ReadLocaleAnswer(request->Response());
+    // A question that waits for this lookup is asked now that all there is to know is known,
+    // not at the end of its 2 s (a quick press of play would otherwise put it off every time).
+    if (IsInvoking("AskConsent")) {
+        CancelInvoke("AskConsent");
+        AskConsent();
+    }
+}
+
+void GDPRManager::ReadLocaleAnswer(const WebResponse& answer) {
     if (!answer.Succeeded()) {
         Log::Info("GDPR Manager : {}", answer.error);
-        co_return;
+        return;
     }
-    Log::Info("GDPR Manager : {}", answer.body);
-    ConsentNeed = GDPRConsentNeed::NOT_NEEDED;
+    // The answer also says where the device is (address, town, coordinates): only the country
+    // is kept, in memory and in the log.
+    std::string countryCode;
     try {
-        Log::Info("GDPR Manager : Received : {}", answer.body);
-        const GeoLocaleData data = GeoLocaleData::FromJson(answer.body);
-        Log::Info("GDPR Manager : CC = {}", data.countryCode);
-        // An answer without a country (the service's own failure answer, for instance) cannot
-        // tell that the player is outside the list, so it is not taken as an answer to store.
-        if (data.countryCode.empty()) throw std::runtime_error("the answer has no countryCode");
-        if (CountryNeedsGDPRConsent(data.countryCode)) {
-            ConsentNeed = GDPRConsentNeed::NEEDED;
-            Log::Info("GDPR Manager :  NEED CONSENT");
-        } else {
-            ConsentNeed = GDPRConsentNeed::NOT_NEEDED;
-            PlayerPrefs::SetInt(hasAskedGDPRPlayerPrefKey, 1);
-            // Nobody will be asked: the ad service can start with personalised ads as they are.
-            OnConsentStateReady.Raise(PlayerPrefs::GetInt(customAdsPlayerPrefKey, 1) == 1);
-        }
+        countryCode = GeoLocaleData::FromJson(answer.body).countryCode;
+        // An answer without a country (the service's own failure answer, for instance) says
+        // nothing of where the player is.
+        if (countryCode.empty()) throw std::runtime_error("the answer has no countryCode");
     } catch (const std::exception& failure) {
-        Invoke("CoroutineGetLocale", 5.0f);
+        // As after a failed request, the country stays unknown, so the player is asked.
+        ConsentNeed = GDPRConsentNeed::UNKNOWN;
+        const float delay = FirstRetrySeconds * static_cast<float>(1 << std::min(unreadableAnswers++, 8));
         Log::Error("GDPR Manager : Could not get geo data: {}", failure.what());
+        if (lookupsMade < MaxLookups) Invoke("CoroutineGetLocale", delay);
+        else Log::Warning("GDPR Manager : the country is still unknown after {} lookups; no more this run", MaxLookups);
+        return;
     }
+    Log::Info("GDPR Manager : CC = {}", countryCode);
+    if (CountryNeedsGDPRConsent(countryCode)) {
+        ConsentNeed = GDPRConsentNeed::NEEDED;
+        Log::Info("GDPR Manager :  NEED CONSENT");
+        return;
+    }
+    ConsentNeed = GDPRConsentNeed::NOT_NEEDED;
+    const bool answeredBefore = HasAlreadyConsent();
+    PlayerPrefs::SetInt(hasAskedGDPRPlayerPrefKey, 1);
+    ApplyToAnalytics();
+    // Nobody will be asked: the ad service can start with personalised ads as they are (a
+    // returning player's answer was given at start).
+    if (!answeredBefore) TellAdsTheStoredAnswer();
 }
 
 void GDPRManager::CheckForGDPRConsentNeed(bool enableCustomAdvertising) {
@@ -78,6 +111,11 @@ void GDPRManager::CheckForGDPRConsentNeed(bool enableCustomAdvertising) {
         return;
     }
     CoroutineGetLocale();
+    // The run's lookups used up: there is nothing more to wait for.
+    if (!lookupRunning) {
+        AskConsent();
+        return;
+    }
     Invoke("AskConsent", 2.0f);
 }
 
@@ -94,7 +132,12 @@ bool GDPRManager::NeedGDPR() const {
 }
 
 bool GDPRManager::CountryNeedsGDPRConsent(const std::string& countryCode) {
-    return std::find(EU_CountryCodes.begin(), EU_CountryCodes.end(), countryCode) != EU_CountryCodes.end();
+    std::string code = countryCode;
+    for (char& c : code)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // The list names Greece "EL" as the Union does; lookups answer with the ISO code "GR".
+    if (code == "GR") code = "EL";
+    return std::find(EU_CountryCodes.begin(), EU_CountryCodes.end(), code) != EU_CountryCodes.end();
 }
 
 bool GDPRManager::HasAlreadyConsent() const {
@@ -114,16 +157,19 @@ void GDPRManager::RejectAll() {
 void GDPRManager::RejectCustomAds() {
     hasEnableCustomAds = false;
     StoreBool(customAdsPlayerPrefKey, false);
+    TellAdsTheStoredAnswer();
 }
 
 void GDPRManager::RejectDataCollection() {
     hasEnableDataCollection = false;
     StoreBool(collectDatePlayerPrefKey, false);
+    ApplyToAnalytics();
 }
 
 void GDPRManager::AcceptDataCollection() {
     hasEnableDataCollection = true;
     StoreBool(collectDatePlayerPrefKey, true);
+    ApplyToAnalytics();
 }
 
 void GDPRManager::SetCustomAds(bool newCustomAds) {
@@ -139,6 +185,7 @@ void GDPRManager::ApplyConsent() {
     StoreBool(customAdsPlayerPrefKey, hasEnableCustomAds);
     StoreBool(collectDatePlayerPrefKey, hasEnableDataCollection);
     PlayerPrefs::SetInt(hasAskedGDPRPlayerPrefKey, 1);
+    ApplyToAnalytics();
     // The player has answered: the ad service gets their choice on personalised ads.
     OnConsentStateReady.Raise(hasEnableCustomAds);
 }
@@ -147,8 +194,30 @@ void GDPRManager::DisplayUI(bool state) {
     if (SceneObject* dialog = UI_GDPR.Get()) dialog->SetActive(state);
 }
 
-void GDPRManager::LearnMore() {
-    WebBrowserService::Current().Open(privacyPolicyUrl);
+bool GDPRManager::LearnMore() {
+    return WebBrowserService::Current().Open(privacyPolicyUrl);
+}
+
+void GDPRManager::PostponeAskConsent() {
+    CancelInvoke("AskConsent");
+}
+
+void GDPRManager::ApplyToAnalytics() const {
+    IAnalytics& analytics = AnalyticsService::Current();
+    if (PlayerPrefs::GetInt(collectDatePlayerPrefKey, 1) != 1) {
+        analytics.DropHeldEvents();
+        analytics.SetEventSubmission(false);
+    } else if (!HasAlreadyConsent()) {
+        // Also when only the usage-data switch said yes: the question itself is still to come.
+        analytics.HoldEvents();
+    } else {
+        analytics.SetEventSubmission(true);
+        analytics.SendHeldEvents();
+    }
+}
+
+void GDPRManager::TellAdsTheStoredAnswer() const {
+    OnConsentStateReady.Raise(PlayerPrefs::GetInt(customAdsPlayerPrefKey, 1) == 1);
 }
 
 void GDPRManager::StoreBool(const std::string& key, bool value) {

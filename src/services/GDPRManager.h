@@ -2,6 +2,11 @@
 // Whether the player must be asked about personalised ads and usage data, asking them once, and
 // keeping their answers in the preference store (where the analytics start-up and the settings
 // read them). Lives for the whole run; the country comes from a geolocation web service.
+//
+// What is stored governs what leaves the game, at once: analytics events are held back until the
+// question is answered (or the country turns out to need none), sent after a yes and dropped
+// after a no; the ad service hears the personalised-ads answer at start-up for a returning
+// player, when the question is answered and when the answer changes in the settings.
 #include "platform/core/Notification.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -14,6 +19,7 @@
 namespace ps {
 
 class SceneObject;
+struct WebResponse;
 
 class GDPRManager : public KeptManager<GDPRManager> {
   public:
@@ -38,6 +44,11 @@ class GDPRManager : public KeptManager<GDPRManager> {
     std::string geoLocationService;
     std::string privacyPolicyUrl;
 
+    // Country lookups per run, the first one included; an unreadable answer is asked again
+    // after 5 s, then 10, 20 and 40 s.
+    static constexpr int MaxLookups = 5;
+    static constexpr float FirstRetrySeconds = 5;
+
     void Awake() override;
     void Start() override;
 
@@ -58,11 +69,25 @@ class GDPRManager : public KeptManager<GDPRManager> {
     void ApplyConsent();
 
     void DisplayUI(bool state);
-    void LearnMore();
+    // False when the page could not be handed to a browser.
+    bool LearnMore();
+
+    // The screen the question was asked from is gone (play was pressed): a question still
+    // waiting for the country is not shown over the match; the next title screen asks again.
+    void PostponeAskConsent();
+    // The stored answers applied to the analytics service: events sent, held or dropped.
+    void ApplyToAnalytics() const;
 
   private:
     Routine GetLocale();
+    void ReadLocaleAnswer(const WebResponse& answer);
     void StoreBool(const std::string& key, bool value);
+    // The ad service hears the stored personalised-ads answer.
+    void TellAdsTheStoredAnswer() const;
+
+    bool lookupRunning = false;
+    int lookupsMade = 0;
+    int unreadableAnswers = 0;
 };
 
 } // namespace ps

@@ -1,5 +1,6 @@
 #include "shop/CurrencyManager.h"
 
+#include "platform/core/Saturating.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/store/PlayerPrefs.h"
@@ -8,13 +9,14 @@
 #include "screens/VibrationManager.h"
 #include "screens/GameSounds.h"
 
+#include <limits>
 #include <string>
 
 namespace ps {
 
 void CurrencyManager::Awake() {
     Instance = this;
-    totalCurrency = PlayerPrefs::GetInt(CurrencyAmountKey, 0);
+    totalCurrency = PlayerPrefs::GetIntInRange(CurrencyAmountKey, 0, 0, std::numeric_limits<int>::max());
     previousValueCurrency = totalCurrency;
     UpdateCurrencyText(totalCurrency);
     TMPCurrency = 0;
@@ -37,11 +39,11 @@ void CurrencyManager::UpdateTMPCurrencyText(int currencyAmount) {
 void CurrencyManager::AddCurrency(int currencyToAdd, float timeAdd) {
     previousValueCurrency = totalCurrency;
     totalCount.Kill();
-    totalCount = Tweens::Value(static_cast<float>(totalCurrency),
-                               static_cast<float>(totalCurrency + currencyToAdd), timeAdd,
+    const int total = Saturating::Add(totalCurrency, currencyToAdd);
+    totalCount = Tweens::Value(static_cast<float>(totalCurrency), static_cast<float>(total), timeAdd,
                                [self = Ref<CurrencyManager>(this)](float v) {
                                    if (!self) return;
-                                   const int n = static_cast<int>(v);
+                                   const int n = Saturating::ToInt(v);
                                    if (n != self->previousValueCurrency) {
                                        VibrationManager::VibrateLight();
                                        GameSounds::PlaySpaced(GameSounds::Coin, GameSounds::TickSpacing);
@@ -51,7 +53,7 @@ void CurrencyManager::AddCurrency(int currencyToAdd, float timeAdd) {
                                })
                      .SetLink(&GameObject());
     // Stored now, not when the count ends: a reload in the middle of it loses nothing.
-    totalCurrency += currencyToAdd;
+    totalCurrency = total;
     PlayerPrefs::SetInt(CurrencyAmountKey, totalCurrency);
     TraceGold("add", currencyToAdd);
 }
@@ -69,7 +71,7 @@ bool CurrencyManager::RemoveCurrency(int currencyAmountToRemove) {
 }
 
 void CurrencyManager::AddTMPCurrency(int toAdd) {
-    TMPCurrency += toAdd;
+    TMPCurrency = Saturating::Add(TMPCurrency, toAdd);
     pendingCount.Kill();
     UpdateTMPCurrencyText(TMPCurrency);
     TraceGold("pending", toAdd);
@@ -78,14 +80,14 @@ void CurrencyManager::AddTMPCurrency(int toAdd) {
 void CurrencyManager::CountPending(float from, float to, float duration) {
     pendingCount.Kill();
     pendingCount = Tweens::Value(from, to, duration, [self = Ref<CurrencyManager>(this)](float v) {
-                       if (self) self->UpdateTMPCurrencyText(static_cast<int>(v));
+                       if (self) self->UpdateTMPCurrencyText(Saturating::ToInt(v));
                    }).SetLink(&GameObject());
 }
 
 void CurrencyManager::MultiplicateTMPCurrency(float multi) {
-    const int multiplied = static_cast<int>(static_cast<float>(TMPCurrency) * multi);
+    const int multiplied = Saturating::ToInt(static_cast<float>(TMPCurrency) * multi);
     CountPending(static_cast<float>(TMPCurrency), static_cast<float>(multiplied), MultiplyDuration);
-    const int change = multiplied - TMPCurrency;
+    const int change = Saturating::Add(multiplied, -TMPCurrency); // pending gold is never negative
     TMPCurrency = multiplied;
     TraceGold("double", change);
 }

@@ -11,6 +11,12 @@
 #include <system_error>
 
 namespace ps {
+namespace {
+
+// An equip save file is a run of a few small records (one per category at most).
+constexpr std::size_t SaveFileMaxBytes = 64 * 1024;
+
+} // namespace
 
 std::string ItemCategory::PathSavedItem() const {
     return std::string(EnumName(_itemCategory));
@@ -56,7 +62,7 @@ void ItemCategory::Select(ShopItem* selectedItem) {
         // start selects the equipped items again; a file that already says so is left alone.
         if (const auto file = SaveFile()) {
             const std::string text = SaveFileText(map);
-            if (AtomicFile::ReadText(*file) != text) AtomicFile::WriteText(*file, text);
+            if (AtomicFile::ReadText(*file, SaveFileMaxBytes) != text) AtomicFile::WriteText(*file, text);
         }
     }
     ShopManager::Instance()->UpdateShop();
@@ -67,7 +73,7 @@ void ItemCategory::SelectAlreadyEquippedItem() {
     const std::string name = PathSavedItem();
     const auto file = SaveFile();
     std::optional<std::string> text;
-    if (file) text = AtomicFile::ReadText(*file);
+    if (file) text = AtomicFile::ReadText(*file, SaveFileMaxBytes);
     std::optional<std::string> id;
     if (text) {
         id = SavedIdIn(*text, _itemCategory);
@@ -89,6 +95,14 @@ void ItemCategory::SelectAlreadyEquippedItem() {
     Log::Debug("{} SAVED ITEM ID : {}", name, *id);
     for (const Ref<ShopItem>& item : _items) {
         if (!item || item->UniqueID() != *id) continue;
+        if (!item->IsUnlocked()) {
+            // The store that owned it was lost (set aside unreadable) while the save files stayed:
+            // what is not owned is not worn.
+            Log::Warning("{} saved item {} is not unlocked; the default item is worn", name, *id);
+            _currentlySelectedItem.Reset(DefaultItem());
+            ShopManager::Instance()->UpdateShop();
+            return;
+        }
         _currentlySelectedItem = item;
         ShopManager::Instance()->UpdateShop();
         Log::Debug("{} {}", name, item->Description());
@@ -101,6 +115,13 @@ void ItemCategory::SelectAlreadyEquippedItem() {
         _currentlySelectedItem.Reset(DefaultItem());
         ShopManager::Instance()->UpdateShop();
     }
+}
+
+void ItemCategory::ShowEquipped() {
+    SelectAlreadyEquippedItem();
+    const ShopItem* current = _currentlySelectedItem.Get();
+    for (const Ref<ShopItem>& item : _items)
+        if (item) item->Highlight(item.Get() == current);
 }
 
 void ItemCategory::SetAside(const std::filesystem::path& file, const std::string& why) const {

@@ -6,7 +6,8 @@
 // the saved selection back.
 //
 // A save file that cannot be read, or holds no record of its category, is logged and set aside
-// (renamed with a ".corrupt" suffix, never deleted) and the category wears its default item.
+// (renamed with a ".corrupt" suffix, never deleted) and the category wears its default item; so
+// does one naming an item that is not unlocked (logged; the file is rewritten with the default).
 #include "platform/core/Component.h"
 #include "platform/core/Notification.h"
 #include "platform/core/Ref.h"
@@ -43,6 +44,9 @@ class ItemCategory : public Component {
     void DeletePrefs();
     // Puts back the equipped item from the save file (or the default item).
     void SelectAlreadyEquippedItem();
+    // The same, with the equipped item the only one highlighted: the shop's draw leaves a
+    // locked item previewed in the categories it did not land in.
+    void ShowEquipped();
 
   private:
     std::optional<std::filesystem::path> SaveFile() const;

@@ -8,6 +8,8 @@
 #include "screens/VibrationManager.h"
 #include "shop/ItemCategory.h"
 
+#include <cctype>
+
 namespace ps {
 
 const std::string& ShopItem::UniqueID() const {
@@ -19,7 +21,19 @@ std::string ShopItem::Key_Unlocked() const {
 }
 
 bool ShopItem::IsUnlocked() const {
+    if (awaitingReveal) return false;
     return PlayerPrefs::GetInt(Key_Unlocked(), 0) == 1 || _isUnlockByDefault;
+}
+
+std::string ShopItem::DisplayName() const {
+    std::string name = _displayName.empty() ? UniqueID() : _displayName;
+    for (char& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+std::string ShopItem::PictureName() const {
+    return "ShopPicture_" + UniqueID();
 }
 
 std::string ShopItem::Description() const {
@@ -50,17 +64,28 @@ void ShopItem::Select() {
                     });
     }
     VibrationManager::VibrateLight();
-    if (Image* back = ButtonBackground.Get()) back->color = SelectedColor;
+    Highlight(true);
     if (ItemCategory* category = _parentCategory.Get()) category->Select(this);
 }
 
 void ShopItem::Deselect() {
-    if (Image* back = ButtonBackground.Get()) back->color = DeselectedColor;
+    Highlight(false);
+}
+
+void ShopItem::Highlight(bool selected) {
+    if (Image* back = ButtonBackground.Get()) back->color = selected ? SelectedColor : DeselectedColor;
 }
 
 void ShopItem::Unlock() {
-    PlayerPrefs::SetInt(Key_Unlocked(), 1);
+    // Stored already when the draw began: the flag is not written twice.
+    if (!awaitingReveal) PlayerPrefs::SetInt(Key_Unlocked(), 1);
+    awaitingReveal = false;
     if (SceneObject* badge = _lockedImage.Get()) badge->SetActive(false);
+}
+
+void ShopItem::StoreUnlockForReveal() {
+    PlayerPrefs::SetInt(Key_Unlocked(), 1);
+    awaitingReveal = true;
 }
 
 void ShopItem::SetShopItemCategory(ItemCategory* category) {

@@ -26,6 +26,8 @@ class ShopItem : public Component {
     Ref<SceneObject> _lockedImage;
     bool _isUnlockByDefault = false;
     Ref<ItemCategory> _parentCategory;
+    // What the player reads (a won item's notice, a chest, the gift); empty: the id.
+    std::string _displayName;
 
     static constexpr std::string_view KeyPrefix = "SHOP_";
     static constexpr float ShakeDuration = 0.3f;
@@ -33,6 +35,10 @@ class ShopItem : public Component {
     const std::string& UniqueID() const;
     std::string Key_Unlocked() const;
     bool IsUnlocked() const;
+    // Its name in capitals, as the screens write their words.
+    std::string DisplayName() const;
+    // The sprite of its flat picture (hats and dances): what the list, the chests and the gift show.
+    std::string PictureName() const;
     // For the log: the id and the kind of item.
     virtual std::string Description() const;
 
@@ -42,13 +48,20 @@ class ShopItem : public Component {
     virtual void Action();
     virtual void TryEquip() {}
     virtual void Deselect();
+    // Only the background's colour, selected or not (no haptic, nothing handed to the category).
+    void Highlight(bool selected);
     virtual void Select();
     virtual void Unlock();
+    // The shop's draw stores its prize before it animates, with the payment, so a game ended
+    // during the draw keeps both; the item reads and looks locked until Unlock shows it.
+    void StoreUnlockForReveal();
+    bool AwaitsReveal() const { return awaitingReveal; }
 
     void SetShopItemCategory(ItemCategory* category);
 
   private:
     Tween shake;
+    bool awaitingReveal = false;
 };
 
 } // namespace ps

@@ -3,7 +3,9 @@
 #include "match/Extender.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
+#include "screens/GameSounds.h"
 #include "screens/UIController.h"
 #include "services/SDKEventManager.h"
 #include "shop/CurrencyManager.h"
@@ -11,7 +13,6 @@
 #include "shop/ShopItem.h"
 #include "shop/ShopItem_Spawnable.h"
 #include "shop/ShopTab.h"
-#include "screens/GameSounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,6 +137,23 @@ void ShopManager::ReportEvent(std::string_view event) {
     SDKEventManager::CustomEvent(std::string(event));
 }
 
+ShopManager::UnlockRefusal ShopManager::WhyNoUnlock() const {
+    if (!_canInteract) return UnlockRefusal::Busy;
+    if (UnlockedItems() >= static_cast<int>(_availableItems.size())) return UnlockRefusal::AllOwned;
+    if (Pool().empty()) {
+        // What is left locked (on the page, or anywhere) is only won through gifts and chests.
+        const ItemCategory* shown = _currentCategorySelected.Get();
+        const bool perPage = _unlockRandomPerCategories && shown;
+        bool mysteryLeft = false;
+        for (const Ref<ShopItem>& item : perPage ? shown->Items() : _availableItems)
+            if (item && !item->IsUnlocked()) mysteryLeft = true;
+        return perPage && !mysteryLeft ? UnlockRefusal::PageComplete : UnlockRefusal::OnlyMysteryLeft;
+    }
+    const CurrencyManager* gold = CurrencyManager::Instance;
+    if (!gold || gold->totalCurrency < CurrentUnlockPrice()) return UnlockRefusal::NotEnoughGold;
+    return UnlockRefusal::None;
+}
+
 void ShopManager::TryUnlockRandom() {
     if (!_canInteract) return;
     if (UnlockedItems() >= static_cast<int>(_availableItems.size())) {
@@ -157,8 +175,19 @@ void ShopManager::TryUnlockRandom() {
         return;
     }
     CurrencyManager* gold = CurrencyManager::Instance;
-    if (!gold || !gold->RemoveCurrency(CurrentUnlockPrice())) return;
-    UnlockRandomItem();
+    if (!gold) return;
+    const int price = CurrentUnlockPrice();
+    if (gold->totalCurrency < price) {
+        Log::Info("not enough gold for an unlock: {} held, {} needed", gold->totalCurrency, price);
+        return;
+    }
+    {
+        // The payment and the prize (stored as the draw begins) go to the file together.
+        PlayerPrefs::Transaction together;
+        if (!gold->RemoveCurrency(price)) return;
+        UnlockRandomItem();
+    }
+    if (const ShopItem* prize = drawPrize.Get()) Log::Info("the draw lands on {}", prize->Description());
 }
 
 void ShopManager::UnlockRandomItem() {
@@ -167,11 +196,15 @@ void ShopManager::UnlockRandomItem() {
     _canInteract = false;
     _unlockableItems.assign(pool.begin(), pool.end());
     if (_unlockableItems.size() == 1) {
+        drawPrize = _unlockableItems.front();
         lastT = 0;
         UnlockItem();
         return;
     }
     Extender::Shuffle(_unlockableItems);
+    // The animation ends on step 0: the first of the shuffle is the prize, known and stored now.
+    drawPrize = _unlockableItems.front();
+    drawPrize->StoreUnlockForReveal();
     const int count = static_cast<int>(_unlockableItems.size());
     randomMoves = std::min(_randomMovesBeforeUnlocking, 2 * count);
     lastT = -1;
@@ -197,20 +230,30 @@ void ShopManager::UnlockRandomItem() {
 }
 
 void ShopManager::UnlockItem() {
-    if (_unlockableItems.empty()) {
-        _canInteract = true;
-        return;
-    }
-    const int count = static_cast<int>(_unlockableItems.size());
-    ShopItem* item = _unlockableItems[static_cast<std::size_t>(std::max(lastT, 0) % count)].Get();
+    ShopItem* item = drawPrize.Get();
+    drawPrize.Reset();
     if (item) {
         GameSounds::Play(GameSounds::Unlock);
         item->Unlock();
         item->Select();
         item->TryEquip();
+        ShowPrize(*item);
+        Log::Info("the draw shows {} unlocked", item->Description());
     }
     _canInteract = true;
     if (item) OnItemUnlocked.Raise(item);
+}
+
+void ShopManager::ShowPrize(ShopItem& prize) {
+    ItemCategory* home = prize._parentCategory.Get();
+    for (const Ref<ItemCategory>& category : _itemCategories)
+        if (category && category.Get() != home) category->ShowEquipped();
+    if (!home || home == _currentCategorySelected.Get()) return;
+    for (const Ref<ShopTab>& tab : _shopTabs)
+        if (tab && tab->TabCategory() == home->ShopItemCategory()) {
+            OnTabSelected(tab.Get());
+            return;
+        }
 }
 
 void ShopManager::UpdateShop() {

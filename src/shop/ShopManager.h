@@ -3,10 +3,11 @@
 // notifications the figure, the counters and the other screens follow. The manager sits on the
 // shop screen's object, so its stage is shown exactly while the screen is.
 //
-// A random unlock is paid for, then a short animation runs over the candidates (each step
-// highlighted and worn by the figure) and lands on the item that is unlocked and equipped. The
-// price rises with the number of items owned, as the price table says; the table's last price
-// holds once it runs out.
+// A random unlock is paid for and its prize drawn and stored at once, both in one write of the
+// preference store (a game ended during the draw keeps the payment and the prize); then a short
+// animation runs over the candidates (each step highlighted and worn by the figure) and lands on
+// the prize, which is shown unlocked and equipped, on its own page. The price rises with the
+// number of items owned, as the price table says; the table's last price holds once it runs out.
 #include "platform/core/Notification.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Easing.h"
@@ -32,6 +33,9 @@ class ShopManager : public SceneSingleton<ShopManager> {
     static inline thread_local Notification<> OnShopUpdateEvent;
     static inline thread_local Notification<> OnShopExitEvent;
     static inline thread_local Notification<> OnShopOpenedEvent;
+
+    // Why the unlock button cannot draw now (None: it can).
+    enum class UnlockRefusal { None, Busy, AllOwned, OnlyMysteryLeft, PageComplete, NotEnoughGold };
 
     bool _unlockRandomPerCategories = false;
     std::vector<Ref<ItemCategory>> _itemCategories;
@@ -77,6 +81,7 @@ class ShopManager : public SceneSingleton<ShopManager> {
     void UnlockItem();
     void UpdateShop();
 
+    UnlockRefusal WhyNoUnlock() const;
     ShopItem* GetCurrentlySelectedItem(ShopCategoryItem categoryType) const;
     int UnlockedItems() const;
     int CurrentUnlockPrice() const;
@@ -87,6 +92,9 @@ class ShopManager : public SceneSingleton<ShopManager> {
   private:
     std::vector<ShopItem*> Pool() const;
     ItemCategory* FirstCategoryOf(ShopCategoryItem type) const;
+    // After a draw: the prize's page is the one shown, and every other category drops the
+    // locked item the draw left previewed there.
+    void ShowPrize(ShopItem& prize);
     static void ReportEvent(std::string_view event);
 
     ps::SaveDictionnary _saveDic{{ShopCategoryItem::ANIMATION, "AnimationKey"},
@@ -95,6 +103,7 @@ class ShopManager : public SceneSingleton<ShopManager> {
     bool setUp = false;
     Subscription tabSelected;
     Tween unlockAnimation;
+    Ref<ShopItem> drawPrize; // stored as the draw began, shown when it lands
 };
 
 } // namespace ps

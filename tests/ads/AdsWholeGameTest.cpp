@@ -3,6 +3,8 @@
 #include "app/bots/HumanBot.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/Engine.h"
+#include "platform/services/AdService.h"
+#include "platform/services/HouseAdService.h"
 #include "platform/store/PlayerPrefs.h"
 #include "support/TempFolder.h"
 
@@ -34,7 +36,10 @@ TEST(AdsWholeGame, ABotPlaysGameAfterGameThroughInterstitialsAndRewardedAsks) {
     const std::filesystem::path content = temp / "content";
     std::filesystem::copy(ContentLoader::DefaultFolder(), content, std::filesystem::copy_options::recursive);
     EditJson(content / "match.json", [](nlohmann::json& j) { j["lvlInter"] = 1; });
-    EditJson(content / "ads.json", [](nlohmann::json& j) { j["MonetizationManager"]["AdShowingFrequency"] = 1; });
+    EditJson(content / "ads.json", [](nlohmann::json& j) {
+        j["MonetizationManager"]["AdShowingFrequency"] = 1;
+        j["houseAds"]["title"] = "A GAME";
+    });
 
     RunOptions options;
     options.headless = true;
@@ -45,6 +50,9 @@ TEST(AdsWholeGame, ABotPlaysGameAfterGameThroughInterstitialsAndRewardedAsks) {
     GameSession session;
     ASSERT_TRUE(session.Start(options));
     Engine& engine = session.GetEngine();
+    auto* house = dynamic_cast<HouseAdService*>(&AdService::Current());
+    ASSERT_NE(house, nullptr);
+    EXPECT_EQ(house->GetSettings().title, "A GAME"); // the cards say what the content says
     HumanBot::Settings settings;
     std::string error;
     ASSERT_TRUE(HumanBot::ParsePolicy("perfect", settings, error)) << error;

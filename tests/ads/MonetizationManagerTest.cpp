@@ -263,18 +263,29 @@ TEST(AdLoading, AnEmptyAdUnitIsReportedAndNeverLoaded) {
     EXPECT_EQ(w.ads.LoadCount(ShownRewarded), 1);
 }
 
-TEST(AdStartUp, TheServiceGetsTheKeyAndTheConsentAndTheBannerShowsOnceLoaded) {
+TEST(AdStartUp, EveryConsentAnswerReachesTheServiceAndTheBannerIsAskedOnceTheServiceIsUp) {
     AdsWorld w;
     w.MakeController([](MonetizationManager& c) { c.sdkKey = "k"; });
     w.Step();
     EXPECT_EQ(w.ads.sdkKey, "k");
     EXPECT_EQ(w.ads.initializeRequests, 1);
 
-    GDPRManager::OnConsentStateReady.Raise(false);
-    EXPECT_EQ(w.ads.consentFlags, std::vector<bool>{false});
-    EXPECT_EQ(w.ads.LoadCount(std::string("banner:") + AdsWorld::BannerUnit), 1);
+    // A returning player's answer comes at the first frame, before the service is ready.
+    const std::string banner = std::string("banner:") + AdsWorld::BannerUnit;
+    GDPRManager::OnConsentStateReady.Raise(true);
+    EXPECT_EQ(w.ads.consentFlags, std::vector<bool>{true});
+    EXPECT_EQ(w.ads.LoadCount(banner), 0);
+    w.ads.CompleteInitialization();
+    EXPECT_EQ(w.ads.LoadCount(banner), 1);
     w.ads.FinishLoad(w.ads.bannerEvents, AdsWorld::BannerUnit);
+    ASSERT_FALSE(w.ads.bannerCalls.empty());
     EXPECT_EQ(w.ads.bannerCalls.back(), std::string("show:") + AdsWorld::BannerUnit);
+
+    // Personalised ads switched off in the settings: the service hears it at once, and the
+    // banner already there is not asked for again.
+    GDPRManager::OnConsentStateReady.Raise(false);
+    EXPECT_EQ(w.ads.consentFlags, (std::vector<bool>{true, false}));
+    EXPECT_EQ(w.ads.LoadCount(banner), 1);
 }
 
 // With a consent manager, the banner waits for its answer when the service's own consent
@@ -291,7 +302,7 @@ TEST(AdStartUp, TheBannerWaitsForConsentOnlyWhereTheConsentDialogApplies) {
         const std::string banner = std::string("banner:") + AdsWorld::BannerUnit;
         EXPECT_EQ(w.ads.LoadCount(banner), dialogApplies ? 0 : 1);
         GDPRManager::OnConsentStateReady.Raise(true);
-        EXPECT_EQ(w.ads.LoadCount(banner), dialogApplies ? 1 : 2);
+        EXPECT_EQ(w.ads.LoadCount(banner), 1);
         EXPECT_EQ(w.ads.consentFlags, std::vector<bool>{true});
     }
 }

@@ -50,7 +50,9 @@ TEST(CommandLine, ReadsTheHumanBotAndTheNumberOfMatches) {
         ASSERT_EQ(p.command, CommandLine::Command::Run) << policy << ": " << p.err;
         EXPECT_EQ(p.options.humanBot, policy);
         EXPECT_EQ(p.options.matches, 3u);
+        EXPECT_FALSE(p.options.botRejectsConsent) << "the bot accepts unless told";
     }
+    EXPECT_TRUE(Parse({"--human-bot", "random", "--bot-consent", "reject"}).options.botRejectsConsent);
 }
 
 TEST(CommandLine, LeavesUnsetOptionsUnset) {
@@ -84,6 +86,14 @@ TEST(CommandLine, RefusesImpossibleValuesWithTheOptionNamed) {
         {{"check-content", "a", "b"}, "b"},
         {{"--human-bot", "clever"}, "--human-bot"}, {{"--human-bot", "tier:Medium"}, "unknown tier \"Medium\""},
         {{"--human-bot", "tier:"}, "--human-bot"},  {{"--matches", "0"}, "--matches"},
+        {{"--bot-consent", "maybe"}, "--bot-consent"},
+        // Not numbers to stop at: NaN passes every comparison's "no", infinity never comes.
+        {{"--seconds", "nan"}, "--seconds: Value nan is not a finite number"},
+        {{"--seconds", "-NaN"}, "--seconds: Value -NaN is not a finite number"},
+        {{"--seconds", "inf"}, "--seconds: Value inf is not a finite number"},
+        {{"--seconds", "1e999"}, "--seconds: Value 1e999 is not a finite number"},
+        {{"sim", "--stall-seconds", "nan"}, "--stall-seconds: Value nan is not a finite number"},
+        {{"sim", "--stall-seconds", "Infinity"}, "--stall-seconds: Value Infinity is not a finite number"},
     };
     for (const auto& [arguments, named] : cases) {
         Parsed p = Parse(arguments);

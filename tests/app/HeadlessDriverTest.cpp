@@ -2,7 +2,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "support/CaseName.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace ps {
@@ -46,7 +48,13 @@ INSTANTIATE_TEST_SUITE_P(Table, HeadlessDriverLimits,
                                          LimitCase{{.frames = {}, .seconds = 2.5}, 150},
                                          LimitCase{{.frames = {}, .seconds = 0.001}, 1},
                                          LimitCase{{.frames = 100, .seconds = 10.0}, 100},
-                                         LimitCase{{.frames = 700, .seconds = 10.0}, 600}));
+                                         LimitCase{{.frames = 700, .seconds = 10.0}, 600}),
+                         test::NamedBy([](const LimitCase& c) {
+                             std::string name;
+                             if (c.limits.frames) name += std::to_string(*c.limits.frames) + " frames ";
+                             if (c.limits.seconds) name += fmt::format("{:g} seconds", *c.limits.seconds);
+                             return name;
+                         }));
 
 TEST(HeadlessDriver, EndsWhenTheGameQuitsOrAStopIsRequested) {
     Engine engine(7);

@@ -5,16 +5,20 @@
 #include "platform/core/Engine.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/TempFolder.h"
+#include "platform/core/Scene.h"
+#include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
 namespace ps {
 namespace {
 
+using test::CapturedLog;
 using test::TempFolder;
 
 struct MatchRun {
@@ -104,6 +108,56 @@ TEST(HumanBotMatchTest, TierBotsPlayWholeMatchesAgainstTheStrongestTier) {
         EXPECT_GT(run.humanTiles, 0) << "seed " << seed;
         EXPECT_EQ(run.humanTilesTapped, run.humanTiles) << "seed " << seed;
         EXPECT_EQ(run.tapsOffScreen, 0) << "seed " << seed;
+    }
+}
+
+// A room with fewer keys than chests is left by the no-thanks button once the keys are spent:
+// the bot no longer taps a closed chest with no key (which opens nothing, for ever).
+TEST(HumanBotMatchTest, TheTreasureRoomIsLeftWhateverItsKeysAndChests) {
+    struct Case {
+        int maxKeyNumber;
+        int chestCount;
+    };
+    for (const Case& c : {Case{1, 3}, Case{2, 5}, Case{3, 4}, Case{3, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.maxKeyNumber << " keys, " << c.chestCount << " chests");
+        TempFolder temp;
+        const auto content = temp / "content";
+        std::filesystem::copy(ContentLoader::DefaultFolder(), content, std::filesystem::copy_options::recursive);
+        nlohmann::json rewards = nlohmann::json::parse(std::ifstream(content / "rewards.json"));
+        rewards["keys"]["maxKeyNumber"] = c.maxKeyNumber;
+        rewards["chests"]["chestCount"] = c.chestCount;
+        std::ofstream(content / "rewards.json") << rewards.dump();
+
+        RunOptions options;
+        options.headless = true;
+        options.dataDir = (temp / "data").string();
+        options.content = content;
+        options.seed = 7;
+        options.logLevel = LogLevel::Off;
+        GameSession session;
+        ASSERT_TRUE(session.Start(options));
+        // One key short of a set, the tutorial behind: the next win opens the room.
+        PlayerPrefs::SetInt("KEY_IsTutorial", 1);
+        PlayerPrefs::SetInt("CurrentTreasureKeyNumber", c.maxKeyNumber - 1);
+        session.GetEngine().GetScene().RequestReload();
+        CapturedLog log;
+        HumanBot::Settings settings;
+        std::string error;
+        HumanBot::ParsePolicy("perfect", settings, error);
+        Engine& engine = session.GetEngine();
+        engine.GetSystem<HumanBot>().Configure(settings);
+        auto& counter = engine.GetSystem<MatchCounter>();
+        std::uint64_t frames = 0;
+        while (counter.Completed() < 2 && frames < 60ull * 60 * 40) {
+            engine.Step(1.0f / 60);
+            ++frames;
+        }
+        EXPECT_EQ(counter.Completed(), 2u) << "stuck after " << frames << " frames";
+        int opened = 0;
+        for (const auto& line : log.lines)
+            opened += line.message.rfind("Collected ", 0) == 0 ? 1 : 0;
+        EXPECT_GE(opened, std::min(c.maxKeyNumber, c.chestCount)) << "the room was not played";
+        session.Finish(frames, engine.GetTime().time);
     }
 }
 

@@ -175,7 +175,8 @@ TEST_P(PerfectBotTest, RemembersThePreviewAndPlaysAPair) {
     EXPECT_EQ(Turned()[0]->type, Turned()[1]->type);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PerfectBotTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u));
+INSTANTIATE_TEST_SUITE_P(Seeds, PerfectBotTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(HumanBotTest, PressesTheFirstTappableMenuButtonOutsideAMatch) {
     Canvas* canvas = world.engine.GetScene().CreateObject("Canvas")->AddComponent<Canvas>();

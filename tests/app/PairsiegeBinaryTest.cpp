@@ -2,6 +2,7 @@
 #include "ChildProcess.h"
 #include "app/sim/Simulator.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/store/PreferenceStore.h"
 #include "platform/store/TempFolder.h"
 #include "screens/GameSounds.h"
 
@@ -101,6 +102,83 @@ TEST_F(PairsiegeBinary, CheckContentGivesOneLineWithFileAndPointerForBrokenConte
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_THAT(result.err, HasSubstr("content error: game.json: broken JSON at line 3, column 1"));
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+}
+
+// A fault the game handles while it plays is a warning: check-content lists it with its file and
+// place and passes; a run logs it, and its trace holds it with the other lines written before the
+// trace file opened (here the unreadable store set aside), first and in their order.
+TEST_F(PairsiegeBinary, ContentWarningsAndEarlyLinesReachTheOutputAndTheTrace) {
+    const auto content = ContentCopy();
+    Replace(content / "opponent.json", "\"countVictory\": 0", "\"countVictory\": 1");
+    const std::string warning =
+        "content warning: opponent.json /listPalier/0/countVictory: a tier count below "
+        "the first threshold (1) gives the table's last tier (Ostrel)";
+    Outcome result = Run({"check-content", content.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, warning + "\n");
+    EXPECT_THAT(result.out, testing::EndsWith(" files, 1 warnings\n"));
+
+    const auto data = temp / "data";
+    std::filesystem::create_directories(data);
+    TempFolder::WriteBytes(data / "prefs.sqlite3", "not a store at all");
+    const auto trace = temp / "t.jsonl";
+    result = Run({"--headless", "--frames", "5", "--content", content.string(), "--data-dir", data.string(),
+                  "--trace", trace.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto records = TraceRecords(trace);
+    std::vector<std::string> early;
+    for (const auto& record : records) {
+        if (record.value("type", "") == "run_start") break;
+        EXPECT_EQ(record.value("type", ""), "log") << record.dump();
+        EXPECT_FALSE(record.contains("frame")) << "no game ran yet: " << record.dump();
+        early.push_back(record.value("message", ""));
+    }
+    ASSERT_EQ(early.size(), 3u) << testing::PrintToString(early);
+    EXPECT_THAT(early[0], HasSubstr("is unusable (file is not a database); it is set aside"));
+    EXPECT_THAT(early[1], HasSubstr("the unusable preference store was kept as"));
+    EXPECT_EQ(early[2], warning);
+}
+
+// A game killed during the shop's draw (on a phone: the app swiped away) has paid and won: the
+// gold and the prize were stored together before the draw began to animate. The kill is sent
+// while the process is held stopped in the middle of the draw, as its trace shows.
+TEST_F(PairsiegeBinary, AGameKilledDuringTheShopsDrawKeepsThePaymentAndThePrize) {
+    const auto content = ContentCopy();
+    Replace(content / "shop.json", "\"randomAnimationDuration\": 3", "\"randomAnimationDuration\": 10");
+    for (int attempt = 0;; ++attempt) {
+        ASSERT_LT(attempt, 5) << "the draw never ran long enough to be stopped in";
+        const auto data = temp / ("data" + std::to_string(attempt));
+        std::filesystem::create_directories(data);
+        {
+            const auto store = PreferenceStore::Open(data / "prefs.sqlite3");
+            store->SetInt("KEY_IsTutorial", 1); // back for another game: the title comes first
+            store->SetInt("GDPR_hasAsked", 1);
+            store->SetInt("TotalCurrencyKey", 1000);
+        }
+        const auto trace = temp / ("t" + std::to_string(attempt) + ".jsonl");
+        ChildProcess child({"--headless", "--seed", "3", "--human-bot", "random", "--bot-press",
+                            "ShopButton,UnlockRandomButton", "--content", content.string(), "--data-dir",
+                            data.string(), "--trace", trace.string()});
+        ASSERT_TRUE(child.WaitForError("the draw lands on ")) << child.Err();
+        child.Signal(SIGSTOP);
+        bool shown = false;
+        std::string prize;
+        for (const auto& record : TraceRecords(trace)) {
+            const std::string message = record.value("message", "");
+            if (message.rfind("the draw lands on ", 0) == 0)
+                prize = message.substr(18, message.find(' ', 18) - 18);
+            shown = shown || message.rfind("the draw shows ", 0) == 0;
+        }
+        child.Signal(SIGKILL);
+        ASSERT_EQ(child.Finish(), 128 + SIGKILL);
+        if (shown) continue; // the draw had ended before the stop: not the case looked for
+        ASSERT_FALSE(prize.empty());
+
+        const auto store = PreferenceStore::Open(data / "prefs.sqlite3");
+        EXPECT_EQ(store->GetInt("TotalCurrencyKey", -1), 1000 - 60) << "the first unlock's price";
+        EXPECT_EQ(store->GetInt("SHOP_" + prize, 0), 1) << prize;
+        return;
+    }
 }
 
 // Every sound the game plays, as a WAV file a sound player opens: its header's size fields
@@ -244,6 +322,46 @@ TEST_F(PairsiegeBinary, ABotPlaysWholeGamesThroughTheScreensAndEachIsSummedUp) {
 
 // A career of the simulator is the same games as the game itself run with the career's seed on
 // a fresh data folder: their turns (a turn lasts through its combo moves) and pairs must agree.
+// A first run, offline (the country stays unknown, so the question is asked after the tutorial):
+// nothing of the tutorial leaves before the answer; after a yes it goes out first, in its order;
+// after REJECT ALL not one analytics record is traced or written for the rest of the run.
+TEST_F(PairsiegeBinary, WhatTheConsentAnswerAllowsIsAllTheTraceReports) {
+    for (const std::string answer : {"accept", "reject"}) {
+        SCOPED_TRACE(answer);
+        const auto trace = temp / (answer + ".jsonl");
+        const auto data = temp / ("data-" + answer);
+        const Outcome result = Run({"--headless", "--seed", "1", "--human-bot", "perfect", "--bot-consent", answer,
+                                    "--matches", "3", "--trace", trace.string(), "--data-dir", data.string()});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        std::vector<std::string> sent;
+        int answeredAt = -1;
+        const auto records = TraceRecords(trace);
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const std::string type = records[i].value("type", "");
+            if (type == "bot_press" && records[i].value("button", "").rfind("Consent", 0) == 0 &&
+                records[i].value("button", "") != "ConsentLearnMoreButton")
+                answeredAt = static_cast<int>(i);
+            if (type != "analytics") continue;
+            EXPECT_GT(static_cast<int>(i), answeredAt) << "an event left before the answer: " << records[i].dump();
+            sent.push_back(records[i].value("id", records[i].value("action", "")));
+        }
+        ASSERT_GE(answeredAt, 0) << "the question was not asked";
+        if (answer == "reject") {
+            EXPECT_TRUE(sent.empty()) << sent.size() << " events after REJECT ALL";
+            EXPECT_FALSE(std::filesystem::exists(data / "analytics_events.jsonl"));
+            continue;
+        }
+        ASSERT_GE(sent.size(), 4u);
+        EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 4),
+                  (std::vector<std::string>{"Start_Game", "Win_Game", "Win_Game:Tutorial", "Start_Game"}));
+        std::ifstream written(data / "analytics_events.jsonl");
+        std::size_t lines = 0;
+        for (std::string line; std::getline(written, line);)
+            ++lines;
+        EXPECT_EQ(lines, sent.size());
+    }
+}
+
 TEST_F(PairsiegeBinary, GameSummariesAndTheSimulatorCountTheSameTurns) {
     const std::uint64_t seed = 5;
     const Outcome games = Run({"--headless", "--seed", std::to_string(Simulator::CareerSeed(seed, 0)),
@@ -287,6 +405,37 @@ TEST_F(PairsiegeBinary, GameSummariesAndTheSimulatorCountTheSameTurns) {
     }
 }
 
+// A data folder that takes no files (here one of the system's, refused even to root): the run
+// plays on, says once that progress is not being saved, and its summaries show no totals.
+TEST_F(PairsiegeBinary, AnUnwritableDataFolderIsSaidOnceAndTheSummariesShowNoStoredTotals) {
+    const Outcome result =
+        Run({"--headless", "--seed", "3", "--human-bot", "perfect", "--matches", "2", "--data-dir", "/proc/self"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::size_t said = 0;
+    for (std::size_t at = result.err.find("progress is not being saved"); at != std::string::npos;
+         at = result.err.find("progress is not being saved", at + 1))
+        ++said;
+    EXPECT_EQ(said, 1u) << result.err;
+    EXPECT_THAT(result.err, testing::Not(HasSubstr("cannot write"))) << "each failed save said again";
+    EXPECT_THAT(result.err, testing::Not(HasSubstr("cannot open"))) << "each file refused said again";
+    std::istringstream lines(result.out);
+    std::string line;
+    int games = 0;
+    while (std::getline(lines, line)) {
+        ++games;
+        EXPECT_THAT(line, testing::MatchesRegex(".*ranked points [-+][0-9]+ \\(not saved\\), gold [-+][0-9]+ \\(not saved\\)"));
+    }
+    EXPECT_EQ(games, 2) << result.out;
+
+    const Outcome json = Run({"--headless", "--seed", "3", "--human-bot", "perfect", "--matches", "1", "--json",
+                              "--data-dir", "/proc/self"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const nlohmann::json game = nlohmann::json::parse(json.out);
+    EXPECT_EQ(game["saved"], false);
+    EXPECT_TRUE(game["goldTotal"].is_null());
+    EXPECT_TRUE(game["rankedPointsTotal"].is_null());
+}
+
 TEST_F(PairsiegeBinary, SecondsCountGameTimeInFramesOfTheContentsRate) {
     const auto content = ContentCopy();
     Replace(content / "game.json", "\"targetFrameRate\": 60", "\"targetFrameRate\": 30");
@@ -312,6 +461,36 @@ TEST_F(PairsiegeBinary, AContentErrorStopsTheStartWithOneLine) {
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
 }
 
+// A name saved by another system (or a damaged store) need not be UTF-8: every JSON the game
+// writes replaces the bad bytes, and the run goes on.
+TEST_F(PairsiegeBinary, ANameThatIsNotUtf8IsWrittenReplacedInEveryJson) {
+    const auto data = temp / "data";
+    const auto trace = temp / "t.jsonl";
+    std::filesystem::create_directories(data);
+    PreferenceStore::Open(data / "prefs.sqlite3")->SetString("KEY_PlayerName", "Pl\xffyer");
+    // Two games: the tutorial's events wait for the consent question, which comes after it.
+    const Outcome result = Run({"--headless", "--seed", "9", "--human-bot", "perfect", "--matches", "2", "--json",
+                                "--frames", "400000", "--trace", trace.string(), "--data-dir", data.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string replaced = "Pl\xEF\xBF\xBDyer";
+
+    const auto game = nlohmann::json::parse(result.out.substr(0, result.out.find('\n')), nullptr, false);
+    ASSERT_FALSE(game.is_discarded()) << result.out;
+    EXPECT_EQ(game.value("winner", ""), replaced); // the tutorial, won by the bot
+
+    bool named = false;
+    for (const auto& record : TraceRecords(trace))
+        named = named || record.dump().find(replaced) != std::string::npos;
+    EXPECT_TRUE(named) << "the trace should show the name";
+
+    const auto events = TempFolder::ReadBytes(data / "analytics_events.jsonl");
+    std::istringstream lines(events);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count)
+        EXPECT_FALSE(nlohmann::json::parse(line, nullptr, false).is_discarded()) << line;
+    EXPECT_GT(count, 0);
+}
+
 TEST_F(PairsiegeBinary, SigtermStopsAtTheEndOfAFrameAndSaves) {
     const auto trace = temp / "t.jsonl";
     ChildProcess child({"--headless", "--trace", trace.string(), "--data-dir", (temp / "data").string()});
@@ -333,7 +512,7 @@ TEST_F(PairsiegeBinary, CommandLineMistakesAndHelp) {
     result = Run({"--help"});
     EXPECT_EQ(result.exitCode, 0);
     for (const char* option : {"--help", "--data-dir", "--content", "--seed", "--headless", "--frames",
-                               "--seconds", "--trace", "--log-level", "--screenshot", "check-content"})
+                               "--seconds", "--trace", "--log-level", "--screenshot", "--bot-consent", "check-content"})
         EXPECT_THAT(result.out, HasSubstr(option));
 
     result = Run({"check-content", "--help"});

@@ -1,5 +1,8 @@
 #include "app/scene/SceneBuilder.h"
 
+#include "app/ui/ConsentDialog.h"
+#include "app/ui/SavingNotice.h"
+
 #include "ads/Rewarded_X2Currency.h"
 #include "effects/Arrow_Tile.h"
 #include "effects/Bones_Tile.h"
@@ -22,6 +25,11 @@
 #include "platform/physics/Layers.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/services/FakeWebBrowser.h"
+#include "platform/store/DataFolder.h"
+#include "platform/services/WebBrowserService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
@@ -71,6 +79,12 @@ struct BuiltScene : test::TestWorld {
         return count;
     }
     SceneObject* Find(std::string_view name) { return engine.GetScene().Find(name); }
+    // Switched on or not.
+    SceneObject* FindAny(std::string_view name) {
+        for (const auto& o : engine.GetScene().Objects())
+            if (o->name == name && !o->IsDestroying()) return o.get();
+        return nullptr;
+    }
 };
 
 TEST(SceneBuilder, BuildsEveryPartOnceForEachLoadAndPublishesTheManagers) {
@@ -93,7 +107,7 @@ TEST(SceneBuilder, BuildsEveryPartOnceForEachLoadAndPublishesTheManagers) {
         EXPECT_EQ(game.opponents, s.Find("OpponentTower")->GetComponent<Player>());
         EXPECT_TRUE(game.player->IsHuman());
         EXPECT_TRUE(game.opponents->IsComputer());
-        EXPECT_EQ(game.player->maxLife, 100); // set up by the controller from the content
+        EXPECT_EQ(game.player->maxLife, 80); // set up by the controller from the content
         EXPECT_TRUE(game.player->lifeUI && game.player->effectPreview);
         EXPECT_TRUE(game.opponents->lifeUI && game.opponents->effectPreview);
         EXPECT_TRUE(game.layerTile.Contains(Layers::NameToLayer("Tile")));
@@ -230,6 +244,60 @@ TEST(SceneBuilder, EveryTileOfEveryBoardIsOnTheScreenAndTheCameraRayThroughItMee
             EXPECT_EQ(hit.object->GetComponentInParent<Tile>(), tile);
         }
     }
+}
+
+// "Learn more" with no browser to show the page: the dialog says so under its card, with the
+// page's address, whether the browser refused at once or only after it was started.
+TEST(SceneBuilder, TheConsentDialogSaysWhenNoBrowserCouldShowThePrivacyPolicy) {
+    for (const IWebBrowser::Outcome outcome : {IWebBrowser::Outcome::Failed, IWebBrowser::Outcome::Opening}) {
+        FakeWebBrowser browser;
+        browser.outcome = outcome;
+        const WebBrowserService::Scope scope{browser};
+        BuiltScene s;
+        SceneObject* note = s.FindAny("BrowserNote");
+        ASSERT_NE(note, nullptr);
+        EXPECT_FALSE(note->ActiveSelf());
+        s.FindAny("UI_GDPR")->SetActive(true); // the question asked again
+        s.FindAny(ConsentDialog::LearnMoreButtonName)->GetComponent<Button>()->onClick.Invoke();
+        s.engine.Step(Frame);
+        ASSERT_EQ(browser.opened.size(), 1u);
+        if (outcome == IWebBrowser::Outcome::Opening) {
+            EXPECT_FALSE(note->ActiveSelf()) << "nothing to say while the browser starts";
+            browser.last = IWebBrowser::Outcome::Failed; // it found nothing to show the page with
+            s.engine.Step(Frame);
+        }
+        EXPECT_TRUE(note->ActiveSelf());
+        EXPECT_NE(note->GetComponent<Text>()->text.find(browser.opened[0]), std::string::npos)
+            << note->GetComponent<Text>()->text;
+    }
+}
+
+// A data folder that takes no files (one of the system's, refused even to root): a card at the
+// top of the screen says progress is not being saved, for a few seconds, once a run.
+TEST(SceneBuilder, AnUnwritableDataFolderIsSaidOnScreenOnceARun) {
+    std::optional<DataFolder> folder = DataFolder::Open("/proc/self");
+    ASSERT_TRUE(folder);
+    ASSERT_FALSE(folder->Writable());
+    DataFolder::SetCurrent(&*folder);
+    SavingNotice::ForgetSaid();
+    {
+        BuiltScene s;
+        SceneObject* card = s.FindAny("NotSavedCard");
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->ActiveInHierarchy());
+        EXPECT_NE(card->GetComponentInChildren<Text>()->text.find("not being saved"), std::string::npos);
+        for (int i = 0; i < 9 * 60; ++i)
+            s.engine.Step(Frame);
+        EXPECT_FALSE(card->ActiveSelf()) << "gone after a few seconds";
+        s.engine.GetScene().RequestReload();
+        s.engine.Step(Frame);
+        s.engine.Step(Frame);
+        EXPECT_FALSE(s.FindAny("NotSavedCard")->ActiveSelf()) << "said once, not at every game";
+    }
+    DataFolder::SetCurrent(nullptr);
+    SavingNotice::ForgetSaid();
+    BuiltScene kept; // a store in memory only is the tests' own choice, not a folder refusing files
+    EXPECT_FALSE(kept.FindAny("NotSavedCard")->ActiveSelf());
 }
 
 TEST(SceneBuilder, TheTileTemplateIsASlabOfThreeSlotsWithAColliderOnTheTileLayer) {

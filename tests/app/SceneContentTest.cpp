@@ -68,8 +68,8 @@ TEST(SceneContent, TheShippedContentPassesEveryCheckAndReadsAsWritten) {
     std::vector<ContentError> errors;
     const SceneContent c = SceneContent::Read(shipped, errors);
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(c.match.lifePlayers, 100);
-    EXPECT_EQ(c.board.sizeBoard.front(), Vec2(4, 3));
+    EXPECT_EQ(c.match.lifePlayers, 80);
+    EXPECT_EQ(c.board.sizeBoard.front(), Vec2(5, 6));
     ASSERT_EQ(c.tiles.listTiles.size(), 3u);
     ASSERT_EQ(c.effects.kinds.size(), 7u);
     // Ice is settled in effects.json alone: an ice shard on the arrows' class.
@@ -122,23 +122,8 @@ TEST(SceneContent, AnImpossibleContentIsRefusedWithItsFileAndPlace) {
              Kind(s["tiles"], "Bones")["scriptEffect"]["target"] = "Own";
          },
          "got 1: a match leaves one kind out"},
-        {"a kind given in both files",
-         [](Sections& s) {
-             json ice = Kind(s["tiles"], "Bones");
-             ice["scriptEffect"]["type"] = "Ice";
-             ice["scriptEffect"]["class"] = "Bones_Tile";
-             s["tiles"]["listTiles"].push_back(ice);
-         },
-         "effects.json /kinds/3/type: expected a kind that tiles.json does not offer: Ice has its template "
-         "there already"},
         {"Ice names no effect", [](Sections& s) { EffectKind(s["effects"], "Ice").erase("class"); },
          "effects.json /kinds/3/class: missing, expected the effect class that Ice plays"},
-        {"a kind offered twice",
-         [](Sections& s) {
-             json bones = Kind(s["tiles"], "Bones");
-             s["tiles"]["listTiles"].push_back(bones);
-         },
-         "tiles.json /listTiles/3/scriptEffect/type: expected a kind not offered before"},
         {"a kind aimed at nobody",
          [](Sections& s) { Kind(s["tiles"], "Heal")["scriptEffect"]["target"] = "None"; },
          "/listTiles/1/scriptEffect/target: expected one of Own, Opponent, Both"},
@@ -161,9 +146,21 @@ TEST(SceneContent, AnImpossibleContentIsRefusedWithItsFileAndPlace) {
         {"half a column",
          [](Sections& all) {
              json& b = all["board"];
-             b["sizeBoard"][2] = {4.5, 3};
+             b["sizeBoard"][0] = {4.5, 3};
          },
-         "board.json /sizeBoard/2: expected [columns, rows] as whole numbers"},
+         "board.json /sizeBoard/0: expected [columns, rows] as whole numbers"},
+        {"a board wider than the screen",
+         [](Sections& all) {
+             all["board"]["sizeBoard"][1] = {8, 4};
+         },
+         "board.json /sizeBoard/1: expected a board whose tiles all show on a portrait screen: the board of "
+         "8 x 4 (16 pairs) spans x -"},
+        {"a tutorial board that reaches under the banner",
+         [](Sections& all) {
+             all["board"]["sizeBoardTutorial"][0] = {6, 12};
+         },
+         "board.json /sizeBoardTutorial/0: expected a board whose tiles all show on a portrait screen: the "
+         "board of 6 x 12 (36 pairs)"},
         {"the back painted over the face",
          [](Sections& all) {
              json& b = all["board"];
@@ -189,30 +186,12 @@ TEST(SceneContent, AnImpossibleContentIsRefusedWithItsFileAndPlace) {
              m["opponents"]["timeThinkingFirstMove"] = {2, 1};
          },
          "match.json /opponents/timeThinkingFirstMove: expected [lowest, highest]"},
-        {"thresholds that do not start at 0",
-         [](Sections& all) {
-             json& o = all["opponent"];
-             o["listPalier"][0]["countVictory"] = 1;
-         },
-         "opponent.json /listPalier/0/countVictory: expected 0"},
         {"thresholds that fall",
          [](Sections& all) {
              json& o = all["opponent"];
              o["listPalier"][2]["countVictory"] = 2;
          },
-         "opponent.json /listPalier/2/countVictory: expected a count above the previous threshold (3)"},
-        {"a tier without its tuning",
-         [](Sections& all) {
-             json& o = all["opponent"];
-             o["listIA"].erase(o["listIA"].begin() + 2);
-         },
-         "opponent.json /listPalier/2/levelOpponent: expected a tier listed in listIA, got Strong"},
-        {"no tutorial tuning",
-         [](Sections& all) {
-             json& o = all["opponent"];
-             o["listIA"].erase(o["listIA"].end() - 1);
-         },
-         "opponent.json /listIA: expected the Tutorial tier's tuning"},
+         "opponent.json /listPalier/2/countVictory: expected a count above the previous threshold (5)"},
         {"a percentage above 100",
          [](Sections& all) {
              json& o = all["opponent"];
@@ -235,6 +214,85 @@ TEST(SceneContent, AnImpossibleContentIsRefusedWithItsFileAndPlace) {
         SceneContent::Read(document, errors);
         ASSERT_FALSE(errors.empty());
         EXPECT_THAT(errors.front().Line(), HasSubstr(c.expected));
+    }
+}
+
+// Faults the game handles while it plays are warnings, with their file and place: the content
+// passes, and a whole match built from it plays to its end, logging what the game says of them.
+TEST(SceneContent, FaultsTheGameHandlesWhilePlayingAreWarningsAndTheMatchPlaysOn) {
+    struct Handled {
+        const char* what;
+        std::function<void(Sections&)> change;
+        std::string warning;
+        test::WholeMatchRun::Setup setup;
+        std::string logged; // the game's own line while it plays ("" when it has none)
+        typeIA tier;        // the computer's tier in that match
+    };
+    auto at = [](std::int32_t count, bool tutorial = false) {
+        test::WholeMatchRun::Setup setup;
+        setup.humanBot = "perfect";
+        setup.tierCount = count;
+        setup.tutorial = tutorial;
+        return setup;
+    };
+    const std::vector<Handled> cases = {
+        {"a kind offered twice",
+         [](Sections& s) { s["tiles"]["listTiles"].push_back(Kind(s["tiles"], "Bones")); },
+         "content warning: tiles.json /listTiles/3/scriptEffect/type: Duplicata Tiles Effect : Bones", at(0),
+         "Duplicata Tiles Effect : Bones", typeIA::Beginner},
+        {"a kind given in both files",
+         [](Sections& s) {
+             json ice = Kind(s["tiles"], "Bones");
+             ice["scriptEffect"]["type"] = "Ice";
+             ice["scriptEffect"]["class"] = "Bones_Tile";
+             s["tiles"]["listTiles"].push_back(ice);
+         },
+         "content warning: effects.json /kinds/3/type: Duplicata Tiles Effect : Ice (tiles.json offers",
+         at(0), "Duplicata Tiles Effect : Ice", typeIA::Beginner},
+        {"a kind given twice in effects.json",
+         [](Sections& s) { s["effects"]["kinds"].push_back(EffectKind(s["effects"], "Fire")); },
+         "content warning: effects.json /kinds/7/type: Duplicata Tiles Effect : Fire (effects.json offers",
+         at(0), "Duplicata Tiles Effect : Fire", typeIA::Beginner},
+        {"a tier listed twice",
+         [](Sections& s) { s["opponent"]["listIA"].push_back(s["opponent"]["listIA"][1]); },
+         "content warning: opponent.json /listIA/5/type: Already Contain Key : Meduim", at(6),
+         "Already Contain Key : Meduim", typeIA::Meduim},
+        {"a tier without its tuning",
+         [](Sections& s) {
+             json& tiers = s["opponent"]["listIA"];
+             tiers.erase(tiers.begin() + 2);
+         },
+         "content warning: opponent.json /listPalier/2/levelOpponent: Dont contain stats for IA : Strong",
+         at(11), "Dont contain stats for IA : Strong", typeIA::Strong},
+        {"no tutorial tuning",
+         [](Sections& s) {
+             json& tiers = s["opponent"]["listIA"];
+             tiers.erase(tiers.end() - 1);
+         },
+         "content warning: opponent.json /listIA: Dont contain stats for IA : Tutorial", at(0, true),
+         "Dont contain stats for IA : Tutorial", typeIA::Tutorial},
+        {"thresholds that start above 0",
+         [](Sections& s) { s["opponent"]["listPalier"][0]["countVictory"] = 1; },
+         "content warning: opponent.json /listPalier/0/countVictory: a tier count below the first threshold "
+         "(1) gives the table's last tier (Ostrel)",
+         at(0), "", typeIA::Ostrel},
+    };
+    for (const Handled& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ContentDocument document = Changed(c.change);
+        std::vector<ContentError> warnings;
+        const std::vector<ContentError> errors = ContentSchema::Global().Validate(document, &warnings);
+        EXPECT_TRUE(errors.empty()) << errors.front().Line();
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings.front().Line(), testing::StartsWith(c.warning));
+
+        const test::WholeMatchRun::Result match = test::WholeMatchRun::Play(document, c.setup);
+        EXPECT_TRUE(match.finished && match.violations.empty() && match.stall.empty()) << match.Describe();
+        EXPECT_EQ(match.opponentTier, c.tier);
+        // The catalogue logs its duplicate each time it is rebuilt (a match may leave a kind out).
+        EXPECT_EQ(match.unexpectedErrors.empty(), c.logged.empty());
+        for (const std::string& line : match.unexpectedErrors)
+            EXPECT_EQ(line, c.logged);
     }
 }
 

@@ -70,7 +70,9 @@ const SceneContent& Shipped() {
 TEST(WholeMatch, TwoHundredSeedsWithEveryKindPlayToAResultWithTheBoardRulesHeldEveryFrame) {
     const std::array<const char*, 6> policies{"random",      "perfect",     "tier:Beginner",
                                               "tier:Meduim", "tier:Strong", "tier:Ostrel"};
-    const std::array<int, 4> tierCounts{0, 3, 7, 12}; // Beginner, Meduim, Strong, Ostrel
+    std::vector<int> tierCounts; // from which each tier plays, Beginner to Ostrel
+    for (const PalierOpponent& p : Shipped().opponent.listPalier)
+        tierCounts.push_back(p.countVictory);
     std::vector<WholeMatchRun::Setup> setups;
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         WholeMatchRun::Setup s;

@@ -49,6 +49,9 @@ TEST(DeveloperOptionsTest, RegisteredOnceAsThePanelsPage) {
     ASSERT_EQ(page.Buttons().size(), 2u);
     EXPECT_EQ(page.Buttons()[0].name, "ClearPlayerPrefs");
     EXPECT_EQ(page.Buttons()[1].name, "RestartGame");
+    // Erasing cannot be undone: the panel asks first (the question's own test is the panel's).
+    EXPECT_NE(page.Buttons()[0].confirmation.find("cannot be undone"), std::string::npos);
+    EXPECT_TRUE(page.Buttons()[1].confirmation.empty());
 }
 
 TEST(DeveloperOptionsTest, WithoutAMatchOptionsReadNothingAndWritesAreIgnored) {

@@ -110,11 +110,6 @@ TEST(EffectsContentTest, FaultsAreRefusedAtTheirPlace) {
         ASSERT_FALSE(r.Ok());
         EXPECT_NE(r.Errors().front().Line().find(c.where), std::string::npos) << r.Errors().front().Line();
     }
-    const nlohmann::json doc = Doc({fire, fire});
-    ContentReader twice(doc, "effects.json");
-    EffectsContent::Read(twice);
-    ASSERT_FALSE(twice.Ok());
-    EXPECT_NE(twice.Errors().front().Line().find("/kinds/1/type"), std::string::npos);
 }
 
 TEST(EffectKindTemplatesTest, AUnitTemplateIsATriggerTaggedUnitOnTheUnitLayerWithAllItsParts) {

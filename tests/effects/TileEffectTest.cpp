@@ -2,6 +2,7 @@
 
 #include "SidesWorld.h"
 #include "platform/core/Trace.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -164,10 +165,8 @@ TEST_F(TileEffectTest, InitPutsTheEmblemUnderTheEffectAtItsPlacement) {
 }
 
 TEST_F(TileEffectTest, EachActivationIsTracedWithKindThrowerTargetsAndAmount) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() /
-         ("effects_trace_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".jsonl"))
-            .string();
+    const test::TempFolder folder;
+    const std::string path = (folder / "effects_trace.jsonl").string();
     ASSERT_TRUE(Trace::Open(path));
     world.board->currentManche = 2;
     auto& effect = world.Effect<ProbeEffect>(typeTiles::Arrow, TargetType::Both, -2);
@@ -180,7 +179,6 @@ TEST_F(TileEffectTest, EachActivationIsTracedWithKindThrowerTargetsAndAmount) {
         auto record = nlohmann::json::parse(line);
         if (record["type"] == "effect") effects.push_back(record);
     }
-    std::filesystem::remove(path);
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_EQ(effects[0]["kind"], "Arrow");
     EXPECT_EQ(effects[0]["thrower"], world.human->namePlayer);

@@ -144,6 +144,44 @@ TEST_F(BoardManagerTest, AnOddBoardDealsPairsAndOneBlankTileAndEndsWithTheBlankA
     EXPECT_EQ(world.computer->currentLife, 100 - 40) << "four round-one blows of 10";
 }
 
+TEST(BoardDealingTest, EachRoundIsBeingDealtFromItsBoardUntilItsFirstTurnWithOrWithoutThePreview) {
+    for (bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "preview" : "no preview");
+        MatchWorld w(threeKinds);
+        w.AfterTutorial();
+        w.computer->timeThinkingFirstMove = {100, 100};
+        w.computer->timeThinkingSecondMove = {100, 100};
+        w.Open();
+        w.ReadmitAll();
+        w.board->sizeBoard = {{2, 2}};
+        w.board->PreviewStart = preview;
+        EXPECT_FALSE(w.board->DealingRound()); // no board yet
+        w.gm->StartSession(0);
+        // Sliding in, under the banner, and (with the preview) face up and hiding: the tiles
+        // are there, face down or not, and none is the player's to turn yet.
+        EXPECT_TRUE(w.board->DealingRound());
+        w.Seconds(0.1f * 4 + 1.6f);
+        EXPECT_TRUE(w.board->DealingRound());
+        w.board->StartBoardGame();
+        if (preview) {
+            w.Seconds(w.board->timeDiscoverStart + 0.03f);
+            EXPECT_TRUE(w.board->DealingRound()) << "still hiding the faces";
+        }
+        w.Seconds(w.board->timeDiscoverStart + 0.5f);
+        EXPECT_FALSE(w.board->DealingRound());
+        ASSERT_EQ(w.gm->currentPlayer, w.human);
+
+        // The round's two pairs found, the next board is being dealt again.
+        for (int p = 0; p < 2; ++p) {
+            Tile* a = w.board->listTilesAvailable.front();
+            w.PlayMove(a, w.PartnerOf(a));
+        }
+        w.Seconds(w.board->timerNextManche + 0.05f);
+        EXPECT_EQ(w.board->currentManche, 2);
+        EXPECT_TRUE(w.board->DealingRound());
+    }
+}
+
 TEST_F(BoardManagerTest, AFaceUpTileShakesAndNoThirdTileTurns) {
     Open({{3, 2}});
     Tile* a = First(typeTiles::Fire);

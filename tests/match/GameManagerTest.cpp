@@ -6,6 +6,7 @@
 #include "screens/UserConfig.h"
 #include "shop/CurrencyManager.h"
 #include "support/MatchWorld.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,8 @@ TEST(GameManagerTest, ALossNeverTakesTheRankedScoreBelowZero) {
 }
 
 TEST(GameManagerTest, AWinIsCountedScoredAndTracedWithItsGold) {
-    const auto path = std::filesystem::temp_directory_path() / "pairsiege_match_win_trace.jsonl";
+    const test::TempFolder folder;
+    const auto path = folder / "win_trace.jsonl";
     for (int seed = 1; seed <= 25; ++seed) {
         ASSERT_TRUE(Trace::Open(path.string()));
         {
@@ -160,7 +162,6 @@ TEST(GameManagerTest, AWinIsCountedScoredAndTracedWithItsGold) {
         EXPECT_EQ(states, (std::vector<std::string>{"INITIAL_STATE", "IN_GAME", "WAITING_FINAL_SCREEN",
                                                     "LEVEL_SUCCESS"}));
     }
-    std::filesystem::remove(path);
 }
 
 TEST(GameManagerTest, TheTutorialHidesTheGoldAndAWinShowsItAndLeavesItsGoldPending) {
@@ -181,7 +182,8 @@ TEST(GameManagerTest, TheTutorialHidesTheGoldAndAWinShowsItAndLeavesItsGoldPendi
 }
 
 TEST(GameManagerTest, EveryKindOfMatchEventIsTraced) {
-    const auto path = std::filesystem::temp_directory_path() / "pairsiege_match_events_trace.jsonl";
+    const test::TempFolder folder;
+    const auto path = folder / "events_trace.jsonl";
     ASSERT_TRUE(Trace::Open(path.string()));
     {
         MatchWorld w(kinds);
@@ -219,7 +221,6 @@ TEST(GameManagerTest, EveryKindOfMatchEventIsTraced) {
     for (const char* type : {"round_start", "turn_start", "tile_turned", "pair_found", "pair_missed",
                              "life_change", "game_state", "match_end"})
         EXPECT_GT(types[type], 0) << type;
-    std::filesystem::remove(path);
 }
 
 TEST(GameManagerTest, WithTheUAFlagThereIsNeverATutorialNorARatingRequest) {

@@ -62,7 +62,7 @@ class TimerTest : public ::testing::Test {
     bool Running() const { return text->GameObject().ActiveSelf() && !ready->ActiveSelf(); }
     bool Ready() const { return !text->GameObject().ActiveSelf() && ready->ActiveSelf(); }
     std::optional<nlohmann::json> File(const std::string& name) const {
-        return Json::ReadFile(temp / ("Timer_" + name + ".txt"));
+        return Json::ReadFile(temp / ("Timer_" + name + ".txt"), 1 << 20);
     }
 
     test::TempFolder temp;

@@ -3,6 +3,7 @@
 #include "match/BoardManager.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/PlayerUI.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -300,6 +302,40 @@ TEST_F(GameplayPanelTest, AFiveSecondMoveCountsDownPulsesWarnsAndEndsTheMove) {
     EXPECT_EQ(game->CurrentCountMove(), 1);
     world.Seconds(2);
     EXPECT_EQ(game->CurrentCountMove(), 1);
+}
+
+// The shipped game paces its tweens with OutQuad by default: the ring drains on that curve, but
+// the number still shows each whole second left for one second, and the warning (the phone's
+// pulse, or the tutorial's stop) comes `timerWarning` seconds before the end.
+TEST_F(GameplayPanelTest, TheCountdownShowsRealSecondsWhateverEasesTheRing) {
+    Tweens::SetDefaultEase(Ease::OutQuad);
+    struct Case {
+        float seconds;
+        bool tutorial;
+    };
+    for (const Case c : {Case{6, false}, Case{8, true}}) {
+        SCOPED_TRACE(c.seconds);
+        game->isTutorial = c.tutorial;
+        game->indexTutorial = 0;
+        panel.Init();
+        world.haptics.Clear();
+        panel.StartTimer(c.seconds);
+        int firstWarning = -1, wrong = 0;
+        const int frames = static_cast<int>(c.seconds * 60);
+        for (int frame = 1; frame < frames; ++frame) {
+            world.Step();
+            if (firstWarning < 0 && (HapticsPlayed() > 0 || panel.WarningDisplayed())) firstWarning = frame;
+            if (firstWarning >= 0) continue; // the tutorial stops the count there
+            const float left = c.seconds - static_cast<float>(frame) / 60;
+            // Whole seconds left, one frame's slack at each change.
+            const int low = static_cast<int>(std::ceil(left - 1.5f / 60)), high = static_cast<int>(std::ceil(left + 1.5f / 60));
+            const int shown = std::stoi(panel.text->text);
+            if (shown < low || shown > high) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << "frames showing another number than the seconds left";
+        EXPECT_NEAR(firstWarning, (c.seconds - panel.timerWarning) * 60, 2);
+        EXPECT_EQ(panel.WarningDisplayed(), c.tutorial);
+    }
 }
 
 TEST_F(GameplayPanelTest, StoppingInTheWarningTimeFreezesTheTimerUntilTheNextMove) {

@@ -4,6 +4,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "support/MatchScreensWorld.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,7 @@ TEST_F(InfoPlayerUITest, ShowsTheSideItWasGiven) {
 }
 
 struct NameCase {
+    const char* what;
     const char* typed;
     bool accepted;
 };
@@ -68,20 +70,34 @@ TEST_P(InfoPlayerUINameTest, KeepsNamesUpToTheLimitInUtf16UnitsAndRefusesLongerO
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, InfoPlayerUINameTest,
-                         ::testing::Values(NameCase{"Zoé4", true},               // exactly 4 (é is one unit)
-                                           NameCase{"Zoé45", false},             // one more
-                                           NameCase{"", true},                   // empty is a name too
-                                           NameCase{"ab\xF0\x9F\x98\x80", true}, // an emoji counts two
-                                           NameCase{"abc\xF0\x9F\x98\x80", false}));
+                         ::testing::Values(NameCase{"exactly the limit, é one unit", "Zoé4", true},
+                                           NameCase{"one more", "Zoé45", false},
+                                           NameCase{"empty is a name too", "", true},
+                                           NameCase{"an emoji counts two", "ab\xF0\x9F\x98\x80", true},
+                                           NameCase{"an emoji over the limit", "abc\xF0\x9F\x98\x80", false}),
+                         test::NamedBy([](const NameCase& c) { return c.what; }));
 
 TEST_F(InfoPlayerUITest, TheSceneFieldStopsTypingAtTheLimit) {
     field->characterLimit = world.titleContent.maxCharacter; // as the title screen builds it
     field->ActivateInputField();
     field->SetText("");
+    Text& note = *badge->cutNote;
+    EXPECT_FALSE(note.GameObject().ActiveInHierarchy());
     field->ProcessText("Rosalind");
+    // The badge says why the name stopped, for a moment.
+    EXPECT_TRUE(note.GameObject().ActiveInHierarchy());
+    EXPECT_EQ(note.text, "A name has at most 4 letters");
     field->DeactivateInputField();
     EXPECT_EQ(world.human->namePlayer, "Rosa");
     EXPECT_EQ(PlayerPrefs::GetString(Player::KEY_PlayerName, "?"), "Rosa");
+    world.Seconds(3.5f);
+    EXPECT_FALSE(note.GameObject().ActiveInHierarchy());
+}
+
+TEST_F(InfoPlayerUITest, ARefusedNameIsSaidOnTheBadge) {
+    Enter("Rosalind");
+    EXPECT_EQ(field->GetText(), "Ada");
+    EXPECT_TRUE(badge->cutNote->GameObject().ActiveInHierarchy());
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "support/MatchScreensWorld.h"
+#include "support/CaseName.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -95,7 +97,8 @@ TEST_P(VS_PanelDelayTest, StartsTheMatchOnceAtTheCloseTimePlusTheDelayAndFollows
     EXPECT_FALSE(world.intro->IsPlaying());
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, VS_PanelDelayTest, ::testing::Values(1.5f, 0.4f, 0.9f));
+INSTANTIATE_TEST_SUITE_P(Delays, VS_PanelDelayTest, ::testing::Values(1.5f, 0.4f, 0.9f),
+                         test::NamedBy([](float seconds) { return fmt::format("{:g} seconds", seconds); }));
 
 TEST_F(VS_PanelTest, ShowsBothSidesAndClosesTheHalvesFromOffScreen) {
     world.intro->PlayAnimation();

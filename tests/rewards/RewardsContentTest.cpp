@@ -39,6 +39,8 @@ TEST(RewardsContentTest, ImpossibleValuesAreReportedAtTheirPath) {
     for (const Case c : {
              Case{R"({"mystery": {"totalStepsToGetGift": 0}})", "/mystery/totalStepsToGetGift"},
              Case{R"({"keys": {"maxKeyNumber": 4}})", "/keys/maxKeyNumber"},
+             // A room that opens with no key shows no button: it could never be left.
+             Case{R"({"keys": {"maxKeyNumber": 0}})", "/keys/maxKeyNumber"},
              Case{R"({"chests": {"possibleMoneyAmoutInChests": []}})", "/chests/possibleMoneyAmoutInChests"},
              Case{R"({"chests": {"possibleMoneyAmoutInChests": [50, -1]}})",
                   "/chests/possibleMoneyAmoutInChests/1"},

@@ -1,6 +1,8 @@
 #include "rewards/RewardsWorld.h"
 
+#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "rewards/TR_GameplayKeyDisplayer.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +62,7 @@ TEST_F(RewardsTest, EachLevelFillsTheGaugeOneStepAndAFullGaugeOffersTheGift) {
         bool full;
     };
     for (const Case c : {Case{5, 4, "80%", "100%", 1.0f, true}, Case{5, 5, "0%", "20%", 0.2f, false},
-                         Case{3, 0, "0%", "33%", 1.0f / 3, false}, Case{3, 2, "67%", "100%", 1.0f, true}}) {
+                         Case{3, 3, "0%", "33%", 1.0f / 3, false}, Case{3, 2, "67%", "100%", 1.0f, true}}) {
         SCOPED_TRACE(testing::Message() << c.steps << " steps, level index " << c.levelIndex);
         Fresh();
         RewardsContent content = RewardsWorld::Rewards();
@@ -114,6 +116,9 @@ TEST_F(RewardsTest, OpeningAFullGiftUnlocksAndEquipsTheNextHiddenHat) {
     EXPECT_FALSE(world->Find("GiftHat2")->IsUnlocked());
     EXPECT_EQ(world->Gifts()._mysteryGiftHolder->GetTransform().Children().size(), 1u);
     EXPECT_TRUE(world->Showing("MysteryPreview"));
+    EXPECT_EQ(world->GiftScreen().PreviewImage()->GetComponent<Image>()->sprite, "ShopPicture_GiftHat1");
+    EXPECT_TRUE(world->Showing("MysteryPrizeName"));
+    EXPECT_EQ(world->GiftScreen().PreviewName()->text, "GIFTHAT1");
     EXPECT_EQ(HapticsOf(HapticKind::Success), 1);
     EXPECT_TRUE(world->Tappable("MysteryContinueButton"));
     EXPECT_EQ(world->Gifts().GiftOnOffer(), world->Find("GiftHat2"));
@@ -215,11 +220,16 @@ TEST_F(RewardsTest, KeysAreAddedUpToTheMaximumOnlyStoredWhenSpentOrSaved) {
     EXPECT_EQ(RewardsWorld::StoredKeys(), 2);
 }
 
-// The road on the title: a lit step and its trophy per key held, the newest trophy popping in
-// from three times its size, and the chest step lit by a full set.
+// The road on the title: captioned as the keys, a lit step and its key per key held, the newest
+// key popping in from three times its size, and the chest step lit by a full set.
 TEST_F(RewardsTest, TheRoadShowsTheKeysHeldAndHidesWithTheShop) {
     Built(1, 1);
     TR_RoadToChestRoomOverlay& road = *world->road;
+    ASSERT_TRUE(world->Showing("KeyRoadCaption"));
+    EXPECT_EQ(world->Element("KeyRoadCaption")->GetComponent<Text>()->text, "KEYS");
+    const auto* key = world->engine.GetSystem<SpriteLibrary>().Find(road._trophysEnabled[0]->sprite);
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->drawing, ProceduralPicture::Drawing::Key);
     const Color lit = road._roadStepEnabledColor;
     const Color dark = road._roadStepDisabledColor;
     world->Keys().AddKey(1);
@@ -253,8 +263,20 @@ TEST_F(RewardsTest, ChestsOpenedWithKeysGiveGoldOrAHatAndTheRoomEndsWithTheWayHo
     EXPECT_EQ(world->Keys().CurrentKeyNumber(), 3);
     ASSERT_NE(world->ChestOf(ChestType::Skin), nullptr);
     EXPECT_EQ(world->Room()._allChests.size(), 3u);
-    EXPECT_EQ(world->Room()._bestRewardSpawn->GetTransform().Children().size(), 1u);
+    EXPECT_EQ(world->Room()._bestRewardSpawn->GetTransform().Children().size(), 2u); // model, picture
     EXPECT_TRUE(world->Showing("KeysLeft"));
+    // Over the chests the best reward shows as its picture, turning, with its name.
+    ShopItem_Spawnable* best = world->ChestOf(ChestType::Skin)->SkinToUnlock();
+    Image* standPicture = world->Room()._bestRewardPicture.Get();
+    ASSERT_TRUE(world->Showing("BestRewardPicture"));
+    EXPECT_EQ(standPicture->sprite, "ShopPicture_" + best->UniqueID());
+    EXPECT_EQ(world->Room()._bestRewardName->text, best->DisplayName());
+    EXPECT_TRUE(world->Showing("BestRewardName"));
+    const Quat facing = standPicture->GetTransform().LocalRotation();
+    world->Seconds(1);
+    const float turned =
+        glm::degrees(glm::angle(glm::inverse(facing) * standPicture->GetTransform().LocalRotation()));
+    EXPECT_NEAR(turned, TR_ChestManager::BestRewardTurnSpeed, 2) << "degrees in a second";
 
     TR_Chest* gold = world->ChestOf(ChestType::Money);
     ASSERT_NE(gold, nullptr);
@@ -281,6 +303,10 @@ TEST_F(RewardsTest, ChestsOpenedWithKeysGiveGoldOrAHatAndTheRoomEndsWithTheWayHo
     EXPECT_EQ(PlayerPrefs::GetInt(hat->Key_Unlocked()), 1);
     EXPECT_TRUE(world->log.Has(LogLevel::Error, {"Collected Skin"}));
     EXPECT_EQ(skin->_skinDisplayerOffset->GetTransform().Children().size(), 1u);
+    // Where the chest stood: the hat's picture and its name.
+    EXPECT_EQ(skin->_skinPicture->sprite, "ShopPicture_" + hat->UniqueID());
+    EXPECT_TRUE(skin->_skinName->GameObject().ActiveSelf());
+    EXPECT_EQ(skin->_skinName->text, hat->DisplayName());
     // The hat shows alone: no layer of the gold coin over it.
     for (Image* layer : skin->_moneyIcon->GameObject().GetComponentsInChildren<Image>(true))
         EXPECT_FALSE(layer->Enabled()) << layer->GameObject().name;
@@ -294,6 +320,39 @@ TEST_F(RewardsTest, ChestsOpenedWithKeysGiveGoldOrAHatAndTheRoomEndsWithTheWayHo
     EXPECT_FALSE(world->Showing("KeysLeft"));
     ASSERT_TRUE(world->Tap("TreasureHomeButton"));
     EXPECT_EQ(world->game->retries, 1);
+}
+
+// However many chests the content asks for (one to six), each has a place of its own: apart from
+// the others, on the screen, under the best reward's name and over the keys.
+TEST_F(RewardsTest, EveryChestCountIsLaidOutWithTheChestsApartAndClearOfTheStandAndTheKeys) {
+    auto rect = [](SceneObject* o) { return RectTransform::Of(*o).ScreenRect(); };
+    for (int count = 1; count <= 6; ++count) {
+        SCOPED_TRACE(count);
+        Fresh();
+        RewardsContent content = RewardsWorld::Rewards();
+        content.chests.chestCount = count;
+        Built(1, 3, content);
+        world->Keys().OpenChestRoom();
+        world->Step();
+        const UIRect name = rect(&world->Room()._bestRewardName->GameObject());
+        const UIRect keys = rect(world->Element("RoomKey_0"));
+        std::vector<UIRect> spots;
+        for (int i = 0; i < count; ++i) {
+            const UIRect spot = rect(world->Element("ChestSpot_" + std::to_string(i)));
+            EXPECT_TRUE(spot.min.x >= 0 && spot.Max().x <= 1080) << i;
+            EXPECT_GT(spot.min.y, name.Max().y) << i;
+            EXPECT_LT(spot.Max().y, keys.min.y) << i;
+            for (const UIRect& other : spots)
+                EXPECT_FALSE(spot.min.x < other.Max().x && other.min.x < spot.Max().x &&
+                             spot.min.y < other.Max().y && other.min.y < spot.Max().y)
+                    << i << " lies over another";
+            spots.push_back(spot);
+        }
+        // Tapped where it shows, each chest opens.
+        ASSERT_TRUE(world->Tap("Chest_" + std::to_string(count - 1)));
+        world->Seconds(0.6f);
+        EXPECT_TRUE(world->Room()._allChests.back()->HasBeenRecolted());
+    }
 }
 
 // More chests than keys: once the keys run out a chest tapped does nothing, and the room offers

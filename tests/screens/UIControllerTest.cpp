@@ -366,6 +366,13 @@ TEST_F(SafeAreaTest, TheContainerFitsTheSafeAreaAndRisesAboveABanner) {
     EXPECT_FALSE(world.controller->scheduleUpdateOffset);
     ExpectAnchors(*rect, {10 / 540.f, 130 / 960.f}, {520 / 540.f, 900 / 960.f});
 
+    // The window resized to half the height: the banner keeps its 100 px, now a larger share.
+    world.canvas->SetScreenSize({270, 480});
+    world.Step();
+    ExpectAnchors(*rect, {10 / 270.f, 130 / 480.f}, {250 / 270.f, 420 / 480.f});
+    world.canvas->SetScreenSize({540, 960});
+    world.Step();
+
     world.controller->SetScreenBottomOffset(0);
     world.Step();
     ExpectAnchors(*rect, {10 / 540.f, 30 / 960.f}, {520 / 540.f, 900 / 960.f});

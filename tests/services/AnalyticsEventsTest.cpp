@@ -127,5 +127,38 @@ TEST(AttributionTest, StartingPassesTheTokenTheEnvironmentAndTheSecretButNeverLo
     EXPECT_TRUE(world.log.Has(LogLevel::Info, {"attribution: started (production", "app secret set"}));
 }
 
+// The secret as the run was given it: read into its five numbers when the kept manager wakes, or,
+// malformed, told by its length only and not passed on at all (never half a secret).
+TEST(AttributionTest, TheGivenSecretReachesTheServiceOrOnlyItsLengthIsTold) {
+    constexpr std::array<int, 5> None{-1, -1, -1, -1, -1};
+    struct Case {
+        const char* secret;
+        std::array<int, 5> passed;
+        const char* described;
+    } cases[] = {
+        {"{11,22,33,44,55}", {11, 22, 33, 44, 55}, "app secret set"},
+        {"[11;22;33;44;55]", None, "no app secret"},
+        {"{11,22,x3,44,55}", None, "no app secret"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.secret);
+        ServicesWorld world;
+        SceneObject* holder = world.Object("AttributionManager");
+        holder->SetActive(false);
+        auto* m = holder->AddComponent<AttributionManager>();
+        m->m_appSecret = c.secret;
+        holder->SetActive(true);
+        m->StartAttribution();
+        ASSERT_EQ(world.attribution.starts.size(), 1u);
+        EXPECT_EQ(world.attribution.starts[0].appSecret, c.passed);
+        DesktopAttribution().Start(world.attribution.starts[0]);
+        EXPECT_TRUE(world.log.Has(LogLevel::Info, {"attribution: started", c.described}));
+        const bool malformed = c.passed == None;
+        EXPECT_EQ(world.log.Has(LogLevel::Warning, {"app secret", "(16 characters)"}), malformed);
+        for (const auto& line : world.log.lines)
+            EXPECT_EQ(line.message.find(std::string(c.secret).substr(1, 6)), std::string::npos) << line.message;
+    }
+}
+
 } // namespace
 } // namespace ps::test

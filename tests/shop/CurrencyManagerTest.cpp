@@ -6,6 +6,7 @@
 #include "platform/ui/Text.h"
 #include "support/ScreenWorld.h"
 #include "support/TempFolder.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -82,7 +83,10 @@ TEST_P(CurrencySpendTest, SpendsOnlyWhatThereIsAndShowsAndStoresTheRestAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Prices, CurrencySpendTest,
                          ::testing::Values(SpendCase{50, 50, true, 0}, SpendCase{50, 51, false, 50},
-                                           SpendCase{50, 20, true, 30}, SpendCase{0, 1, false, 0}));
+                                           SpendCase{50, 20, true, 30}, SpendCase{0, 1, false, 0}),
+                         test::NamedBy([](const SpendCase& c) {
+                             return std::to_string(c.price) + " of " + std::to_string(c.total);
+                         }));
 
 TEST_F(CurrencyManagerTest, AddingCountsUpWithATickPerWholeStepAndIsStoredBeforeTheCountEnds) {
     Build(10);

@@ -4,6 +4,7 @@
 #include "platform/content/ContentReader.h"
 #include "platform/store/Json.h"
 #include "shop/DictionaryToJson.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,7 +17,7 @@ namespace {
 
 nlohmann::json Shipped() {
     const auto json =
-        Json::ReadFile(std::filesystem::path(PAIRSIEGE_SOURCE_DIR) / "assets/content/shop.json");
+        Json::ReadFile(std::filesystem::path(PAIRSIEGE_SOURCE_DIR) / "assets/content/shop.json", 1 << 20);
     EXPECT_TRUE(json.has_value());
     return json.value_or(nlohmann::json::object());
 }
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadShop{"a colour item without its colour", "/categories/2/items/1", R"({"id": "Blank"})",
                 "/categories/2/items/1/color"},
         BadShop{"the same category twice", "/categories/2/category", R"("HAT")", "/categories/2/category"},
-        BadShop{"no price", "/unlockPrice", "[]", "/unlockPrice"}));
+        BadShop{"no price", "/unlockPrice", "[]", "/unlockPrice"}),
+    test::NamedBy([](const BadShop& c) { return c.what; }));
 
 TEST(ShopSaveTextTest, WritesTheWholeMapAsCompactRecordsInMapOrder) {
     const SaveDictionnary map{{ShopCategoryItem::ANIMATION, "AnimationKey"},
@@ -82,6 +84,7 @@ TEST(ShopSaveTextTest, WritesTheWholeMapAsCompactRecordsInMapOrder) {
 }
 
 struct SavedCase {
+    const char* what;
     const char* text;
     ShopCategoryItem category;
     std::optional<std::string> id;
@@ -99,13 +102,16 @@ constexpr const char* Full =
     R"({"ShopCategoryItem":3,"SavedItemID":"Ember"})";
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShopSavedIdTest,
-                         ::testing::Values(SavedCase{Full, ShopCategoryItem::HAT, "Crown"},
-                                           SavedCase{Full, ShopCategoryItem::COLOR, "Ember"},
-                                           SavedCase{R"({"ShopCategoryItem":2,"SavedItemID":"Spin"})",
+                         ::testing::Values(SavedCase{"the hat of a full save", Full, ShopCategoryItem::HAT, "Crown"},
+                                           SavedCase{"the colour of a full save", Full, ShopCategoryItem::COLOR,
+                                                     "Ember"},
+                                           SavedCase{"no hat among other records",
+                                                     R"({"ShopCategoryItem":2,"SavedItemID":"Spin"})",
                                                      ShopCategoryItem::HAT, std::nullopt},
-                                           SavedCase{"", ShopCategoryItem::HAT, std::nullopt},
-                                           SavedCase{"\x01\xff garbage, 1", ShopCategoryItem::HAT,
-                                                     std::nullopt}));
+                                           SavedCase{"an empty save", "", ShopCategoryItem::HAT, std::nullopt},
+                                           SavedCase{"garbage", "\x01\xff garbage, 1", ShopCategoryItem::HAT,
+                                                     std::nullopt}),
+                         test::NamedBy([](const SavedCase& c) { return c.what; }));
 
 } // namespace
 } // namespace ps

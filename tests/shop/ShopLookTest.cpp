@@ -3,11 +3,14 @@
 #include "app/bots/BotInput.h"
 #include "app/look/WindowedGame.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Text.h"
 #include "screens/UIController.h"
 #include "screens/UIPanel.h"
+#include "shop/CurrencyManager.h"
 #include "shop/EquipedItemsDisplayer.h"
 #include "shop/ShopManager.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -64,6 +67,21 @@ TEST(ShopLookTest, TheShopLeavesTheFigureInSightAndItWearsTheColourChosen) {
     const Color worn = At(game.Shot("33-shop-colour-tried-on"), at);
     EXPECT_GT(worn.r, worn.b + 0.2f) << "the torso is not the Ember red: " << worn.r << " " << worn.g << " "
                                      << worn.b;
+
+    // Without gold the unlock button says so over itself; with gold a draw names what it gave.
+    Text* notice = game.Find("UnlockNotice")->GetComponent<Text>();
+    ASSERT_TRUE(Press(game, "UnlockRandomButton"));
+    game.Seconds(0.5);
+    EXPECT_EQ(notice->text, "NOT ENOUGH GOLD");
+    game.Shot("34-shop-not-enough-gold");
+    EXPECT_TRUE(notice->Layout().fits);
+    CurrencyManager::Instance->AddCurrency(500, 0);
+    game.Seconds(2.5);
+    ASSERT_TRUE(Press(game, "UnlockRandomButton"));
+    game.Seconds(4);
+    EXPECT_THAT(notice->text, testing::EndsWith(" UNLOCKED"));
+    EXPECT_TRUE(notice->Layout().fits);
+    game.Shot("35-shop-draw-landed");
 }
 
 } // namespace

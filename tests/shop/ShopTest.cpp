@@ -5,10 +5,12 @@
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/FakeAnalytics.h"
 #include "platform/store/AtomicFile.h"
+#include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rewards/TR_KeyManager.h"
+#include "shop/BUTTON_TryUnlockRandom.h"
 #include "shop/EquipableItem.h"
 #include "shop/FigureDance.h"
 #include "shop/ShopItem_Color.h"
@@ -19,6 +21,7 @@
 #include "support/TempFolder.h"
 
 #include "ShopWorld.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +35,7 @@ namespace {
 using test::ShopWorld;
 
 std::string FileText(const std::filesystem::path& path) {
-    return AtomicFile::ReadText(path).value_or("<absent>");
+    return AtomicFile::ReadText(path, 1 << 20).value_or("<absent>");
 }
 
 class ShopTest : public ::testing::Test {
@@ -112,11 +115,20 @@ TEST_F(ShopTest, ACorruptSaveFileIsSetAsideAndTheDefaultIsWornWithoutTouchingThe
     EXPECT_TRUE(next.log.Has(LogLevel::Error, {"HAT", "set aside"}));
 }
 
-TEST_F(ShopTest, ASavedIdNoItemCarriesFallsBackToTheDefaultItem) {
-    std::ofstream(folder / "COLOR") << R"({"ShopCategoryItem":3,"SavedItemID":"Gone"})";
-    world->Build();
-    EXPECT_EQ(world->Selected(ShopCategoryItem::COLOR), "Royal");
-    EXPECT_FALSE(std::filesystem::exists(folder / "COLOR.corrupt"));
+// A saved id is worn only when the shop has the item and it is owned: the store that owned it may
+// have been set aside unreadable while the save files stayed.
+TEST_F(ShopTest, ASavedIdThatIsGoneOrNotOwnedFallsBackToTheDefaultItem) {
+    for (const std::string id : {"Gone", "Ember"}) {
+        ShopWorld& w = Reload();
+        std::ofstream(folder / "COLOR") << R"({"ShopCategoryItem":3,"SavedItemID":")" << id << R"("})";
+        w.Build();
+        EXPECT_EQ(w.Selected(ShopCategoryItem::COLOR), "Royal") << id;
+        EXPECT_EQ(FigureColour(), Color::Hex(0x2F7DE1)) << id;
+        EXPECT_FALSE(std::filesystem::exists(folder / "COLOR.corrupt")) << id;
+    }
+    EXPECT_TRUE(world->log.Has(LogLevel::Warning, {"COLOR", "Ember", "not unlocked", "default"}));
+    EXPECT_NE(FileText(folder / "COLOR").find(R"({"ShopCategoryItem":3,"SavedItemID":"Royal"})"),
+              std::string::npos);
 }
 
 TEST_F(ShopTest, ALockedItemIsPreviewedNotSavedAndClosingTheShopPutsTheSavedOneBack) {
@@ -241,7 +253,13 @@ TEST_P(ShopPriceTest, ThePriceFollowsTheItemsOwned) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShopPriceTest,
                          ::testing::Values(PriceCase{{}, 300}, PriceCase{{"Ember"}, 400},
-                                           PriceCase{{"Ember", "Leaf", "Spin"}, 400}));
+                                           PriceCase{{"Ember", "Leaf", "Spin"}, 400}),
+                         test::NamedBy([](const PriceCase& c) {
+                             std::string owned;
+                             for (const std::string& id : c.alsoOwned)
+                                 owned += " " + id;
+                             return "also owning" + (owned.empty() ? std::string(" nothing") : owned);
+                         }));
 
 class ShopUnlockTest : public ShopTest {
   protected:
@@ -256,18 +274,131 @@ class ShopUnlockTest : public ShopTest {
         return world->Element("UnlockRandomButton")->GetComponent<Button>()->interactable;
     }
     void OpenShop() { ASSERT_TRUE(world->Tap("ShopButton")); }
+    std::string Notice() { return world->Element("UnlockNotice")->GetComponent<Text>()->text; }
 };
 
-TEST_F(ShopUnlockTest, WithoutGoldEnoughNothingIsPaidNorUnlockedAndTheButtonStaysOff) {
+TEST_F(ShopUnlockTest, WithoutGoldEnoughThePressShakesTheButtonSaysSoAndPaysNothing) {
     world->Build(ShopWorld::SmallCatalogue(), 299);
     OpenShop();
     world->Seconds(0.6f);
-    EXPECT_FALSE(UnlockPressable());
-    world->shop->TryUnlockRandom();
+    Button* button = world->Element("UnlockRandomButton")->GetComponent<Button>();
+    EXPECT_EQ(button->normalColor, button->disabledColor) << "it looks off";
+    EXPECT_TRUE(world->Element("UnlockPrice")->ActiveInHierarchy());
+    EXPECT_EQ(Notice(), "");
+    const Vec3 rest = button->GetTransform().LocalPosition();
+    world->haptics.Clear();
+
+    ASSERT_TRUE(world->Tap("UnlockRandomButton")) << "it takes the press, to say why it cannot draw";
+    world->Step(3);
+    EXPECT_NE(button->GetTransform().LocalPosition(), rest) << "it shakes";
+    EXPECT_EQ(Notice(), "NOT ENOUGH GOLD");
+    ASSERT_FALSE(world->haptics.Kinds().empty());
+    EXPECT_EQ(world->haptics.Kinds().back(), HapticKind::Warning);
     world->Seconds(4);
+    EXPECT_EQ(button->GetTransform().LocalPosition(), rest);
+    EXPECT_EQ(Notice(), "") << "the notice goes";
     EXPECT_EQ(world->gold->totalCurrency, 299);
     EXPECT_EQ(Owned(), 3);
     EXPECT_TRUE(unlocked.empty());
+    EXPECT_TRUE(world->shop->CanInteract());
+}
+
+// Nothing the button could draw: it is off, its price hidden, and it says why.
+TEST_F(ShopUnlockTest, WithNothingToDrawTheButtonIsOffAndSaysWhy) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> owned;
+        bool perCategory;
+        std::string notice;
+    };
+    const std::vector<std::string> sold = {"PartyHat", "Crown", "Spin", "Hop", "Ember", "Leaf"};
+    const Case cases[] = {
+        {"everything owned", sold, false, "EVERYTHING OWNED"},
+        {"only the mystery hat left", sold, false, "THE REST ARE WON IN GIFTS"},
+        {"the hats' page complete", {"PartyHat", "Crown"}, true, "THIS PAGE IS COMPLETE"},
+    };
+    for (const Case& c : cases) {
+        ShopWorld& w = Reload();
+        for (const std::string& id : c.owned)
+            ShopWorld::Own(id);
+        ShopContent content = ShopWorld::SmallCatalogue();
+        content.unlockRandomPerCategories = c.perCategory;
+        if (c.notice == "THE REST ARE WON IN GIFTS") {
+            ShopContent::Item halo = ShopWorld::Hat("Halo", "Crown", 0xFFFFFF);
+            halo.isMystery = true;
+            content.categories[0].items.push_back(halo);
+        }
+        w.Build(content, 1000);
+        OpenShop();
+        w.Seconds(0.6f);
+        EXPECT_FALSE(UnlockPressable()) << c.what;
+        const auto* unlocker = w.Element("UnlockRandomButton")->GetComponent<BUTTON_TryUnlockRandom>();
+        EXPECT_FALSE(unlocker->m_PriceDisplayer->GameObject().ActiveSelf()) << c.what;
+        EXPECT_FALSE(unlocker->m_PriceIcon->ActiveSelf()) << c.what;
+        EXPECT_EQ(Notice(), c.notice) << c.what;
+        w.shop->TryUnlockRandom();
+        EXPECT_EQ(w.gold->totalCurrency, 1000) << c.what;
+    }
+}
+
+// The payment and the prize reach the store together as the draw starts: a game ended in the
+// middle of the draw (on a phone: the app swiped away) keeps both.
+TEST_F(ShopUnlockTest, ThePaymentAndThePrizeAreStoredBeforeTheDrawAnimates) {
+    const std::filesystem::path file = folder / "prefs.sqlite3";
+    world->store = PreferenceStore::Open(file);
+    PreferenceStore::SetCurrent(world->store.get());
+    world->Build(ShopWorld::SmallCatalogue(), 700);
+    OpenShop();
+    world->Seconds(0.6f);
+    ASSERT_TRUE(world->Tap("UnlockRandomButton"));
+    world->Seconds(1);
+    ASSERT_FALSE(world->shop->CanInteract()) << "the draw is still running";
+    const std::string prize = world->shop->_unlockableItems.front()->UniqueID();
+    // On the screen nothing is won yet: the prize still reads and looks locked.
+    EXPECT_EQ(Owned(), 3);
+    EXPECT_TRUE(world->Find(prize)->_lockedImage->ActiveSelf());
+    EXPECT_TRUE(unlocked.empty());
+
+    world.reset(); // the game stops here
+    const auto stored = PreferenceStore::Open(file);
+    EXPECT_EQ(stored->GetInt(CurrencyManager::CurrencyAmountKey, -1), 400);
+    for (const char* id : {"PartyHat", "Crown", "Spin", "Hop", "Ember", "Leaf"})
+        EXPECT_EQ(stored->GetInt(std::string("SHOP_") + id, 0), id == prize ? 1 : 0) << id;
+}
+
+// A draw that lands on another page than the one shown shows the prize there, highlighted; the
+// pages it passed over wear and highlight their own items again, not the locked ones it tried on.
+TEST_F(ShopUnlockTest, ADrawLandingOnAnotherPageShowsThePrizeThereAndDropsItsPreviews) {
+    ShopWorld::Own("PartyHat");
+    ShopWorld::Own("Crown");
+    world->Build(ShopWorld::SmallCatalogue(), 700);
+    OpenShop();
+    world->Seconds(0.6f);
+    ASSERT_EQ(world->shop->CurrentCategorySelected()->ShopItemCategory(), ShopCategoryItem::HAT);
+    ASSERT_TRUE(world->Tap("UnlockRandomButton"));
+    ASSERT_EQ(world->shop->randomMoves, 8); // each of the four candidates tried on twice
+    world->Seconds(3.5f);
+    ASSERT_EQ(unlocked.size(), 1u);
+    ShopItem* prize = world->Find(unlocked.front());
+    ItemCategory* home = prize->_parentCategory.Get();
+    EXPECT_EQ(world->shop->CurrentCategorySelected(), home);
+    EXPECT_TRUE(home->GameObject().ActiveSelf());
+    EXPECT_EQ(home->CurrentlySelectedItem(), prize);
+    EXPECT_EQ(Notice(), prize->DisplayName() + " UNLOCKED");
+    const ShopCategoryItem other = home->ShopItemCategory() == ShopCategoryItem::COLOR
+                                       ? ShopCategoryItem::ANIMATION
+                                       : ShopCategoryItem::COLOR;
+    ItemCategory* passed = world->Category(other);
+    for (ItemCategory* category : {home, passed})
+        for (const Ref<ShopItem>& item : category->Items()) {
+            const bool current = item.Get() == category->CurrentlySelectedItem();
+            EXPECT_EQ(item->ButtonBackground->color, current ? item->SelectedColor : item->DeselectedColor)
+                << item->UniqueID();
+        }
+    EXPECT_EQ(world->Selected(other), other == ShopCategoryItem::COLOR ? "Royal" : "Bow");
+    if (other == ShopCategoryItem::COLOR) {
+        EXPECT_EQ(FigureColour(), Color::Hex(0x2F7DE1));
+    }
 }
 
 TEST_F(ShopUnlockTest, ADrawRunsOverTheCandidatesAndUnlocksAndEquipsTheOneItLandsOn) {

@@ -14,6 +14,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQuery.h"
+#include "rewards/TR_Chest.h"
+#include "rewards/TR_KeyManager.h"
 #include "screens/LoopScale.h"
 
 #include <algorithm>
@@ -146,7 +148,7 @@ Tile* HumanBot::RandomHidden(const Tile* except, bool unknownOnly) const {
 void HumanBot::PlayMove() {
     GameManager* game = GameManager::Instance;
     BoardManager* board = BoardManager::instance;
-    if (!board || !game->IsYouTurn() || board->cantReturn) {
+    if (!board || !game->IsYouTurn() || board->cantReturn || board->DealingRound()) {
         // Not my move: whatever was being decided is stale once the turn comes back.
         plan.clear();
         planned = false;
@@ -279,6 +281,13 @@ bool HumanBot::TapTile(Tile& tile) {
     return true;
 }
 
+// A closed chest stays tappable with no key held, and tapping it opens nothing: a player looks
+// past the chests then, to the offer of more keys or the way out.
+bool HumanBot::PressGivesNothing(Button& button) {
+    if (!button.GameObject().GetComponentInParent<TR_Chest>()) return false;
+    return !TR_KeyManager::Instance()->HasKeyLeft();
+}
+
 void HumanBot::PressMenus() {
     if (fingers->Busy() || Now() + 1e-6 < nextMenuLookAt) return;
     nextMenuLookAt = Now() + settings.menuLookSeconds;
@@ -288,7 +297,7 @@ void HumanBot::PressMenus() {
     auto name = settings.menuButtons.begin();
     Button* chosen = nullptr;
     for (Button* button : buttons) {
-        if (button && query.IsTappable(*button)) {
+        if (button && query.IsTappable(*button) && !PressGivesNothing(*button)) {
             chosen = button;
             break;
         }

@@ -7,7 +7,7 @@
 // - "tier:NAME": decides like the computer tier NAME, with the computer's own decision code
 //   (IAManager::ChooseTiles) and the computer side's thinking times.
 // Outside a match it presses the menu buttons it is given (by object name), so it can run
-// matches back to back.
+// matches back to back; a press that would do nothing (a chest with no key held) is not made.
 #include "match/typeIA.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/MathTypes.h"
@@ -23,6 +23,7 @@
 namespace ps {
 
 class BotInput;
+class Button;
 class Engine;
 class Tile;
 
@@ -79,6 +80,7 @@ class HumanBot : public EngineSystem {
     void Observe();
     void PlayMove();
     void PressMenus();
+    static bool PressGivesNothing(Button& button);
     // The tiles this move should turn, best first; empty when the policy has nothing to play.
     void PlanMove();
     Tile* PickFirst();

@@ -4,9 +4,9 @@
 #include "platform/content/ContentDocument.h"
 #include "platform/content/ContentReader.h"
 #include "platform/content/ContentSchema.h"
+#include "platform/store/AtomicFile.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 namespace ps {
@@ -14,6 +14,8 @@ namespace {
 
 const bool registered = ContentSchema::Register(ContentDocument::SectionNameOf(AdsContent::FileName),
                                                 [](ContentReader& reader) { AdsContent::Read(reader); });
+
+constexpr std::size_t SdkKeyFileMaxBytes = 4096;
 
 std::string Trimmed(std::string text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -44,6 +46,10 @@ AdsContent AdsContent::Read(ContentReader& reader) {
     a.interstitialCloseSeconds = house.Float("/interstitialCloseSeconds", a.interstitialCloseSeconds, {.min = 0, .max = 60});
     a.rewardedSeconds = house.Float("/rewardedSeconds", a.rewardedSeconds, {.min = 0.1, .max = 120});
     a.consentDialogApplies = house.Bool("/consentDialogApplies", a.consentDialogApplies);
+    a.title = house.String("/title", a.title);
+    a.interstitialPitch = house.String("/interstitialPitch", a.interstitialPitch);
+    a.rewardedPitch = house.String("/rewardedPitch", a.rewardedPitch);
+    a.bannerPitch = house.String("/bannerPitch", a.bannerPitch);
 
     a.doubleGoldPlacement = reader.Object("/rewardedButtons").String("/doubleGoldPlacement", a.doubleGoldPlacement);
     return a;
@@ -58,10 +64,11 @@ std::string AdsContent::ReadSdkKey() {
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) folder = config;
     else if (const char* home = std::getenv("HOME"); home && *home) folder = std::string(home) + "/.config";
     else return {};
-    std::ifstream file(folder + "/" + SdkKeyFile);
-    std::string line;
-    if (file && std::getline(file, line)) return Trimmed(line);
-    return {};
+    // A key is one short line; the file is refused unread when it is anything but a small
+    // regular file (a link to a device, a FIFO), and only its first line counts.
+    const auto text = AtomicFile::ReadText(folder + "/" + SdkKeyFile, SdkKeyFileMaxBytes);
+    if (!text) return {};
+    return Trimmed(text->substr(0, text->find('\n')));
 }
 
 } // namespace ps

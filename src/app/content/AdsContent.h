@@ -1,6 +1,6 @@
 #pragma once
 // ads.json: the ad controller's switches, pacing and ad unit identifiers, the desktop house ads'
-// timings, and the rewarded buttons' placement names. The ad SDK key is not content: it is read
+// timings and words, and the rewarded buttons' placement names. The ad SDK key is not content: it is read
 // from the environment (SdkKeyVariable) or a local settings file outside the repository
 // (SdkKeyFile under the user's config folder), and never written out.
 #include "platform/core/MathTypes.h"
@@ -32,6 +32,10 @@ struct AdsContent {
     float interstitialCloseSeconds = 5;
     float rewardedSeconds = 15;
     bool consentDialogApplies = false;
+    std::string title;
+    std::string interstitialPitch;
+    std::string rewardedPitch;
+    std::string bannerPitch;
 
     std::string doubleGoldPlacement = "DoubleGold";
 

@@ -131,11 +131,8 @@ EffectsContent EffectsContent::Read(ContentReader& r) {
     // Without the file the match offers only the kinds of tiles.json.
     const std::vector<ContentReader> entries = r.Items("/kinds", {.max = 64});
     for (ContentReader entry : entries) {
-        Kind k = ReadKind(entry);
-        if (c.Find(k.type) && entry.Has("/type"))
-            entry.Expected("/type", fmt::format("a kind not given before ({} already has its template here)",
-                                                EnumName(k.type)));
-        c.kinds.push_back(std::move(k));
+        // A kind given twice keeps its first template (SceneContent warns of it).
+        c.kinds.push_back(ReadKind(entry));
     }
     return c;
 }

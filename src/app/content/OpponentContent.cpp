@@ -26,10 +26,7 @@ OpponentContent OpponentContent::Read(ContentReader& r) {
         IA ia;
         ia.type = item.RequiredEnum<typeIA>("/type", ContentValues::TierChoices());
         ia.stats = ReadStats(item.RequiredObject("/stats"));
-        for (const IA& before : o.listIA)
-            if (before.type == ia.type && item.Has("/type"))
-                item.Expected("/type",
-                              fmt::format("a tier not listed before ({} already is)", EnumName(ia.type)));
+        // A tier listed twice keeps its first record (SceneContent warns of it).
         o.listIA.push_back(ia);
     }
     o.baseIA = ReadStats(r.RequiredObject("/baseIA"));
@@ -40,9 +37,7 @@ OpponentContent OpponentContent::Read(ContentReader& r) {
         p.levelOpponent = item.RequiredEnum<typeIA>("/levelOpponent", ContentValues::TierChoices());
         p.countVictory = item.RequiredInt("/countVictory", {.min = 0});
         if (item.Has("/countVictory")) {
-            // Counts below the first threshold would take the last tier (the hardest): the table
-            // starts at 0 and rises.
-            if (i == 0 && p.countVictory != 0) item.Expected("/countVictory", "0 (the first threshold)");
+            // Counts below a first threshold above 0 take the last tier (SceneContent warns of it).
             if (i > 0 && p.countVictory <= o.listPalier.back().countVictory)
                 item.Expected("/countVictory", fmt::format("a count above the previous threshold ({})",
                                                            o.listPalier.back().countVictory));

@@ -30,7 +30,9 @@ RewardsContent RewardsContent::Read(ContentReader& reader) {
         Seconds(mystery, "/mysteryAnimationTime", s.mystery.mysteryAnimationTime);
 
     ContentReader keys = reader.Object("/keys");
-    // The road has one step per key and the room's final step lights at three.
+    // The road has one step per key and the room's final step lights at three. With no key to a
+    // set the room would open with none and show no button, and could never be left; with one
+    // key or more it always can (the no-thanks button once the keys are spent).
     s.keys.maxKeyNumber = keys.Int("/maxKeyNumber", s.keys.maxKeyNumber, {.min = 1, .max = 3});
     s.keys.keysPerWin = keys.Int("/keysPerWin", s.keys.keysPerWin, {.min = 0, .max = 3});
 
@@ -64,7 +66,8 @@ RewardsContent RewardsContent::Read(ContentReader& reader) {
                                  {"/roomTitle", &l.roomTitle},
                                  {"/moreKeysText", &l.moreKeysText},
                                  {"/homeText", &l.homeText},
-                                 {"/keysLeftText", &l.keysLeftText}})
+                                 {"/keysLeftText", &l.keysLeftText},
+                                 {"/keysText", &l.keysText}})
         *text = look.String(pointer, *text);
     for (auto [pointer, colour] : {std::pair{"/backColor", &l.backColor},
                                    {"/textColor", &l.textColor},

@@ -50,6 +50,7 @@ struct RewardsContent {
         std::string moreKeysText = "3 MORE KEYS";
         std::string homeText = "NEXT GAME";
         std::string keysLeftText = "KEYS LEFT";
+        std::string keysText = "KEYS"; // the caption of the keys held (the title's road, the gift screen)
         Color backColor = Color(0.06f, 0.08f, 0.14f, 0.96f);
         Color textColor = Color::White();
         Color buttonColor = Color::Hex(0x3FA34D);

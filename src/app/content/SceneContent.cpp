@@ -93,21 +93,21 @@ SceneContent SceneContent::Read(const ContentDocument& document, std::vector<Con
     bool boardClean = true;
     bool effectsClean = true;
     c.match = ReadSection<MatchContent>(document, errors, clean, CheckThinkingTimes);
-    c.board =
-        ReadSection<BoardContent>(document, errors, boardClean, [](const BoardContent&, ContentReader&) {});
+    c.board = ReadSection<BoardContent>(document, errors, boardClean, CheckBoardsFit);
     // effects.json before tiles.json, as the schema checks the files in name order.
     c.effects = ReadSection<EffectsContent>(document, errors, effectsClean,
                                             [&](const EffectsContent& effects, ContentReader& r) {
-                                                if (auto tiles = CleanSection<TilesContent>(document))
-                                                    CheckKindsInOneFile(*tiles, effects, r);
+                                                const auto tiles = CleanSection<TilesContent>(document);
+                                                WarnRepeatedKinds(tiles ? &*tiles : nullptr, effects, r);
                                             });
     c.tiles =
         ReadSection<TilesContent>(document, errors, clean, [&](const TilesContent& tiles, ContentReader& r) {
+            WarnRepeatedKinds(tiles, r);
             if (!effectsClean) return;
             CheckMatchCanEnd(tiles, c.effects, r);
             if (boardClean && r.Ok()) CheckDeal(tiles, c.effects, c.board, r);
         });
-    c.opponent = ReadSection<OpponentContent>(document, errors, clean, CheckTiers);
+    c.opponent = ReadSection<OpponentContent>(document, errors, clean, WarnTiers);
     c.screens =
         ReadSection<ScreensContent>(document, errors, clean, [](const ScreensContent&, ContentReader&) {});
     c.shop = ReadSection<ShopContent>(document, errors, clean, [](const ShopContent&, ContentReader&) {});
@@ -168,6 +168,57 @@ void SceneContent::CheckDeal(const TilesContent& tiles, const EffectsContent& ef
     }
 }
 
+void SceneContent::CheckBoardsFit(const BoardContent& board, ContentReader& boardReader) {
+    // The narrowest screen the game is laid out for (9:16, the desktop window's), in its pixels,
+    // less the bottom strip the banner ad takes from the fifth game on.
+    constexpr float Width = 540, Height = 960, Banner = 100;
+    const BoardContent::View& view = board.camera;
+    const Vec3 forward = view.lookAt - view.position;
+    if (glm::length(forward) < 1e-4f) return; // no direction: nothing to measure against
+    const glm::mat3 back = glm::transpose(glm::mat3_cast(math::LookRotation(forward)));
+    Mat4 toCamera(back);
+    toCamera[3] = Vec4(-(back * view.position), 1.0f);
+    const Mat4 toScreen =
+        glm::perspectiveLH_NO(view.fieldOfView * math::Deg2Rad, Width / Height, 0.3f, 1000.0f) * toCamera;
+    const Vec2 pitch = board.tile.sizeTile + board.spaceTiles;
+    const float top = board.boardHeight + board.tile.thickness;
+    auto check = [&](const std::vector<Vec2>& sizes, const char* table) {
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            // The tiles' outer edges; the grid is centred on the board.
+            const Vec2 half = (sizes[i] * pitch - board.spaceTiles) * 0.5f;
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            bool behind = false;
+            for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+                const Vec4 clip = toScreen * Vec4(corner.x * half.x, top, corner.y * half.y, 1.0f);
+                if (clip.w <= 0.3f) {
+                    behind = true;
+                    break;
+                }
+                const float x = (clip.x / clip.w * 0.5f + 0.5f) * Width;
+                const float y = (0.5f - clip.y / clip.w * 0.5f) * Height;
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+            if (!behind && x0 >= 0 && x1 <= Width && y0 >= 0 && y1 <= Height - Banner) continue;
+            const std::string where =
+                behind ? std::string("reaches behind the camera")
+                       : fmt::format("spans x {:.0f} to {:.0f} and y {:.0f} to {:.0f}", x0, x1, y0, y1);
+            boardReader.Expected(
+                fmt::format("/{}/{}", table, i),
+                fmt::format("a board whose tiles all show on a portrait screen: the board of {} {} on a "
+                            "{:.0f} x {:.0f} screen through the camera, whose tiles must lie within x 0 to "
+                            "{:.0f} and y 0 to {:.0f} (above the banner); a tile off screen cannot be "
+                            "turned and its round never ends",
+                            SizeText(sizes[i]), where, Width, Height, Width, Height - Banner));
+            return;
+        }
+    };
+    check(board.sizeBoardTutorial, "sizeBoardTutorial");
+    check(board.sizeBoard, "sizeBoard");
+}
+
 void SceneContent::CheckMatchCanEnd(const TilesContent& tiles, const EffectsContent& effects,
                                     ContentReader& tilesReader) {
     const std::vector<Offered> offered = Catalogue(tiles, effects);
@@ -183,18 +234,36 @@ void SceneContent::CheckMatchCanEnd(const TilesContent& tiles, const EffectsCont
                     lifeTaking));
 }
 
-void SceneContent::CheckKindsInOneFile(const TilesContent& tiles, const EffectsContent& effects,
-                                       ContentReader& effectsReader) {
+void SceneContent::WarnRepeatedKinds(const TilesContent& tiles, ContentReader& tilesReader) {
+    for (std::size_t i = 0; i < tiles.listTiles.size(); ++i) {
+        const typeTiles type = tiles.listTiles[i].scriptEffect.type;
+        const auto before = tiles.listTiles.begin() + static_cast<std::ptrdiff_t>(i);
+        if (std::none_of(tiles.listTiles.begin(), before,
+                         [&](const TilesContent::Entry& e) { return e.scriptEffect.type == type; }))
+            continue;
+        tilesReader.Warn(fmt::format("/listTiles/{}/scriptEffect/type", i),
+                         fmt::format("Duplicata Tiles Effect : {} (the kind is offered already: this "
+                                     "template is ignored, the first one plays)",
+                                     EnumName(type)));
+    }
+}
+
+void SceneContent::WarnRepeatedKinds(const TilesContent* tiles, const EffectsContent& effects,
+                                     ContentReader& effectsReader) {
     for (std::size_t i = 0; i < effects.kinds.size(); ++i) {
         const typeTiles type = effects.kinds[i].type;
         const bool inTiles =
-            std::any_of(tiles.listTiles.begin(), tiles.listTiles.end(),
-                        [&](const TilesContent::Entry& e) { return e.scriptEffect.type == type; });
-        if (!inTiles) continue;
-        effectsReader.Expected(fmt::format("/kinds/{}/type", i),
-                               fmt::format("a kind that tiles.json does not offer: {} has its template there "
-                                           "already, and a kind's template is given in one file only",
-                                           EnumName(type)));
+            tiles && std::any_of(tiles->listTiles.begin(), tiles->listTiles.end(),
+                                 [&](const TilesContent::Entry& e) { return e.scriptEffect.type == type; });
+        const auto before = effects.kinds.begin() + static_cast<std::ptrdiff_t>(i);
+        const bool here = std::any_of(effects.kinds.begin(), before,
+                                      [&](const EffectsContent::Kind& k) { return k.type == type; });
+        if (!inTiles && !here) continue;
+        effectsReader.Warn(fmt::format("/kinds/{}/type", i),
+                           fmt::format("Duplicata Tiles Effect : {} ({} offers the kind already: this "
+                                       "template is ignored, the first one plays)",
+                                       EnumName(type),
+                                       inTiles ? TilesContent::FileName : EffectsContent::FileName));
     }
 }
 
@@ -208,20 +277,41 @@ void SceneContent::CheckThinkingTimes(const MatchContent& match, ContentReader& 
                                     longest, turn));
 }
 
-void SceneContent::CheckTiers(const OpponentContent& opponent, ContentReader& opponentReader) {
+void SceneContent::WarnTiers(const OpponentContent& opponent, ContentReader& opponentReader) {
+    const std::vector<IA>& tiers = opponent.listIA;
     auto listed = [&](typeIA tier) {
-        return std::any_of(opponent.listIA.begin(), opponent.listIA.end(),
-                           [&](const IA& ia) { return ia.type == tier; });
+        return std::any_of(tiers.begin(), tiers.end(), [&](const IA& ia) { return ia.type == tier; });
     };
-    if (!listed(typeIA::Tutorial))
-        opponentReader.Problem("/listIA",
-                               "expected the Tutorial tier's tuning (the first match is played with it)");
-    for (std::size_t i = 0; i < opponent.listPalier.size(); ++i) {
-        const typeIA tier = opponent.listPalier[i].levelOpponent;
-        if (listed(tier)) continue;
-        opponentReader.Problem(fmt::format("/listPalier/{}/levelOpponent", i),
-                               fmt::format("expected a tier listed in listIA, got {}", EnumName(tier)));
+    for (std::size_t i = 0; i < tiers.size(); ++i) {
+        const auto before = tiers.begin() + static_cast<std::ptrdiff_t>(i);
+        if (std::none_of(tiers.begin(), before, [&](const IA& ia) { return ia.type == tiers[i].type; }))
+            continue;
+        opponentReader.Warn(fmt::format("/listIA/{}/type", i),
+                            fmt::format("Already Contain Key : {} (the tier is listed already: this record "
+                                        "is ignored, the first one plays)",
+                                        EnumName(tiers[i].type)));
     }
+    if (!listed(typeIA::Tutorial))
+        opponentReader.Warn("/listIA", "Dont contain stats for IA : Tutorial (the first match plays with "
+                                       "baseIA)");
+    const std::vector<PalierOpponent>& paliers = opponent.listPalier;
+    for (std::size_t i = 0; i < paliers.size(); ++i) {
+        const typeIA tier = paliers[i].levelOpponent;
+        const auto before = paliers.begin() + static_cast<std::ptrdiff_t>(i);
+        // Said once per tier, where the table first names it.
+        if (listed(tier) || std::any_of(paliers.begin(), before,
+                                        [&](const PalierOpponent& p) { return p.levelOpponent == tier; }))
+            continue;
+        opponentReader.Warn(
+            fmt::format("/listPalier/{}/levelOpponent", i),
+            fmt::format("Dont contain stats for IA : {} (its matches play with baseIA)", EnumName(tier)));
+    }
+    if (!paliers.empty() && paliers.front().countVictory > 0)
+        opponentReader.Warn("/listPalier/0/countVictory",
+                            fmt::format("a tier count below the first threshold ({}) gives the table's last "
+                                        "tier ({})",
+                                        paliers.front().countVictory,
+                                        EnumName(paliers.back().levelOpponent)));
 }
 
 void SceneContent::RegisterSchema() {
@@ -230,10 +320,14 @@ void SceneContent::RegisterSchema() {
             const MatchContent match = MatchContent::Read(r);
             if (r.Ok()) CheckThinkingTimes(match, r);
         });
-        ContentSchema::Register(ContentDocument::SectionNameOf(BoardContent::FileName),
-                                [](ContentReader& r) { BoardContent::Read(r); });
-        ContentSchema::Register(ContentDocument::SectionNameOf(TilesContent::FileName),
-                                [](ContentReader& r) { TilesContent::Read(r); });
+        ContentSchema::Register(ContentDocument::SectionNameOf(BoardContent::FileName), [](ContentReader& r) {
+            const BoardContent board = BoardContent::Read(r);
+            if (r.Ok()) CheckBoardsFit(board, r);
+        });
+        ContentSchema::Register(ContentDocument::SectionNameOf(TilesContent::FileName), [](ContentReader& r) {
+            const TilesContent tiles = TilesContent::Read(r);
+            WarnRepeatedKinds(tiles, r);
+        });
         // The catalogue spans tiles.json and effects.json, and the deal needs board.json too.
         ContentSchema::RegisterDocumentCheck(ContentDocument::SectionNameOf(TilesContent::FileName),
                                              [](const ContentDocument& document, ContentReader& r) {
@@ -251,13 +345,14 @@ void SceneContent::RegisterSchema() {
                                                  if (!r.Ok()) return;
                                                  const auto effects = CleanSection<EffectsContent>(document);
                                                  const auto tiles = CleanSection<TilesContent>(document);
-                                                 if (effects && tiles)
-                                                     CheckKindsInOneFile(*tiles, *effects, r);
+                                                 if (effects)
+                                                     WarnRepeatedKinds(tiles ? &*tiles : nullptr, *effects,
+                                                                       r);
                                              });
         ContentSchema::Register(ContentDocument::SectionNameOf(OpponentContent::FileName),
                                 [](ContentReader& r) {
                                     const OpponentContent opponent = OpponentContent::Read(r);
-                                    if (r.Ok()) CheckTiers(opponent, r);
+                                    if (r.Ok()) WarnTiers(opponent, r);
                                 });
         ContentSchema::Register(ContentDocument::SectionNameOf(ScreensContent::FileName),
                                 [](ContentReader& r) { ScreensContent::Read(r); });

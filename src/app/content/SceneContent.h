@@ -6,8 +6,10 @@
 // `pairsiege check-content` refuse the same content. Checks that need two files (the deal of
 // the board sizes from the catalogue's kinds and weights) run over the whole document.
 //
-// The tile catalogue is tiles.json's listTiles followed by effects.json's kinds: each kind has
-// its template in one of the two files only.
+// The tile catalogue is tiles.json's listTiles followed by effects.json's kinds. Faults the game
+// handles while it plays are warnings, not refusals: a second template of a kind (the first one
+// plays), a tier listed twice (the first record plays), a tier without tuning (the fallback
+// tuning plays), a first threshold above 0 (counts below it give the table's last tier).
 #include "app/content/BoardContent.h"
 #include "app/content/EffectsContent.h"
 #include "app/content/MatchContent.h"
@@ -48,17 +50,23 @@ struct SceneContent {
     // take life from the opponent. Reported on `tilesReader`.
     static void CheckMatchCanEnd(const TilesContent& tiles, const EffectsContent& effects,
                                  ContentReader& tilesReader);
-    // A kind has its template in one file: effects.json gives none that tiles.json offers.
-    // Reported on `effectsReader`.
-    static void CheckKindsInOneFile(const TilesContent& tiles, const EffectsContent& effects,
-                                    ContentReader& effectsReader);
+    // Warnings for the kinds given a second template, in tiles.json (on `tilesReader`) or in
+    // effects.json, itself or after tiles.json (on `effectsReader`; tiles is null when unknown).
+    static void WarnRepeatedKinds(const TilesContent& tiles, ContentReader& tilesReader);
+    static void WarnRepeatedKinds(const TilesContent* tiles, const EffectsContent& effects,
+                                  ContentReader& effectsReader);
     // Whether the catalogue entry takes life from the opponent when its pair is found.
     static bool TakesLife(const TilesContent::Effect& effect);
     static bool TakesLife(const EffectsContent::Kind& kind);
+    // Every board of both tables must show all its tiles, whole, on a portrait screen through the
+    // content's camera, above the ad banner's strip: a tile off screen cannot be turned, and its
+    // round (the tutorial's too) never ends. Reported on `boardReader`.
+    static void CheckBoardsFit(const BoardContent& board, ContentReader& boardReader);
     // The computer's two tiles must be turned well inside its turn.
     static void CheckThinkingTimes(const MatchContent& match, ContentReader& matchReader);
-    // Every tier the thresholds can give, and the tutorial's, has its own tuning.
-    static void CheckTiers(const OpponentContent& opponent, ContentReader& opponentReader);
+    // Warnings for a tier listed twice, one the thresholds (or the tutorial) play without its own
+    // tuning, and a first threshold above 0.
+    static void WarnTiers(const OpponentContent& opponent, ContentReader& opponentReader);
 
     // Makes sure the sections' checks are part of the program's content schema (the linker
     // keeps this file through it).

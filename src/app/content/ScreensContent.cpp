@@ -76,11 +76,23 @@ ScreensContent ScreensContent::Read(ContentReader& r) {
                    {"/warningColor", gp.warningColor},
                    {"/lifeBackColor", gp.lifeBackColor}});
 
+    ContentReader lay = r.Object("/layout");
+    Layout& l = s.layout;
+    l.edge = lay.Float("/edge", l.edge, {.min = 0, .max = 300});
+    l.rowGap = lay.Float("/rowGap", l.rowGap, {.min = 0, .max = 200});
+    l.worldMargin = lay.Float("/worldMargin", l.worldMargin, {.min = 0, .max = 300});
+    l.bannerMinScale = lay.Float("/bannerMinScale", l.bannerMinScale, {.min = 0.1f, .max = 1});
+    l.boardGap = lay.Float("/boardGap", l.boardGap, {.min = 0, .max = 200});
+
     // The title screen, its matchmaking view and the versus intro. The waits of the fake search
     // and the intro's curve have no default: they are the content's to set.
     ContentReader t = r.RequiredObject("/title");
     TitleScreen::Content& title = s.title;
-    ReadTexts(t, {{"/title", title.title}, {"/playText", title.playText}, {"/versusText", title.versusText}});
+    ReadTexts(t, {{"/title", title.title},
+                  {"/playText", title.playText},
+                  {"/versusText", title.versusText},
+                  {"/nameCutText", title.nameCutText},
+                  {"/notSavedText", title.notSavedText}});
     title.timeLookingForPlayer =
         ContentValues::RequiredInterval(t, "/timeLookingForPlayer", {.min = 0, .max = 60});
     title.maxCharacter = t.Int("/maxCharacter", title.maxCharacter, {.min = 1, .max = 40});

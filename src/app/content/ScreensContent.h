@@ -39,6 +39,15 @@ struct ScreensContent {
         Color lifeBackColor = Color(0.1f, 0.1f, 0.12f, 0.7f);
     };
 
+    // Where the match's cards sit and how the world and the banners keep clear of them.
+    struct Layout {
+        float edge = 30;           // canvas units from the screen's edges to the cards
+        float rowGap = 14;         // between a side's two rows of cards
+        float worldMargin = 20;    // between the cards and the framed world
+        float bannerMinScale = 0.5f; // a banner shrinks this far to stay off the board
+        float boardGap = 12;       // between the board and what rests beside it
+    };
+
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0.5f;
     float AnimationDuration = 0.25f;
@@ -46,6 +55,7 @@ struct ScreensContent {
     float FlashDuration = 0.15f;
     Ease FlashEase = Ease::OutQuad;
     Gameplay gameplay;
+    Layout layout;
     TitleScreen::Content title;
     ResultScreens::Content results;
     GoldDisplay::Content gold;

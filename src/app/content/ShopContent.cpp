@@ -24,6 +24,17 @@ constexpr ContentReader::Choice<ShopCategoryItem> CategoryChoices[] = {
 // The save files split their records at these.
 constexpr std::string_view IdForbidden = ",{}\"\\";
 
+// "WizardHat" -> "Wizard Hat": an id written as words.
+std::string Words(const std::string& id) {
+    std::string words;
+    for (std::size_t i = 0; i < id.size(); ++i) {
+        const bool upper = id[i] >= 'A' && id[i] <= 'Z';
+        if (upper && i > 0 && id[i - 1] >= 'a' && id[i - 1] <= 'z') words += ' ';
+        words += id[i];
+    }
+    return words;
+}
+
 std::string Listed(auto names) {
     std::string text;
     for (std::string_view name : names)
@@ -37,6 +48,9 @@ ShopContent::Item ReadItem(ContentReader& r, ShopCategoryItem type) {
     if (item.id.empty() || item.id.find_first_of(IdForbidden) != std::string::npos || item.id.size() > 64)
         r.Expected("/id",
                    "an id of 1 to 64 characters without a comma, a brace, a double quote or a backslash");
+    item.name = r.String("/name", Words(item.id));
+    if (r.Has("/name") && (item.name.empty() || item.name.size() > 24))
+        r.Expected("/name", "a name of 1 to 24 characters (it is shown on one line)");
     item.isUnlockByDefault = r.Bool("/isUnlockByDefault", false);
     switch (type) {
     case ShopCategoryItem::HAT: {
@@ -115,6 +129,11 @@ ShopContent ShopContent::Read(ContentReader& r) {
     l.unlockText = look.String("/unlockText", l.unlockText);
     l.closeText = look.String("/closeText", l.closeText);
     l.shopButtonText = look.String("/shopButtonText", l.shopButtonText);
+    l.allOwnedText = look.String("/allOwnedText", l.allOwnedText);
+    l.onlyMysteryText = look.String("/onlyMysteryText", l.onlyMysteryText);
+    l.pageCompleteText = look.String("/pageCompleteText", l.pageCompleteText);
+    l.notEnoughGoldText = look.String("/notEnoughGoldText", l.notEnoughGoldText);
+    l.unlockedText = look.String("/unlockedText", l.unlockedText);
     l.backColor = ContentValues::ReadColor(look, "/backColor", l.backColor);
     l.textColor = ContentValues::ReadColor(look, "/textColor", l.textColor);
     l.tabSelectedColor = ContentValues::ReadColor(look, "/tabSelectedColor", l.tabSelectedColor);

@@ -25,6 +25,8 @@ struct ShopContent {
 
     struct Item {
         std::string id;
+        // What the player reads; absent: the id's words ("WizardHat": "Wizard Hat").
+        std::string name;
         bool isUnlockByDefault = false;
         bool isMystery = false;       // hats only
         std::string objectToSpawn;    // hats: the hat's model (FigureTemplates::Hats), "" for none
@@ -42,6 +44,12 @@ struct ShopContent {
         std::string unlockText = "UNLOCK";
         std::string closeText = "BACK";
         std::string shopButtonText = "SHOP";
+        // Over the unlock button: why it cannot draw, and what a draw gave ("CROWN UNLOCKED").
+        std::string allOwnedText = "EVERYTHING OWNED";
+        std::string onlyMysteryText = "THE REST ARE WON IN GIFTS";
+        std::string pageCompleteText = "THIS PAGE IS COMPLETE";
+        std::string notEnoughGoldText = "NOT ENOUGH GOLD";
+        std::string unlockedText = "UNLOCKED";
         Color backColor = Color(0.06f, 0.08f, 0.14f, 0.92f);
         Color textColor = Color::White();
         Color tabSelectedColor = Color::Hex(0xFFD166);

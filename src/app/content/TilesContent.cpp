@@ -69,13 +69,7 @@ TilesContent TilesContent::Read(ContentReader& r) {
         Entry e;
         e.RatioRarety = entry.RequiredInt("/RatioRarety", {.min = 0, .max = 1000});
         e.scriptEffect = ReadEffect(entry.RequiredObject("/scriptEffect"), false);
-        const bool repeated = std::any_of(t.listTiles.begin(), t.listTiles.end(), [&](const Entry& before) {
-            return before.scriptEffect.type == e.scriptEffect.type;
-        });
-        if (repeated && entry.Has("/scriptEffect/type"))
-            entry.Expected("/scriptEffect/type",
-                           fmt::format("a kind not offered before ({} is already in the catalogue)",
-                                       EnumName(e.scriptEffect.type)));
+        // A kind offered twice keeps its first template (SceneContent warns of it).
         t.listTiles.push_back(std::move(e));
     }
     t.tileNoEffect = ReadEffect(r.RequiredObject("/tileNoEffect"), true);

@@ -26,6 +26,10 @@ void AdObjects::Build(Scene& scene, const ContentDocument& content, SuccessPanel
         s.interstitialCloseSeconds = settings.interstitialCloseSeconds;
         s.rewardedSeconds = settings.rewardedSeconds;
         s.consentDialogApplies = settings.consentDialogApplies;
+        s.title = settings.title;
+        s.interstitialPitch = settings.interstitialPitch;
+        s.rewardedPitch = settings.rewardedPitch;
+        s.bannerPitch = settings.bannerPitch;
         house->Configure(s);
     }
 

@@ -18,6 +18,9 @@ class BoardBase : public Component {
         Ref<SceneObject> object;
         float margin = 0; // beyond the outer tiles' edges, on every side
     };
+    // How far the wooden rim reaches beyond the outer tiles.
+    static constexpr float RimMargin = 0.34f;
+
     std::vector<Part> parts;
     Vec2 pitch{1, 1};      // one tile and the space after it
     Vec2 spaceTiles{0, 0}; // between two tiles

@@ -20,8 +20,15 @@ namespace {
 constexpr float BodyHeight = 0.5f;
 constexpr float HeadRadius = 0.17f;
 constexpr float HeadY = BodyHeight + 0.2f;
+constexpr float HatY = HeadY + HeadRadius * 0.8f;
+// The cone with its pompom, the tallest of the hats.
+constexpr float TallestHat = 0.35f + 0.045f;
 
 } // namespace
+
+float FigureTemplates::TallestWithHat() {
+    return HatY + TallestHat;
+}
 
 bool FigureTemplates::IsHat(std::string_view shape) {
     return std::find(Hats.begin(), Hats.end(), shape) != Hats.end();
@@ -32,7 +39,7 @@ EquipedItemsDisplayer& FigureTemplates::BuildFigure(Scene& scene, Transform& par
     SceneObject* root = scene.CreateObject("PlayerFigure", &parent);
     root->GetTransform().SetLocalPosition(localPosition);
     // Larger than life beside the tower, so what it wears reads from the camera.
-    root->GetTransform().SetLocalScale(Vec3(1.2f));
+    root->GetTransform().SetLocalScale(Vec3(1.6f));
 
     SceneObject* stage =
         SceneLooks::Piece(scene, "ShopStage", root->GetTransform(), MeshFactory::Cylinder(0.42f, 0.04f, 24),
@@ -54,7 +61,7 @@ EquipedItemsDisplayer& FigureTemplates::BuildFigure(Scene& scene, Transform& par
               {side * 0.06f, HeadY + 0.03f, HeadRadius * 0.92f});
 
     SceneObject* hatNode = scene.CreateObject("HatNode", &body->GetTransform());
-    hatNode->GetTransform().SetLocalPosition({0, HeadY + HeadRadius * 0.8f, 0});
+    hatNode->GetTransform().SetLocalPosition({0, HatY, 0});
     auto* hat = hatNode->AddComponent<SpawnableDisplayer>();
 
     auto* animator = body->AddComponent<Animator>();

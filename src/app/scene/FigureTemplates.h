@@ -22,6 +22,9 @@ class FigureTemplates {
 
     static constexpr std::array<std::string_view, 5> Hats = {"Cone", "TopHat", "Crown", "Cap", "Helmet"};
     static bool IsHat(std::string_view shape);
+    // From the feet to the top of the tallest hat, at the figure's own scale 1 (the figure's
+    // object scales it further).
+    static float TallestWithHat();
 
     // The figure at `localPosition` under `parent`, facing +Z (the board). Its stage, named
     // "ShopStage", starts switched off.

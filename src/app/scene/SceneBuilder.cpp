@@ -32,6 +32,11 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SplinePath.h"
 #include "presentation/Decor_Board.h"
+#include "presentation/GameplayLayout.h"
+#include "presentation/ViewFraming.h"
+#include "presentation/GameplayPanel.h"
+#include "screens/UIController.h"
+#include "app/scene/FigureTemplates.h"
 #include "screens/GameSounds.h"
 #include "screens/MenuPanel.h"
 #include "screens/TweenSetup.h"
@@ -66,6 +71,7 @@ struct BoardParts {
     Decor_Board* decor = nullptr;
     SceneObject* posSpawn = nullptr;
     SceneObject* parentTiles = nullptr;
+    SceneObject* tray = nullptr;
     std::vector<Ref<SceneObject>> levels;
 };
 
@@ -106,8 +112,9 @@ BoardParts BuildBoard(Scene& scene, const BoardContent& board) {
                              SceneLooks::Flat("BoardBase", wood), {0, rimHeight * 0.5f, 0});
     SceneObject* inlay = SceneLooks::Piece(scene, "Inlay", base->GetTransform(), MeshFactory::Box(Vec3(1, 0.03f, 1)),
                                SceneLooks::Flat("BoardInlay", inlayColour), {0, rimHeight, 0});
+    parts.tray = base;
     auto* fit = base->AddComponent<BoardBase>();
-    fit->parts = {{rim, 0.34f}, {inlay, 0.12f}};
+    fit->parts = {{rim, BoardBase::RimMargin}, {inlay, 0.12f}};
     fit->pitch = pitch;
     fit->spaceTiles = board.spaceTiles;
     if (!board.sizeBoard.empty()) fit->shownGrid = board.sizeBoard.front();
@@ -139,6 +146,41 @@ BoardParts BuildBoard(Scene& scene, const BoardContent& board) {
     return parts;
 }
 
+// The camera frames what a player must see of the world in what the match's cards leave free:
+// both towers and the air above them where the numbers rise, the figure with the tallest hat
+// it may wear, and the board at its largest.
+void FrameTheView(SceneObject& camera, const SceneContent& c, Player& human, Player& computer,
+                  const UiScreens::Built& ui) {
+    auto* framing = camera.AddComponent<ViewFraming>();
+    framing->lookAt = c.board.camera.lookAt;
+    framing->margin = c.screens.layout.worldMargin;
+    framing->cards = ui.hudCards;
+    if (ui.controller) framing->area = ui.controller->ScreenOffset;
+    const BoardContent& b = c.board;
+    for (Player* side : {&human, &computer}) {
+        if (SceneObject* tower = side->modelTower.Get()) framing->framed.emplace_back(tower);
+        if (SceneObject* spell = side->posThrowSpell.Get()) {
+            // A number faces the camera, about four characters wide, a little aside from the
+            // spell's place; it has risen most of its way (OutQuad) when it fades out.
+            const Vec3 from = spell->GetTransform().Position();
+            const float half = b.dmg.characterSize * 1.4f;
+            const float top = b.dmg.hauteurMoveY * 0.85f + b.dmg.characterSize * 0.5f;
+            framing->framedBoxes.emplace_back(from - Vec3(half, 0, 0.05f), from + Vec3(half, top, 0.05f));
+        }
+    }
+    if (Transform* figure = human.GetTransform().Find("PlayerFigure")) {
+        framing->framed.emplace_back(&figure->Object());
+        const Vec3 feet = figure->Position();
+        const float tall = FigureTemplates::TallestWithHat() * figure->LocalScale().y;
+        framing->framedBoxes.emplace_back(feet - Vec3(0.3f, 0, 0.3f), feet + Vec3(0.3f, tall, 0.3f));
+    }
+    // The tray round the largest grid.
+    const Vec2 pitch = b.tile.sizeTile + b.spaceTiles;
+    const Vec2 half = (b.LargestBoard() * pitch - b.spaceTiles) * 0.5f + Vec2(BoardBase::RimMargin);
+    framing->framedBoxes.emplace_back(Vec3(-half.x, 0, -half.y),
+                                      Vec3(half.x, b.boardHeight + b.tile.thickness, half.y));
+}
+
 SceneObject* Manager(Scene& scene, std::string name, Transform& parent) {
     return scene.CreateObject(std::move(name), &parent);
 }
@@ -168,7 +210,8 @@ void SceneBuilder::Build(Scene& scene) const {
     scene.GetEngine().GetSystem<PhysicsWorld>().SetGroundPlane(true);
 
     std::vector<SceneObject*> roots;
-    roots.push_back(BuildCamera(scene, c.board.camera));
+    SceneObject* camera = BuildCamera(scene, c.board.camera);
+    roots.push_back(camera);
 
     BoardParts board = BuildBoard(scene, c.board);
     roots.push_back(board.root);
@@ -192,12 +235,19 @@ void SceneBuilder::Build(Scene& scene) const {
     Transform& m = managers->GetTransform();
 
     UiScreens::Built ui = UiScreens::Build(scene, c, *managers);
+    FrameTheView(*camera, c, *human, *computer, ui);
+    if (auto* layout = ui.gameplay->GameObject().AddComponent<GameplayLayout>()) {
+        layout->framing = camera->GetComponent<ViewFraming>();
+        layout->board = board.tray;
+        layout->boardGap = c.screens.layout.boardGap;
+        layout->minScale = c.screens.layout.bannerMinScale;
+    }
     human->lifeUI = ui.player.lifeUI;
     human->effectPreview = ui.player.effectPreview;
     computer->lifeUI = ui.opponent.lifeUI;
     computer->effectPreview = ui.opponent.effectPreview;
     roots.push_back(ui.canvas);
-    ServiceObjects::Build(scene, content, *ui.canvas, ui.title->GameObject(), roots);
+    ServiceObjects::Build(scene, content, *ui.canvas, *ui.title->menu.Get(), roots);
     AdObjects::Build(scene, content, ui.success, roots);
 
     managers->AddComponent<VibrationManager>();

@@ -109,6 +109,19 @@ void SceneLooks::DefinePictures(SpriteLibrary& library) {
     }
 }
 
+ProceduralPicture::Recipe SceneLooks::AppIcon(int size) {
+    const Color fire(0xEE / 255.0f, 0x5A / 255.0f, 0x2F / 255.0f, 1);
+    const Color border(0xB2 / 255.0f, 0x3A / 255.0f, 0x18 / 255.0f, 1);
+    ProceduralPicture::Recipe r = FaceIcon(Drawing::Flame, border);
+    r.ground = fire;
+    r.overlay = false;
+    // The small sizes keep a bolder emblem and border, so a 16-pixel icon still reads as a flame.
+    r.inkScale = size < 32 ? 0.8f : 0.7f;
+    r.edgeWidth = size < 32 ? 0.14f : 0.09f;
+    r.size = size;
+    return r;
+}
+
 SceneLooks SceneLooks::Make(const SceneContent& content) {
     if (Engine* engine = Engine::TryCurrent()) DefinePictures(engine->GetSystem<SpriteLibrary>());
     SceneLooks looks;

@@ -49,6 +49,9 @@ struct SceneLooks {
     static std::string FacePicture(std::string_view sprite);
     static constexpr std::string_view BackPicture = "TileBack";
     static void DefinePictures(SpriteLibrary& library);
+    // The game's icon (the desktop's and the installer's), `size` pixels a side: a fire tile
+    // turned face up, the first spell a player meets.
+    static ProceduralPicture::Recipe AppIcon(int size);
 };
 
 } // namespace ps

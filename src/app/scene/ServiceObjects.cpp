@@ -20,15 +20,21 @@
 namespace ps {
 namespace {
 
-// Asks the consent question each time the title screen shows, once the tutorial is over (the
-// first launch goes straight into the tutorial match; the player is asked on the title screen
-// that follows it). The manager asks once per install.
+// Asks the consent question each time the title screen's menu shows, once the tutorial is over
+// (the first launch goes straight into the tutorial match; the player is asked on the title
+// screen that follows it). The manager asks once per install. Leaving the menu (play pressed)
+// takes back a question still waiting for the country, so it never opens over matchmaking or a
+// match; the next title screen asks again.
 class AskConsentOnShow : public Component {
   public:
     bool personalisedAds = true;
     // Asked at the next frame: on the run's first load the title shows before the consent
     // manager of the same scene is made.
     void OnEnable() override { pending = true; }
+    void OnDisable() override {
+        pending = false;
+        if (GDPRManager* manager = GDPRManager::Instance()) manager->PostponeAskConsent();
+    }
     void Update() override {
         if (!pending) return;
         pending = false;
@@ -49,7 +55,7 @@ template <class T> T* Root(Scene& scene, const char* name, std::vector<SceneObje
 
 } // namespace
 
-void ServiceObjects::Build(Scene& scene, const ContentDocument& content, SceneObject& canvas, SceneObject& title,
+void ServiceObjects::Build(Scene& scene, const ContentDocument& content, SceneObject& canvas, SceneObject& menuView,
                            std::vector<SceneObject*>& roots) {
     ContentReader reader(content, ServicesContent::FileName);
     const ServicesContent settings = ServicesContent::Read(reader);
@@ -64,14 +70,15 @@ void ServiceObjects::Build(Scene& scene, const ContentDocument& content, SceneOb
     consent->geoLocationService = settings.geoLocationService;
     consent->privacyPolicyUrl = settings.privacyPolicyUrl;
     consent->askConsentIfLocaleUnknown = settings.askConsentIfLocaleUnknown;
-    title.AddComponent<AskConsentOnShow>()->personalisedAds = settings.askWithPersonalisedAds;
+    menuView.AddComponent<AskConsentOnShow>()->personalisedAds = settings.askWithPersonalisedAds;
 
     Root<AnalyticsManager>(scene, "AnalyticsManager", roots);
 
     auto* attribution = Root<AttributionManager>(scene, "AttributionManager", roots);
     attribution->m_isDebug = settings.attributionDebug;
     attribution->m_appToken = settings.attributionAppToken;
-    // A release build's setting; never content, never logged.
+    // A release build's setting; never content, never logged. The kept manager reads it into
+    // its five numbers when it wakes (a malformed one is reported by its length only).
     if (const char* secret = std::getenv(ServicesContent::AttributionSecretVariable))
         attribution->m_appSecret = secret;
 

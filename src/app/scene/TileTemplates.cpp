@@ -168,8 +168,8 @@ Prefab TileTemplates::Effect(const TilesContent::Effect& effect, const BoardCont
     return Prefab("Effect_" + kind, [e, kind, emblem, burst, bubble, face, border](Scene& scene) {
         SceneObject* o = scene.CreateObject("Effect_" + kind);
         o->SetActive(false);
-        TileEffect* effect = AddEffect(*o, e, burst, bubble);
-        Fill(*effect, e, face, border, emblem);
+        TileEffect* made = AddEffect(*o, e, burst, bubble);
+        Fill(*made, e, face, border, emblem);
         o->SetActive(true);
         return o;
     });

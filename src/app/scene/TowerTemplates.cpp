@@ -113,9 +113,10 @@ Player* TowerTemplates::BuildSide(Scene& scene, std::string name, const MatchCon
     spell->GetTransform().SetLocalPosition({0, t.height + 0.25f + RoofHeight(t) + 0.4f, 0});
 
     // The player stands by their tower, on the board's side and clear of its roof from the
-    // camera, inside the bend of the units' left way, wearing the shop's cosmetics.
+    // camera, inside the bend of the units' left way, wearing the shop's cosmetics: near enough
+    // to the tower that from the camera even the tallest hat stays below the board's near edge.
     if (side.typePlayer == TypePlayer::Player)
-        FigureTemplates::BuildFigure(scene, root->GetTransform(), {-(t.radius + 0.75f), 0, 1.8f});
+        FigureTemplates::BuildFigure(scene, root->GetTransform(), {-(t.radius + 0.75f), 0, 1.2f});
 
     auto* player = root->AddComponent<Player>();
     player->typePlayer = side.typePlayer;

@@ -10,6 +10,7 @@
 #include "match/IAManager.h"
 #include "match/Player.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameFailure.h"
 #include "platform/core/Log.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PreferenceStore.h"
@@ -133,11 +134,18 @@ SimCareer::Result SimCareer::Play(const Plan& plan, const std::function<void()>&
         // Unscaled time: a game stuck at a time scale of 0 is a stall too.
         bool stalled = false;
         HeadlessDriver driver(engine, game.Settings().targetFrameRate);
-        const HeadlessDriver::Result outcome = driver.Run({}, [&] {
-            if (played >= plan.games) return true;
-            if (engine.GetTime().unscaledTime - lastResult > options.stallSeconds) stalled = true;
-            return stalled;
-        });
+        HeadlessDriver::Result outcome;
+        try {
+            outcome = driver.Run({}, [&] {
+                if (played >= plan.games) return true;
+                if (engine.GetTime().unscaledTime - lastResult > options.stallSeconds) stalled = true;
+                return stalled;
+            });
+        } catch (const FrameFailure& failure) {
+            // The career ends here; the other careers and the table go on, the command fails.
+            result.error = fmt::format("career {}, game {}: {}", plan.index, played + 1, failure.what());
+            return result;
+        }
         if (stalled) {
             result.table.AddStall({plan.index, played, StallPlace()});
             ++played;

@@ -1,9 +1,11 @@
 #include "app/sim/SimCommand.h"
 
-#include "app/bots/HumanBot.h"
+#include "app/FiniteNumber.h"
+#include "app/bots/HumanBotPolicy.h"
 #include "app/sim/ProgressBar.h"
 #include "app/sim/Simulator.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/store/Json.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -23,8 +25,9 @@ void SimCommand::AddTo(CLI::App& app) {
     noProgress = false;
     CLI::App* command = app.add_subcommand(
         "sim", "Balance simulator: play many headless games on several threads and print, per computer "
-               "tier, the human side's win rate with its 95 % interval, rounds, game seconds and pairs per "
-               "turn; the same seed and arguments give the same table whatever --jobs");
+               "tier, the human side's win rate with its 95 % interval, rounds, game seconds (mean and "
+               "median), pairs per turn and shut-outs, over every game and over each career's long run; "
+               "the same seed and arguments give the same table whatever --jobs");
     command->add_option("--matches", options.matches, "Games to play in all (the tutorials included)")
         ->type_name("N")
         ->check(CLI::PositiveNumber)
@@ -42,13 +45,7 @@ void SimCommand::AddTo(CLI::App& app) {
                      "How the human side plays: random, perfect (a perfect memory) or tier:NAME (like the "
                      "computer tier NAME)")
         ->type_name("POLICY")
-        ->check(CLI::Validator(
-            [](std::string& text) {
-                HumanBot::Settings settings;
-                std::string error;
-                return HumanBot::ParsePolicy(text, settings, error) ? std::string() : error;
-            },
-            "random|perfect|tier:NAME"))
+        ->check(HumanBotPolicy())
         ->capture_default_str();
     command
         ->add_option("--tier", options.tier,
@@ -71,10 +68,22 @@ void SimCommand::AddTo(CLI::App& app) {
                      "Game seconds without a result after which a game counts as a stall (and the career "
                      "restarts the game)")
         ->type_name("S")
+        ->check(FiniteNumber())
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    command
+        ->add_option("--after-games", options.afterGames,
+                     "The long run: the table again over each career's games after its first G (the "
+                     "tutorial is the first), with the spread of the careers' win rates there")
+        ->type_name("G")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
     auto* json = command->add_flag("--json", options.json, "Print the table as one JSON object");
-    command->add_flag("--csv", options.csv, "Print the table as CSV, one line per tier")->excludes(json);
+    command
+        ->add_flag("--csv", options.csv,
+                   "Print the table as CSV, one line per tier and their sum, then the same for the long run "
+                   "(from_game tells them apart)")
+        ->excludes(json);
     command->add_flag("--keep-data", options.keepData,
                       "Keep the careers' data folders (their place is printed on standard error)");
     command->add_flag("--no-progress", noProgress, "No progress bar on standard error");
@@ -98,9 +107,9 @@ int SimCommand::Run(std::ostream& out, std::ostream& err) const {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     if (options.json)
-        out << table.Json(simulator.Setup()).dump(2) << "\n";
+        out << Json::Dump(table.Json(simulator.Setup()), 2) << "\n";
     else if (options.csv)
-        out << table.Csv();
+        out << table.Csv(simulator.Setup());
     else
         out << table.Text(simulator.Setup());
     out.flush();
@@ -108,8 +117,13 @@ int SimCommand::Run(std::ostream& out, std::ostream& err) const {
     // No more threads run than there are careers.
     const std::uint64_t threads =
         std::min<std::uint64_t>(options.jobs, std::max<std::uint64_t>(simulator.Setup().careers, 1));
-    err << fmt::format("{} games in {:.1f} s on {} thread{}\n", table.GamesPlayed(), seconds, threads,
+    err << fmt::format("{} games in {:.1f} s on {} thread{}", table.GamesPlayed(), seconds, threads,
                        threads == 1 ? "" : "s");
+    if (threads > 1)
+        err << fmt::format(" ({} careers, which keep {} threads {:.0f} % busy on an idle machine)",
+                           simulator.Setup().careers, threads,
+                           100 * Simulator::Efficiency(simulator.CareerSeconds(), threads));
+    err << "\n";
     if (options.keepData) err << "data folders kept in " << simulator.DataRoot().string() << "\n";
     for (const std::string& line : simulator.Errors())
         err << "pairsiege sim: " << line << "\n";

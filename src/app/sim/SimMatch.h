@@ -27,6 +27,9 @@ struct SimMatch {
     std::array<std::int32_t, KindCount> pairsByKind{}; // both sides, by typeTiles value
     std::int32_t rankedPoints = 0;                     // the change at the result
     std::int32_t gold = 0;                             // won at the result
+
+    // The losing side never found a pair: a match nobody would call a contest.
+    bool ShutOut() const { return (humanWon ? computerPairs : humanPairs) == 0; }
 };
 
 } // namespace ps

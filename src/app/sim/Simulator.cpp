@@ -15,7 +15,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
+#include <numeric>
 #include <system_error>
 #include <thread>
 
@@ -68,6 +70,7 @@ Simulator::Simulator(SimOptions value) : options(std::move(value)) {
     setup.careers = Careers(options.matches, options.careerLength, options.seed).size();
     setup.careerLength = std::max<std::uint64_t>(options.careerLength, 1);
     setup.stallSeconds = options.stallSeconds;
+    setup.afterGames = options.afterGames;
 }
 
 Simulator::~Simulator() = default;
@@ -103,6 +106,19 @@ bool Simulator::Prepare(std::string& error) {
     return !dataRoot.empty();
 }
 
+double Simulator::Efficiency(const std::vector<double>& careerSeconds, std::size_t threads) {
+    // The careers dealt in order, each to the thread that comes free first, as Run deals them.
+    threads = std::max<std::size_t>(threads, 1);
+    std::vector<double> freeAt(threads, 0.0);
+    double total = 0;
+    for (const double seconds : careerSeconds) {
+        *std::min_element(freeAt.begin(), freeAt.end()) += seconds;
+        total += seconds;
+    }
+    const double end = *std::max_element(freeAt.begin(), freeAt.end());
+    return end > 0 ? total / (end * static_cast<double>(threads)) : 1.0;
+}
+
 SimTable Simulator::Run(const std::function<void(std::uint64_t done)>& progress) {
     const std::vector<SimCareer::Plan> plans = Careers(options.matches, options.careerLength, options.seed);
     std::vector<SimCareer::Result> results(plans.size());
@@ -112,13 +128,21 @@ SimTable Simulator::Run(const std::function<void(std::uint64_t done)>& progress)
     std::condition_variable changed;
     std::size_t running = std::clamp<std::size_t>(options.jobs, 1, std::max<std::size_t>(plans.size(), 1));
 
+    std::vector<double> careerCpu(plans.size(), 0.0);
+    auto threadCpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
     auto work = [&] {
         for (std::size_t i = next++; i < plans.size(); i = next++) {
+            const double before = threadCpu();
             const SimCareer career(options, dataRoot / fmt::format("career-{:04}", i), heldCount);
             results[i] = career.Play(plans[i], [&] {
                 done.fetch_add(1);
                 changed.notify_one();
             });
+            careerCpu[i] = threadCpu() - before;
         }
         std::lock_guard lock(mutex);
         --running;
@@ -140,6 +164,7 @@ SimTable Simulator::Run(const std::function<void(std::uint64_t done)>& progress)
     for (std::thread& worker : workers)
         worker.join();
     if (progress) progress(done.load());
+    careerSeconds = careerCpu;
 
     SimTable table;
     for (const SimCareer::Result& result : results) {

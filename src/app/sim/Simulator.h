@@ -37,6 +37,12 @@ class Simulator {
     const SimTable::Setup& Setup() const { return setup; }
     // Where the careers' data folders are (kept with keepData).
     const std::filesystem::path& DataRoot() const { return dataRoot; }
+    // The CPU seconds each career of the last run took, in career order.
+    const std::vector<double>& CareerSeconds() const { return careerSeconds; }
+    // The share of `threads` threads kept busy when careers of those CPU times are dealt in
+    // order, each to the first thread free (1 when all end together): the efficiency on a machine
+    // with nothing else to do, worked out from CPU times so any machine can tell it.
+    static double Efficiency(const std::vector<double>& careerSeconds, std::size_t threads);
     // Careers that could not start a session, one line each.
     const std::vector<std::string>& Errors() const { return errors; }
 
@@ -46,6 +52,7 @@ class Simulator {
     std::optional<std::int32_t> heldCount;
     std::filesystem::path dataRoot;
     std::vector<std::string> errors;
+    std::vector<double> careerSeconds;
 };
 
 } // namespace ps

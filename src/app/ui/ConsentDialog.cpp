@@ -1,5 +1,6 @@
 #include "app/ui/ConsentDialog.h"
 
+#include "app/ui/BrowserNote.h"
 #include "app/ui/ScreenParts.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -13,7 +14,6 @@
 namespace ps {
 namespace {
 
-constexpr Vec2 Centre = ScreenParts::Centre;
 constexpr Color Card = ScreenParts::DialogCard;
 constexpr Color Ink = ScreenParts::DialogInk;
 constexpr Color Soft = ScreenParts::DialogSoft;
@@ -27,9 +27,11 @@ SceneObject& ConsentDialog::Build(Scene& scene, Transform& parent) {
     Transform& t = parts.card->GetTransform();
     ScreenParts::Label(scene, "ConsentTitle", t, {0.5f, 1}, {840, 110}, {0, -95}, "Your privacy", 66, Ink);
     ScreenParts::Label(scene, "ConsentText", t, {0.5f, 1}, {820, 420}, {0, -370},
+                       // The settings let usage data be switched either way, but personalised
+                       // ads only off: the text promises no more than that.
                        "Pair Siege is free thanks to ads. With your permission we show ads picked for you "
-                       "and collect anonymous usage data to make the game better. You can change your "
-                       "mind at any time in the settings.",
+                       "and collect anonymous usage data to make the game better. In the settings you can "
+                       "turn usage data on or off at any time, and turn personalised ads off.",
                        38, Soft);
 
     Button& accept = ScreenParts::MakeButton(scene, AcceptButtonName, t, {0.5f, 0}, {700, 140}, {0, 330},
@@ -49,8 +51,17 @@ SceneObject& ConsentDialog::Build(Scene& scene, Transform& parent) {
         popUp->RejectAll();
         popUp->ApplyConsent();
     });
-    more.onClick.AddListener([] {
-        if (GDPRManager* manager = GDPRManager::Instance()) manager->LearnMore();
+    // Under the card, a word when no browser could show the page.
+    auto* browserNote = dialog.AddComponent<BrowserNote>();
+    Text& noteText = ScreenParts::Label(scene, "BrowserNote", t, {0.5f, 0}, {900, 150}, {0, -110}, "", 34, Ink);
+    noteText.wrap = true;
+    noteText.GameObject().SetActive(false);
+    browserNote->note = &noteText;
+    more.onClick.AddListener([note = Ref<BrowserNote>(browserNote)] {
+        GDPRManager* manager = GDPRManager::Instance();
+        if (!manager) return;
+        const bool handedOver = manager->LearnMore();
+        if (note) note->Watch(manager->privacyPolicyUrl, handedOver);
     });
     return dialog;
 }

@@ -38,6 +38,8 @@ constexpr Vec2 Centre = P::Centre;
 
 constexpr std::string_view KeySprite = "RewardKey";
 constexpr Vec2 ButtonSize{620, 170};
+constexpr int ChestsPerRow = 3;
+constexpr float TwoRowsScale = 0.7f;
 
 SceneObject& ScreenRoot(Scene& scene, Transform& parent, const std::string& name, UIPanelName panelName,
                         const RewardsContent::Look& look, UIPanel*& panel) {
@@ -54,14 +56,14 @@ template <class F> void OnClick(Button& button, F action) {
     button.onClick.AddListener(std::move(action));
 }
 
-// A key is drawn as a gem in the keys' gold; an empty slot is the same gem greyed by its tint.
+// A key is drawn in the keys' gold; an empty slot is the same key greyed by its tint.
 void DefineKeyPicture(const RewardsContent::Look& look) {
     Engine* engine = Engine::TryCurrent();
     if (!engine) return;
     ProceduralPicture::Recipe recipe;
-    recipe.drawing = ProceduralPicture::Drawing::Diamond;
+    recipe.drawing = ProceduralPicture::Drawing::Key;
     recipe.ink = look.keyColor;
-    recipe.inkScale = 0.9f;
+    recipe.inkScale = 1.0f;
     engine->GetSystem<SpriteLibrary>().Define(std::string(KeySprite), recipe);
 }
 
@@ -91,6 +93,10 @@ void BuildMystery(Scene& scene, Transform& parent, const RewardsContent& content
     Image& preview = P::Picture(scene, "MysteryPreview", t, {0.5f, 0.64f}, Centre, {420, 420}, {0, 0},
                                 Color::White(), "Star");
     preview.GameObject().SetActive(false);
+    // What the gift gave, under its picture: named once it is open.
+    Text& prizeName = P::OneLine(
+        P::Label(scene, "MysteryPrizeName", t, {0.5f, 0.515f}, {900, 80}, {0, 0}, "", 60, look.gaugeColor));
+    prizeName.GameObject().SetActive(false);
     SceneObject& holder = P::Element(scene, "GiftHolder", t, {0.5f, 0.64f}, Centre, {0, 0});
 
     // The gauge: a dark track, its fill in gold from the left, the percentage over it.
@@ -107,13 +113,15 @@ void BuildMystery(Scene& scene, Transform& parent, const RewardsContent& content
         P::Label(scene, "MysteryPercentage", t, {0.5f, 0.43f}, {400, 80}, {0, 0}, "0%", 56, look.textColor);
 
     // The keys held, under the gauge: the win's key shows here as it is added.
-    SceneObject& counter = P::Element(scene, "KeyCounter", t, {0.5f, 0.35f}, Centre, {600, 100});
+    SceneObject& counter = P::Element(scene, "KeyCounter", t, {0.5f, 0.35f}, Centre, {820, 100});
+    P::Label(scene, "KeyCaption", counter.GetTransform(), {0, 0.5f}, {200, 90}, {100, 0}, look.keysText, 48,
+             look.textColor);
     auto* keys = counter.AddComponent<TR_GameplayKeyDisplayer>();
     keys->_enabledColor = std::string(KeySprite);
     keys->_disabledColor = std::string(KeySprite);
     for (int i = 0; i < content.keys.maxKeyNumber; ++i)
         keys->_keyIcons.emplace_back(&Key(scene, "Key_" + std::to_string(i), counter.GetTransform(),
-                                          {0, 0.5f}, {50.0f + 100.0f * i, 0}, 80));
+                                          {0, 0.5f}, {250.0f + 100.0f * i, 0}, 90));
     keys->_currentKeyRecoltedText = &P::Label(scene, "KeyCount", counter.GetTransform(), {1, 0.5f}, {260, 90},
                                               {-130, 0}, "", 56, look.textColor);
 
@@ -131,6 +139,7 @@ void BuildMystery(Scene& scene, Transform& parent, const RewardsContent& content
     panel->_mysteryItemPercentage = &percentage;
     panel->_mysteryImage = &gift.GameObject();
     panel->_previewImage = &preview.GameObject();
+    panel->_previewName = &prizeName;
     panel->_mysteryFillingImage = &fill;
     panel->ResetButtonScale();
 
@@ -151,17 +160,22 @@ void BuildMystery(Scene& scene, Transform& parent, const RewardsContent& content
 
 // One chest: the body (tapped, spun and shrunk away) with its lid, and behind it what it gives:
 // the gold with its coin, or the glow and the picture of the item won.
-TR_Chest& Chest(Scene& scene, Transform& row, int index, float x, const RewardsContent& content) {
+TR_Chest& Chest(Scene& scene, Transform& row, int index, Vec2 at, float scale,
+                const RewardsContent& content) {
     const RewardsContent::Look& look = content.look;
     const RewardsContent::Chests& c = content.chests;
     SceneObject& root =
-        P::Element(scene, "ChestSpot_" + std::to_string(index), row, Centre, Centre, {260, 300}, {x, 0});
+        P::Element(scene, "ChestSpot_" + std::to_string(index), row, Centre, Centre, {260, 300}, at);
     Transform& t = root.GetTransform();
+    t.SetLocalScale({scale, scale, 1});
     Image& glow = P::Picture(scene, "Glow", t, Centre, Centre, {300, 300}, {0, 20}, look.gaugeColor, "Star");
     glow.GameObject().SetActive(false);
     Image& prize = P::Picture(scene, "Prize", t, Centre, Centre, {220, 220}, {0, 20}, Color::White(), "Star");
     prize.GameObject().SetActive(false);
     SceneObject& prizeHolder = P::Element(scene, "PrizeHolder", t, Centre, Centre, {0, 0}, {0, 20});
+    Text& prizeName =
+        P::OneLine(P::Label(scene, "PrizeName", t, Centre, {300, 60}, {0, -115}, "", 44, look.textColor));
+    prizeName.GameObject().SetActive(false);
     Image& coin = P::Coin(scene, "GoldCoin", t, Centre, Centre, 110, {0, 60});
     Text& gold = P::Label(scene, "Gold", t, Centre, {260, 90}, {0, -40}, "", 64, look.gaugeColor);
 
@@ -185,6 +199,7 @@ TR_Chest& Chest(Scene& scene, Transform& row, int index, float x, const RewardsC
     chest->_moneyIcon = &coin;
     chest->_moneyText = &gold;
     chest->_skinPicture = &prize;
+    chest->_skinName = &prizeName;
     chest->_openAnimationTime = c.openAnimationTime;
     chest->_openessValue = c.openessValue;
     chest->_onOpenAnimationTime = c.onOpenAnimationTime;
@@ -204,9 +219,18 @@ void BuildTreasureRoom(Scene& scene, Transform& parent, const RewardsContent& co
         ScreenRoot(scene, parent, "TreasureRoom", UIPanelName::TREASURE_ROOM, look, parts.out.treasureRoom);
     Transform& t = root.GetTransform();
     P::Label(scene, "RoomTitle", t, {0.5f, 0.86f}, {1000, 150}, {0, 0}, look.roomTitle, 100, look.textColor);
-    SceneObject& stand = P::Element(scene, "BestRewardStand", t, {0.5f, 0.68f}, Centre, {0, 0});
+    // The best reward over the chests: its picture turning on the stand, its name under it.
+    SceneObject& stand = P::Element(scene, "BestRewardStand", t, {0.5f, 0.729f}, Centre, {0, 0});
+    Image& bestPicture = P::Picture(scene, "BestRewardPicture", stand.GetTransform(), Centre, Centre,
+                                    {180, 180}, {0, 0}, Color::White(), "Star");
+    bestPicture.GameObject().SetActive(false);
+    Text& bestName = P::OneLine(
+        P::Label(scene, "BestRewardName", t, {0.5f, 0.643f}, {900, 70}, {0, 0}, "", 52, look.gaugeColor));
+    bestName.GameObject().SetActive(false);
 
     auto* manager = root.AddComponent<TR_ChestManager>();
+    manager->_bestRewardPicture = &bestPicture;
+    manager->_bestRewardName = &bestName;
     manager->_bestRewardCategory = content.chests.bestRewardCategory;
     manager->_possibleMoneyAmoutInChests.assign(content.chests.possibleMoneyAmoutInChests.begin(),
                                                 content.chests.possibleMoneyAmoutInChests.end());
@@ -215,11 +239,21 @@ void BuildTreasureRoom(Scene& scene, Transform& parent, const RewardsContent& co
     SceneObject& row = P::Element(scene, "Chests", t, {0.5f, 0.5f}, Centre, {1000, 320});
     row.SetActive(false);
     manager->_chestsRoot = &row;
+    // Up to three chests in a row; four to six in two rows of smaller chests, which keep clear
+    // of the stand above and the keys below.
     const int count = content.chests.chestCount;
-    const float spacing = count > 1 ? std::min(320.0f, 800.0f / static_cast<float>(count - 1)) : 0;
+    const int rows = count > ChestsPerRow ? 2 : 1;
+    const int perRow = (count + rows - 1) / rows;
+    const float scale = rows > 1 ? TwoRowsScale : 1.0f;
+    const float spacing =
+        (perRow > 1 ? std::min(320.0f, 800.0f / static_cast<float>(perRow - 1)) : 0.0f) * scale;
+    const float rowStep = (300.0f + 20.0f) * scale;
     for (int i = 0; i < count; ++i) {
-        const float x = (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * spacing;
-        manager->_allChests.emplace_back(&Chest(scene, row.GetTransform(), i, x, content));
+        const int r = i / perRow;
+        const int inRow = std::min(perRow, count - r * perRow);
+        const float x = (static_cast<float>(i % perRow) - static_cast<float>(inRow - 1) * 0.5f) * spacing;
+        const float y = (static_cast<float>(rows - 1) * 0.5f - static_cast<float>(r)) * rowStep;
+        manager->_allChests.emplace_back(&Chest(scene, row.GetTransform(), i, {x, y}, scale, content));
     }
 
     SceneObject& display = P::Element(scene, "RoomKeys", t, {0.5f, 0.27f}, Centre, {1000, 400});
@@ -282,23 +316,31 @@ TR_RoadToChestRoomOverlay& RewardsScreens::AddRoad(Scene& scene, Transform& menu
                                                    const RewardsContent& content) {
     const RewardsContent::Look& look = content.look;
     DefineKeyPicture(look);
-    SceneObject& road = P::Element(scene, "KeyRoad", menuView, {0.5f, 0.677f}, Centre, {760, 110});
+    // On a card of its own, read over whatever the scene shows behind: the caption, a step per key
+    // (lit with the keys held) and the chest room at its end.
+    SceneObject& road = P::Element(scene, "KeyRoad", menuView, {0.5f, 0.677f}, Centre, {900, 120});
     Transform& t = road.GetTransform();
+    P::Picture(scene, "KeyRoadCard", t, Centre, Centre, {900, 120}, {0, 0}, Color(0, 0, 0, 0.4f),
+               "RoundedRect:60");
+    P::Label(scene, "KeyRoadCaption", t, Centre, {160, 60}, {-340, 0}, look.keysText, 40,
+             look.roadStepEnabledColor);
     auto* overlay = road.AddComponent<TR_RoadToChestRoomOverlay>();
     overlay->_roadStepEnabledColor = look.roadStepEnabledColor;
     overlay->_roadStepDisabledColor = look.roadStepDisabledColor;
     const int steps = content.keys.maxKeyNumber;
+    auto stepX = [](int i) { return -190.0f + 150.0f * static_cast<float>(i); };
     for (int i = 0; i < steps; ++i) {
-        const Vec2 at{-300.0f + 160.0f * static_cast<float>(i), 0};
-        Image& step = P::Picture(scene, "RoadStep_" + std::to_string(i), t, Centre, Centre, {130, 60}, at,
-                                 look.roadStepDisabledColor, "RoundedRect:30");
+        Image& step = P::Picture(scene, "RoadStep_" + std::to_string(i), t, Centre, Centre, {130, 60},
+                                 {stepX(i), 0}, look.roadStepDisabledColor, "RoundedRect:30");
         overlay->_roadStepsFill.emplace_back(&step);
-        overlay->_trophysEnabled.emplace_back(&Key(scene, "Trophy", step.GetTransform(), Centre, {0, 0}, 70));
+        // Dark on the lit step's gold.
+        Image& key = Key(scene, "Trophy", step.GetTransform(), Centre, {0, 0}, 70);
+        key.color = P::Darker(look.chestColor, 0.3f);
+        overlay->_trophysEnabled.emplace_back(&key);
     }
     // The last step is the chest room itself.
-    Image& last =
-        P::Picture(scene, "RoadChest", t, Centre, Centre, {170, 100}, {-300.0f + 160.0f * steps + 20, 0},
-                   look.roadStepDisabledColor, "RoundedRect:20");
+    Image& last = P::Picture(scene, "RoadChest", t, Centre, Centre, {170, 100}, {stepX(steps - 1) + 170, 0},
+                             look.roadStepDisabledColor, "RoundedRect:20");
     P::Picture(scene, "Chest", last.GetTransform(), Centre, Centre, {120, 70}, {0, 0}, look.chestColor,
                "RoundedRect:14");
     overlay->_finalStepFill = &last;

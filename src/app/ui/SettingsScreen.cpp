@@ -115,14 +115,14 @@ SceneObject& SettingsScreen::Build(Scene& scene, Transform& menuView, Transform&
     });
     ToggleButton& data = Switch(scene, "DataCollectionSwitch", Row(scene, "DataCollectionRow", c, 230, "Usage data"));
     data.GameObject().AddComponent<ToggleDataCollection>()->toggle = &data;
-    // Sending follows the switch at once; the answer is stored for the next start.
+    // The answer is stored and sending follows it at once (the consent manager applies it).
     data.onSwitchedOn.AddListener([] {
         if (GDPRManager* m = GDPRManager::Instance()) m->AcceptDataCollection();
-        AnalyticsService::Current().SetEventSubmission(true);
+        else AnalyticsService::Current().SetEventSubmission(true);
     });
     data.onSwitchedOff.AddListener([] {
         if (GDPRManager* m = GDPRManager::Instance()) m->RejectDataCollection();
-        AnalyticsService::Current().SetEventSubmission(false);
+        else AnalyticsService::Current().SetEventSubmission(false);
     });
 
     Text& version = ScreenParts::Label(scene, "Version", t, {0.5f, 0}, {600, 60}, {0, 220}, "", 34, Soft);

@@ -44,10 +44,6 @@ constexpr int Columns = 4;
 constexpr Vec2 PageSize{1000, 760};
 constexpr float PageTop = -410;
 
-std::string PictureName(const std::string& id) {
-    return "ShopPicture_" + id;
-}
-
 void DefinePicture(const std::string& name, const std::string& drawing, const Color& ink) {
     Engine* engine = Engine::TryCurrent();
     if (!engine) return;
@@ -74,6 +70,7 @@ Item* ItemButton(Scene& scene, Transform& parent, const ShopContent::Item& conte
     item->SelectedColor = look.itemSelectedColor;
     item->DeselectedColor = look.itemDeselectedColor;
     item->_isUnlockByDefault = content.isUnlockByDefault;
+    item->_displayName = content.name;
     button->onClick.AddListener([item = Ref<Item>(item)] {
         if (item) item->Action();
     });
@@ -106,8 +103,8 @@ ShopItem* BuildItem(Scene& scene, Transform& grid, ShopCategoryItem type, const 
         hat->_isMystery = c.isMystery;
         if (!c.objectToSpawn.empty())
             hat->_objectToSpawn = FigureTemplates::Hat(c.id, c.objectToSpawn, c.color);
-        DefinePicture(PictureName(c.id), c.picture, c.color);
-        hat->_previewParent = &Picture(scene, hat->GetTransform(), "Preview", PictureName(c.id),
+        DefinePicture(hat->PictureName(), c.picture, c.color);
+        hat->_previewParent = &Picture(scene, hat->GetTransform(), "Preview", hat->PictureName(),
                                        Color::White(), ItemSize * 0.8f)
                                    .GameObject();
         Text& none = ScreenParts::Label(scene, "NoItem", hat->GetTransform(), Centre, {ItemSize, ItemSize},
@@ -120,8 +117,9 @@ ShopItem* BuildItem(Scene& scene, Transform& grid, ShopCategoryItem type, const 
     case ShopCategoryItem::ANIMATION: {
         auto* dance = ItemButton<ShopItem_Animation>(scene, grid, c, look, index);
         dance->_animationName = c.animationName;
-        DefinePicture(PictureName(c.id), c.picture, c.color);
-        Picture(scene, dance->GetTransform(), "Preview", PictureName(c.id), Color::White(), ItemSize * 0.6f)
+        DefinePicture(dance->PictureName(), c.picture, c.color);
+        Picture(scene, dance->GetTransform(), "Preview", dance->PictureName(), Color::White(),
+                ItemSize * 0.6f)
             .GetTransform()
             .SetLocalPosition({0, 20, 0});
         ScreenParts::Label(scene, "Name", dance->GetTransform(), {0.5f, 0}, {ItemSize, 60}, {0, 34},
@@ -240,12 +238,23 @@ ShopScreen::Built ShopScreen::Build(Scene& scene, Transform& parent, const ShopC
         RectTransform& rect = RectTransform::Of(caption->Object());
         rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(-120, 0));
     }
-    ScreenParts::Coin(scene, "UnlockCoin", unlock.GetTransform(), Centre, Centre, 70, {150, 8})
-        .raycastTarget = false;
+    Image& coin = ScreenParts::Coin(scene, "UnlockCoin", unlock.GetTransform(), Centre, Centre, 70, {150, 8});
+    coin.raycastTarget = false;
     Text& price = ScreenParts::Label(scene, "UnlockPrice", unlock.GetTransform(), Centre, {200, 100},
                                      {255, 8}, "", 60, look.textColor);
+    // Just over the button, wherever the button goes (it shakes with it).
+    Text& notice =
+        ScreenParts::OneLine(ScreenParts::Label(scene, "UnlockNotice", unlock.GetTransform(), {0.5f, 1},
+                                                {1000, 80}, {0, 50}, "", 46, look.textColor));
     auto* unlocker = unlock.GameObject().AddComponent<BUTTON_TryUnlockRandom>();
     unlocker->m_PriceDisplayer = &price;
+    unlocker->m_PriceIcon = &coin.GameObject();
+    unlocker->m_Notice = &notice;
+    unlocker->allOwnedText = look.allOwnedText;
+    unlocker->onlyMysteryText = look.onlyMysteryText;
+    unlocker->pageCompleteText = look.pageCompleteText;
+    unlocker->notEnoughGoldText = look.notEnoughGoldText;
+    unlocker->unlockedText = look.unlockedText;
     unlock.onClick.AddListener([unlocker = Ref<BUTTON_TryUnlockRandom>(unlocker)] {
         if (unlocker) unlocker->Action();
     });

@@ -6,8 +6,8 @@
 // shows through on its stage. Also the title screen's shop button.
 //
 // Names the bots and tests look for: "ShopButton" (on the title), "Tab_HAT", "Tab_ANIMATION",
-// "Tab_COLOR", "UnlockRandomButton", "CloseShopButton", "ShopProgress", and each item's button,
-// named by the item's id.
+// "Tab_COLOR", "UnlockRandomButton", "UnlockNotice", "CloseShopButton", "ShopProgress", and each item's
+// button, named by the item's id.
 #include "app/content/ShopContent.h"
 
 namespace ps {

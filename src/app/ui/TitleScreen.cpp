@@ -135,6 +135,14 @@ MenuPanel& TitleScreen::Build(Scene& scene, Transform& parent, const Content& co
         &ScreenParts::OneLine(ScreenParts::Label(scene, "NameFieldText", fieldBack.GetTransform(), Centre,
                                                  {660, 112}, {0, 0}, "", 68, content.textColor));
     info->textPseudo = field;
+    // A caret while the name is typed, and under the badge a word when the name is cut.
+    field->caret = &ScreenParts::Picture(scene, "NameCaret", field->textComponent->GetTransform(), Centre,
+                                         {0, 0.5f}, {6, 64}, {0, 0}, content.textColor, "");
+    field->caret->raycastTarget = false;
+    Text& cut = ScreenParts::Label(scene, "NameCutNote", badge.GetTransform(), {0.5f, 0}, {760, 70}, {0, -50},
+                                   "", 44, content.emblemColor);
+    info->cutNote = &cut;
+    info->cutText = content.nameCutText;
     Image& points = ScreenParts::Picture(scene, "PlayerScoreBack", badge.GetTransform(), {0.5f, 0}, {0.5f, 0},
                                          {380, 112}, {0, 24}, Color(1, 1, 1, 0.08f), "RoundedRect:56");
     ScreenParts::Picture(scene, "PlayerScoreStar", points.GetTransform(), {0, 0.5f}, {0, 0.5f}, {84, 84},

@@ -23,6 +23,8 @@ class TitleScreen {
         std::string title = "PAIR SIEGE";
         std::string playText = "PLAY";
         std::string versusText = "VS";
+        std::string nameCutText = "A name has at most {max} letters";
+        std::string notSavedText = "Progress is not being saved: the game's data folder cannot be written";
         Vec2 timeLookingForPlayer{2, 5};
         std::int32_t maxCharacter = 12;
         float delayStart = 1.5f;

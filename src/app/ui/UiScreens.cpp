@@ -4,6 +4,7 @@
 #include "app/ui/ResultScreens.h"
 #include "app/ui/RewardsScreens.h"
 #include "app/ui/RowLayout.h"
+#include "app/ui/SavingNotice.h"
 #include "app/ui/ScreenParts.h"
 #include "app/ui/SettingsScreen.h"
 #include "app/ui/ShopScreen.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/EffectElement.h"
@@ -43,6 +45,7 @@ constexpr Vec2 BottomLeft{0, 0};
 constexpr Vec2 Bottom{0.5f, 0};
 constexpr Vec2 Top{0.5f, 1};
 constexpr Vec2 Left{0, 0.5f};
+constexpr Vec2 BottomRight{1, 0};
 
 // Nothing the match screens draw takes a press: presses on the board reach the tiles.
 Image& Card(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot, Vec2 size,
@@ -65,49 +68,48 @@ Panel* AddPanel(Scene& scene, std::string name, Transform& parent, UIPanelName p
     return panel;
 }
 
-constexpr Vec2 BadgeSize{480, 124};
+constexpr Vec2 BadgeSize{620, 120};
+constexpr Vec2 LifeSize{560, 42};
 
-// A side's name card: a pill of the side's colour down its left edge, the name, and for the
-// computer's side a star with the ranked points. The match never hands the human side to its
-// badge, so the player's card shows only its name, on the card's middle line.
+// A side's card, one row at the screen's edge: a pill of the side's colour down its left
+// edge, the name and, for the computer's side, a star with the ranked points on the top line,
+// and the life bar along the bottom. The match never hands the human side to its badge, so
+// the player's card shows only its name.
 PlayerUI* Badge(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 position,
                 const ScreensContent::Gameplay& g, const Color& sideColor, const std::string& shownName,
                 bool withPoints) {
     Image& card = Card(scene, name, parent, anchor, anchor, BadgeSize, position, g.bannerColor);
     Transform& t = card.GetTransform();
-    P::Picture(scene, "Stripe", t, Left, Left, {14, BadgeSize.y - 28}, {14, 0}, Opaque(sideColor),
-               "RoundedRect:7");
+    P::Picture(scene, "Stripe", t, Left, Left, {12, BadgeSize.y - 24}, {12, 0}, Opaque(sideColor),
+               "RoundedRect:6");
     auto* badge = card.GameObject().AddComponent<PlayerUI>();
-    if (!withPoints) {
-        badge->namePlayer = &P::OneLine(P::Label(scene, "Name", t, Left, {420, 90}, {250, 0}, shownName, 52,
-                                                 g.textColor, TextAnchor::MiddleLeft));
-        return badge;
-    }
-    badge->namePlayer = &P::OneLine(P::Label(scene, "Name", t, TopLeft, {420, 64}, {250, -36}, shownName, 46,
+    badge->namePlayer = &P::OneLine(P::Label(scene, "Name", t, TopLeft, {withPoints ? 360.0f : 540.0f, 58},
+                                             {40 + (withPoints ? 180.0f : 270.0f), -32}, shownName, 42,
                                              g.textColor, TextAnchor::MiddleLeft));
-    P::Picture(scene, "Star", t, BottomLeft, Centre, {38, 38}, {62, 34}, g.timerColor, "Star");
-    badge->rankedPlayer = &P::Label(scene, "Ranked", t, BottomLeft, {360, 48}, {270, 32}, "", 36,
-                                    g.timerColor, TextAnchor::MiddleLeft);
+    if (!withPoints) return badge;
+    P::Picture(scene, "Star", t, TopRight, Centre, {34, 34}, {-190, -32}, g.timerColor, "Star");
+    badge->rankedPlayer = &P::Label(scene, "Ranked", t, TopRight, {160, 48}, {-90, -32}, "", 36, g.timerColor,
+                                    TextAnchor::MiddleLeft);
     return badge;
 }
 
-// The life bar: a dark track, the fill in the side's colour, the life in the middle and a heart
-// over its left end.
-LifePreview* LifeBar(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 position,
-                     const ScreensContent::Gameplay& g, const Color& sideColor) {
-    Image& back = Card(scene, name, parent, anchor, anchor, {480, 56}, position, g.lifeBackColor);
-    back.sprite = "RoundedRect:28";
+// The life bar along the bottom of a side's card: a dark track, the fill in the side's colour,
+// the life in the middle and a heart over its left end.
+LifePreview* LifeBar(Scene& scene, const std::string& name, Transform& card, const ScreensContent::Gameplay& g,
+                     const Color& sideColor) {
+    Image& back = Card(scene, name, card, Bottom, Bottom, LifeSize, {14, 12}, g.lifeBackColor);
+    back.sprite = "RoundedRect:21";
     Transform& t = back.GetTransform();
     Image& fill =
-        P::Picture(scene, "Fill", t, Centre, Centre, {0, 0}, {0, 0}, Opaque(sideColor), "RoundedRect:23");
-    RectTransform::Of(fill.GameObject()).Stretch(5);
+        P::Picture(scene, "Fill", t, Centre, Centre, {0, 0}, {0, 0}, Opaque(sideColor), "RoundedRect:17");
+    RectTransform::Of(fill.GameObject()).Stretch(4);
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Horizontal;
     fill.fillOrigin = Image::FillOrigin::Left;
     auto* life = back.GameObject().AddComponent<LifePreview>();
     life->fillLife = &fill;
-    life->lifeText = &P::FillLabel(scene, "LifeText", t, "", 40, g.textColor);
-    P::Picture(scene, "Heart", t, Left, Centre, {64, 64}, {4, 0}, Color::Hex(0xF25C6E), "icon_heal");
+    life->lifeText = &P::FillLabel(scene, "LifeText", t, "", 32, g.textColor);
+    P::Picture(scene, "Heart", t, Left, Centre, {50, 50}, {2, 0}, Color::Hex(0xF25C6E), "icon_heal");
     return life;
 }
 
@@ -135,7 +137,8 @@ Prefab EffectBadge(const ScreensContent::Gameplay& g) {
 
 EffectPreview* EffectRow(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 position,
                          const ScreensContent::Gameplay& g) {
-    SceneObject& o = P::Element(scene, name, parent, anchor, anchor, {440, 64}, position);
+    // Room for the two kinds that show here (shield, poison).
+    SceneObject& o = P::Element(scene, name, parent, anchor, anchor, {220, 64}, position);
     SceneObject& row = P::Element(scene, "Row", o.GetTransform(), Left, Left, {0, 64});
     row.AddComponent<RowLayout>();
     auto* preview = o.AddComponent<EffectPreview>();
@@ -171,16 +174,18 @@ SceneObject* Hint(Scene& scene, const std::string& name, Transform& parent, cons
 
 // The turn's clock: a dark track, the draining ring in the timer's colour, the seconds on a
 // solid disc in its middle and, behind it all, the halo that blinks at the end of the move.
-void Timer(Scene& scene, Transform& root, GameplayPanel& panel, const ScreensContent::Gameplay& g) {
-    // Hidden 700 units up from its place, the timer leaves through the top of the screen.
-    SceneObject& timer = P::Element(scene, "Timer", root, TopRight, Centre, {170, 170}, {-120, -130});
+void Timer(Scene& scene, Transform& root, GameplayPanel& panel, const ScreensContent::Gameplay& g,
+           const ScreensContent::Layout& l) {
+    // In the top-right corner, level with the computer's name card; hidden 700 units up from
+    // its place, it leaves through the top of the screen.
+    SceneObject& timer = P::Element(scene, "Timer", root, TopRight, TopRight, {120, 120}, {-l.edge, -l.edge});
     Transform& t = timer.GetTransform();
     Color warning = g.warningColor;
     warning.a = 0;
     panel.waringImage =
-        &P::Picture(scene, "Warning", t, Centre, Centre, {214, 214}, {0, 0}, warning, "Circle");
-    P::Picture(scene, "Track", t, Centre, Centre, {170, 170}, {0, 0}, g.lifeBackColor, "Circle");
-    Image& fill = P::Picture(scene, "Ring", t, Centre, Centre, {170, 170}, {0, 0}, g.timerColor, "Circle");
+        &P::Picture(scene, "Warning", t, Centre, Centre, {156, 156}, {0, 0}, warning, "Circle");
+    P::Picture(scene, "Track", t, Centre, Centre, {120, 120}, {0, 0}, g.lifeBackColor, "Circle");
+    Image& fill = P::Picture(scene, "Ring", t, Centre, Centre, {120, 120}, {0, 0}, g.timerColor, "Circle");
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Radial360;
     fill.fillOrigin = Image::FillOrigin::Top;
@@ -188,9 +193,9 @@ void Timer(Scene& scene, Transform& root, GameplayPanel& panel, const ScreensCon
     panel.imageTimer = &fill;
     // A disc over the middle of the draining pie makes it a ring; solid, so the pie does not
     // show through it.
-    P::Picture(scene, "Hole", t, Centre, Centre, {128, 128}, {0, 0}, Opaque(P::Darker(g.bannerColor, 0.1f)),
+    P::Picture(scene, "Hole", t, Centre, Centre, {88, 88}, {0, 0}, Opaque(P::Darker(g.bannerColor, 0.1f)),
                "Circle");
-    panel.text = &P::Label(scene, "Count", t, Centre, {150, 110}, {0, 0}, "", 72, g.textColor);
+    panel.text = &P::Label(scene, "Count", t, Centre, {100, 80}, {0, 0}, "", 54, g.textColor);
     panel.timerObj = &timer;
     panel.timerWarning = g.timerWarning;
 }
@@ -198,19 +203,25 @@ void Timer(Scene& scene, Transform& root, GameplayPanel& panel, const ScreensCon
 GameplayPanel* BuildGameplay(Scene& scene, Transform& parent, const SceneContent& content,
                              UiScreens::Built& out) {
     const ScreensContent::Gameplay& g = content.screens.gameplay;
+    const ScreensContent::Layout& l = content.screens.layout;
     const Color human = content.match.player.color_Player;
     const Color computer = content.match.opponents.color_Player;
     auto* panel = AddPanel<GameplayPanel>(scene, "Gameplay", parent, UIPanelName::GAMEPLAY);
     Transform& root = panel->GetTransform();
 
-    // The computer's tower stands at the top of the screen, the player's at the bottom: each
-    // side's card and life bar sit in the corner by its tower, the effects beside the bar.
-    panel->opponentUI = Badge(scene, "OpponentBadge", root, TopLeft, {30, -40}, g, computer, "", true);
-    out.opponent.lifeUI = LifeBar(scene, "OpponentLife", root, TopLeft, {30, -180}, g, computer);
-    out.opponent.effectPreview = EffectRow(scene, "OpponentEffects", root, TopLeft, {530, -176}, g);
-    panel->playerUI = Badge(scene, "PlayerBadge", root, BottomLeft, {30, 40}, g, human, "YOU", false);
-    out.player.lifeUI = LifeBar(scene, "PlayerLife", root, BottomLeft, {30, 180}, g, human);
-    out.player.effectPreview = EffectRow(scene, "PlayerEffects", root, BottomLeft, {530, 176}, g);
+    // One row of cards at the top for the computer, whose tower stands at the top of the
+    // screen, and one at the bottom for the player: the side's card (name, points, life bar),
+    // its effects beside it, the turn's clock in the top-right corner and the round's
+    // multiplier in the bottom-right one. The world is framed in what the rows leave free
+    // (ViewFraming), so nothing here covers a tower, the figure or the board.
+    const float effectsX = l.edge + BadgeSize.x + l.rowGap;
+    panel->opponentUI = Badge(scene, "OpponentBadge", root, TopLeft, {l.edge, -l.edge}, g, computer, "", true);
+    out.opponent.lifeUI = LifeBar(scene, "OpponentLife", panel->opponentUI->GetTransform(), g, computer);
+    out.opponent.effectPreview =
+        EffectRow(scene, "OpponentEffects", root, TopLeft, {effectsX, -l.edge - BadgeSize.y + 64 + 14}, g);
+    panel->playerUI = Badge(scene, "PlayerBadge", root, BottomLeft, {l.edge, l.edge}, g, human, "YOU", false);
+    out.player.lifeUI = LifeBar(scene, "PlayerLife", panel->playerUI->GetTransform(), g, human);
+    out.player.effectPreview = EffectRow(scene, "PlayerEffects", root, BottomLeft, {effectsX, l.edge + 14}, g);
 
     panel->parentTurnPlayer = TurnBanner(scene, "TurnPlayer", root, g.turnPlayerText, human, g);
     panel->parentTurnOpponent = TurnBanner(scene, "TurnOpponent", root, g.turnOpponentText, computer, g);
@@ -230,25 +241,32 @@ GameplayPanel* BuildGameplay(Scene& scene, Transform& parent, const SceneContent
     panel->easeTurnInfoMancheIN = g.easeTurnInfoMancheIN;
     panel->easeTurnInfoMancheOUT = g.easeTurnInfoMancheOUT;
 
-    Timer(scene, root, *panel, g);
+    Timer(scene, root, *panel, g, l);
 
-    // Parked 100 units to the right the combo badge is off the screen's edge, so it is at most
-    // 100 wide from there.
-    Image& combo =
-        Card(scene, "MultiplierBadge", root, TopRight, TopRight, {96, 84}, {-4, -236}, g.warningColor);
+    // The round's multiplier in the bottom-right corner, in a window of its own size: parked
+    // 100 units to the right it is out of the window, so it never shows elsewhere whatever the
+    // screen's shape.
+    SceneObject& comboWindow = P::Element(scene, "MultiplierWindow", root, BottomRight, BottomRight, {96, 84},
+                                          {-l.edge, l.edge + (BadgeSize.y - 84) * 0.5f});
+    comboWindow.AddComponent<RectMask>();
+    Image& combo = Card(scene, "MultiplierBadge", comboWindow.GetTransform(), Centre, Centre, {96, 84}, {0, 0},
+                        g.warningColor);
     panel->transMultiplicateur = &combo.GameObject();
-    panel->multiplicateur = &P::FillLabel(scene, "Words", combo.GetTransform(), "", 48, g.textColor);
+    panel->multiplicateur = &P::FillLabel(scene, "Words", combo.GetTransform(), "", 52, g.textColor);
 
-    // 900 wide and centred, the tutorial panels are out of sight 1000 units to the left.
-    Image& tuto = Card(scene, "TutoPanel", root, Bottom, Bottom, {900, 190}, {0, 330}, g.bannerColor);
+    // The tutorial's panels; where they rest beside the board is the layout's (GameplayLayout).
+    Image& tuto = Card(scene, "TutoPanel", root, Centre, Centre, {900, 190}, {0, 0}, g.bannerColor);
     panel->parentTuto = &tuto.GameObject();
     panel->text1 = Hint(scene, "Hint1", tuto.GetTransform(), g.text1, g);
     panel->text2 = Hint(scene, "Hint2", tuto.GetTransform(), g.text2, g);
     panel->text3 = Hint(scene, "Hint3", tuto.GetTransform(), g.text3, g);
-    Image& tutoWarning =
-        Card(scene, "TutoWarning", root, Bottom, Bottom, {900, 120}, {0, 540}, g.warningColor);
+    Image& tutoWarning = Card(scene, "TutoWarning", root, Centre, Centre, {900, 120}, {0, 0}, g.warningColor);
     P::FillLabel(scene, "Words", tutoWarning.GetTransform(), g.tutoWarningText, 44, g.textColor);
     panel->parentTutoWarning = &tutoWarning.GameObject();
+
+    for (const char* name : {"OpponentBadge", "OpponentLife", "OpponentEffects", "PlayerBadge", "PlayerLife",
+                             "PlayerEffects", "Timer", "MultiplierWindow"})
+        if (Transform* card = root.Find(name)) out.hudCards.emplace_back(&RectTransform::Of(card->Object()));
     return panel;
 }
 
@@ -320,6 +338,16 @@ UiScreens::Built UiScreens::Build(Scene& scene, const SceneContent& content, Sce
     lockImage.raycastTarget = true;
     SceneObject* lock = &lockImage.GameObject();
     P::Label(scene, "Words", lock->GetTransform(), Centre, {800, 120}, {0, 0}, "...", 80, Color::White());
+    // Over everything, a run that keeps nothing says so once.
+    SceneObject& noticeHolder = P::Stretched(scene, "NotSavedNotice", canvasObject->GetTransform());
+    Image& notSaved = P::Picture(scene, "NotSavedCard", noticeHolder.GetTransform(), Top, Top, {1000, 150},
+                                 {0, -24}, Color(0.06f, 0.07f, 0.12f, 0.92f), "RoundedRect:30");
+    notSaved.raycastTarget = false;
+    Text& notSavedWords = P::FillLabel(scene, "Words", notSaved.GetTransform(), screens.title.notSavedText, 40,
+                                       screens.title.textColor, 24);
+    notSavedWords.wrap = true;
+    noticeHolder.AddComponent<SavingNotice>()->card = &notSaved.GameObject();
+    noticeHolder.GetTransform().SetAsLastSibling();
     introParent->GetTransform().SetAsLastSibling();
 
     auto* controller = canvasObject->AddComponent<UIController>();

@@ -10,6 +10,8 @@
 #include "app/content/SceneContent.h"
 #include "platform/core/Ref.h"
 
+#include <vector>
+
 namespace ps {
 
 class CurrencyManager;
@@ -20,6 +22,7 @@ class LifePreview;
 class MenuPanel;
 class Scene;
 class SceneObject;
+class RectTransform;
 class ShopManager;
 class SuccessPanel;
 class UIController;
@@ -47,6 +50,8 @@ class UiScreens {
         ShopManager* shop = nullptr;     // on the shop screen
         SideHud player;
         SideHud opponent;
+        // The gameplay screen's cards at the screen's edges, which the world is framed between.
+        std::vector<Ref<RectTransform>> hudCards;
     };
 
     // `managers` (switched off) receives the gold's manager.

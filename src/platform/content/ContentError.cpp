@@ -3,7 +3,7 @@
 namespace ps {
 
 std::string ContentError::Line() const {
-    std::string line = "content error: " + file;
+    std::string line = (warning ? "content warning: " : "content error: ") + file;
     if (!pointer.empty()) line += " " + pointer;
     line += ": " + message;
     return line;

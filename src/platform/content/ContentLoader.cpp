@@ -1,19 +1,18 @@
 #include "platform/content/ContentLoader.h"
 
 #include "platform/content/ContentSchema.h"
+#include "platform/store/AssetFolders.h"
+#include "platform/store/AtomicFile.h"
 #include "platform/store/Json.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
-
-#ifndef PAIRSIEGE_SOURCE_DIR
-#define PAIRSIEGE_SOURCE_DIR "."
-#endif
 
 namespace ps {
 namespace {
+
+// The largest content file is tens of kilobytes; anything far larger is not one.
+constexpr std::size_t MaxContentFileBytes = 16 * 1024 * 1024;
 
 bool IsContentFile(const std::filesystem::path& path) {
     const std::string name = path.filename().string();
@@ -23,14 +22,13 @@ bool IsContentFile(const std::filesystem::path& path) {
 void LoadFile(const std::filesystem::path& path, ContentDocument& document,
               std::vector<ContentError>& errors) {
     const std::string fileName = path.filename().string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
+    const auto text = AtomicFile::ReadText(path, MaxContentFileBytes); // the reason is logged there
+    if (!text) {
         errors.push_back({fileName, "", "cannot be read"});
         return;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string problem;
-    auto value = Json::Parse(text, problem);
+    auto value = Json::Parse(*text, problem);
     if (!value) {
         errors.push_back({fileName, "", "broken JSON at " + problem});
         return;
@@ -45,7 +43,7 @@ void LoadFile(const std::filesystem::path& path, ContentDocument& document,
 } // namespace
 
 std::filesystem::path ContentLoader::DefaultFolder() {
-    return std::filesystem::path(PAIRSIEGE_SOURCE_DIR) / "assets" / "content";
+    return AssetFolders::Find().root / "content";
 }
 
 std::optional<ContentDocument> ContentLoader::Load(const std::filesystem::path& path,
@@ -80,10 +78,11 @@ std::optional<ContentDocument> ContentLoader::Load(const std::filesystem::path& 
 }
 
 std::optional<ContentDocument> ContentLoader::LoadChecked(const std::filesystem::path& path,
-                                                          const ContentSchema& schema, ContentError& error) {
+                                                          const ContentSchema& schema, ContentError& error,
+                                                          std::vector<ContentError>* warnings) {
     std::vector<ContentError> errors;
     auto document = Load(path, errors);
-    if (document) errors = schema.Validate(*document);
+    if (document) errors = schema.Validate(*document, warnings);
     if (!errors.empty()) {
         error = errors.front();
         return std::nullopt;

@@ -24,9 +24,10 @@ class ContentLoader {
                                                std::vector<ContentError>& errors);
 
     // Load, then the schema's checks. The document when all is well; else nullopt and the
-    // first problem in error.
+    // first problem in error. The checks' warnings go to `warnings` when given.
     static std::optional<ContentDocument> LoadChecked(const std::filesystem::path& path,
-                                                      const ContentSchema& schema, ContentError& error);
+                                                      const ContentSchema& schema, ContentError& error,
+                                                      std::vector<ContentError>* warnings = nullptr);
 };
 
 } // namespace ps

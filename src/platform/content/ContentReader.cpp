@@ -18,6 +18,7 @@ struct ContentReader::Shared {
     std::string file;
     const nlohmann::json* root = nullptr;
     std::vector<ContentError> errors;
+    std::vector<ContentError> warnings;
     std::unordered_set<std::string> asked; // every pointer read, with all its ancestors
     std::unordered_set<std::string> taken; // pointers read whole (Raw)
 };
@@ -363,12 +364,20 @@ void ContentReader::Problem(std::string_view pointer, std::string message) {
     Record(path + Normalised(pointer), std::move(message));
 }
 
+void ContentReader::Warn(std::string_view pointer, std::string message) {
+    shared->warnings.push_back({shared->file, path + Normalised(pointer), std::move(message), true});
+}
+
 bool ContentReader::Ok() const {
     return shared->errors.empty();
 }
 
 const std::vector<ContentError>& ContentReader::Errors() const {
     return shared->errors;
+}
+
+const std::vector<ContentError>& ContentReader::Warnings() const {
+    return shared->warnings;
 }
 
 void ContentReader::ReportUnreadKeys() {

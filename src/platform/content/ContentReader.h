@@ -98,10 +98,13 @@ class ContentReader {
     void Expected(std::string_view pointer, std::string_view what);
     // Records message as it stands.
     void Problem(std::string_view pointer, std::string message);
+    // A fault the game handles while playing: reported as a warning, the content is still valid.
+    void Warn(std::string_view pointer, std::string message);
 
     bool Ok() const;
     // Every problem so far, in the order found, shared by all readers of the same file.
     const std::vector<ContentError>& Errors() const;
+    const std::vector<ContentError>& Warnings() const;
 
     // Records a problem for every object member of the file that no read asked for
     // (keys starting with "_" are free for notes). Run after all reads of the file.

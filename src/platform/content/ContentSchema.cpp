@@ -54,7 +54,8 @@ std::vector<std::string> ContentSchema::Sections() const {
     return names;
 }
 
-std::vector<ContentError> ContentSchema::Validate(const ContentDocument& document) const {
+std::vector<ContentError> ContentSchema::Validate(const ContentDocument& document,
+                                                  std::vector<ContentError>* warnings) const {
     std::vector<ContentError> errors;
     for (const std::string& section : document.SectionNames()) {
         if (Knows(section)) continue;
@@ -87,6 +88,7 @@ std::vector<ContentError> ContentSchema::Validate(const ContentDocument& documen
         }
         reader.ReportUnreadKeys();
         errors.insert(errors.end(), reader.Errors().begin(), reader.Errors().end());
+        if (warnings) warnings->insert(warnings->end(), reader.Warnings().begin(), reader.Warnings().end());
     }
     return errors;
 }

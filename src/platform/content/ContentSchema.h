@@ -45,7 +45,9 @@ class ContentSchema {
     // Every problem, in section name order. A file that no section claims is a problem. A
     // section without a file is checked as an empty one when the document is a whole folder
     // (its required values are then missing), and skipped when a single file is checked.
-    std::vector<ContentError> Validate(const ContentDocument& document) const;
+    // Warnings (faults the game handles while playing) go to `warnings` when given.
+    std::vector<ContentError> Validate(const ContentDocument& document,
+                                       std::vector<ContentError>* warnings = nullptr) const;
 
   private:
     struct Entry {

@@ -1,5 +1,8 @@
 #include "platform/core/Engine.h"
 
+#include "platform/core/FrameFailure.h"
+#include "platform/core/Log.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -49,6 +52,26 @@ void Engine::NotifySceneUnloaded() {
 }
 
 void Engine::Step(float unscaledDelta) {
+    // One policy for whatever a frame throws: the rest of that frame cannot be trusted, so the
+    // failure is logged with where it happened and the run ends (FrameFailure).
+    try {
+        RunFrame(unscaledDelta);
+    } catch (const FrameFailure&) {
+        throw;
+    } catch (const std::exception& e) {
+        Fail(e.what());
+    } catch (...) {
+        Fail("an exception that is not a std::exception");
+    }
+}
+
+void Engine::Fail(const std::string& message) {
+    FrameFailure failure(time.frameCount, scene->LoadCount(), message);
+    Log::Error("{}", failure.what());
+    throw failure;
+}
+
+void Engine::RunFrame(float unscaledDelta) {
     static const auto startup = std::chrono::steady_clock::now();
     time.frameCount++;
     time.unscaledDeltaTime = unscaledDelta;

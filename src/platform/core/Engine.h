@@ -36,7 +36,8 @@ public:
     DelayedCalls& Calls() { return calls; }
     RoutineRunner& Routines() { return routines; }
 
-    // Runs one frame that lasted `unscaledDelta` seconds of real time.
+    // Runs one frame that lasted `unscaledDelta` seconds of real time. Whatever the frame throws
+    // is logged and thrown on as a FrameFailure: the run cannot go on.
     void Step(float unscaledDelta);
 
     template <class S> S& GetSystem() {
@@ -58,6 +59,8 @@ public:
     void NotifySceneUnloaded();
 
 private:
+    void RunFrame(float unscaledDelta);
+    [[noreturn]] void Fail(const std::string& message);
     void AddSystem(std::uint32_t type, std::unique_ptr<EngineSystem> system);
 
     Engine* previous = nullptr;

@@ -1,8 +1,10 @@
 #include "platform/core/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -42,7 +44,7 @@ std::shared_ptr<spdlog::logger>& Logger() {
     return logger;
 }
 
-std::shared_ptr<spdlog::sinks::basic_file_sink_mt> fileSink;
+std::shared_ptr<spdlog::sinks::rotating_file_sink_mt> fileSink;
 
 } // namespace
 
@@ -93,10 +95,15 @@ LogLevel Log::ConsoleLevel() { return static_cast<LogLevel>(consoleLevel.load())
 
 void Log::SetConsoleEnabledForThisThread(bool enabled) { consoleEnabled = enabled; }
 
-bool Log::OpenFile(const std::string& path) {
+bool Log::OpenFile(const std::string& path, std::size_t maxBytes) {
     std::lock_guard lock(loggerMutex);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        Logger()->error("cannot open the log file {}: not a regular file", path);
+        return false;
+    }
     try {
-        auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, maxBytes, 1);
         sink->set_level(ToSpd(ConsoleLevel()));
         if (fileSink) {
             auto& sinks = Logger()->sinks();

@@ -3,6 +3,7 @@
 // current thread (console and data-folder file through spdlog, test captures, the trace).
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -42,8 +43,11 @@ public:
     static LogLevel ConsoleLevel();
     // Worker threads of the simulator switch the console off for themselves.
     static void SetConsoleEnabledForThisThread(bool enabled);
-    // Adds a log file in the data folder (appended, flushed on warnings and errors).
-    static bool OpenFile(const std::string& path);
+    // Adds a log file in the data folder (appended, flushed on warnings and errors). Past
+    // maxBytes it becomes "<stem>.1<extension>" and a new one starts: the last two are kept.
+    // Anything but a regular file at path is refused (a FIFO would block the game).
+    static constexpr std::size_t DefaultFileLimit = 1024 * 1024;
+    static bool OpenFile(const std::string& path, std::size_t maxBytes = DefaultFileLimit);
     static void CloseFile();
 };
 

@@ -6,7 +6,14 @@
 namespace ps {
 
 void Routine::promise_type::unhandled_exception() {
-    Log::Error("a routine ended with an exception");
+    // A routine that throws ends there; its owner and the frame go on.
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error("a routine ended with an exception: {}", e.what());
+    } catch (...) {
+        Log::Error("a routine ended with an exception that is not a std::exception");
+    }
     kind = WaitKind::None;
 }
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace ps {
@@ -17,10 +19,18 @@ public:
     }
 };
 
+// The lines of a run written before its trace file opens.
+class EarlyLogSink final : public LogSink {
+  public:
+    void OnLog(LogLevel level, std::string_view message) override { lines.emplace_back(level, message); }
+    std::vector<std::pair<LogLevel, std::string>> lines;
+};
+
 struct TraceState {
     std::FILE* file = nullptr;
     std::string path;
     std::unique_ptr<TraceLogSink> sink;
+    std::unique_ptr<EarlyLogSink> early;
     bool writing = false; // a record whose writing logs must not recurse
 };
 
@@ -61,9 +71,11 @@ void Trace::Record(std::string_view type, nlohmann::json fields) {
 }
 
 bool Trace::Open(const std::string& path) {
+    std::unique_ptr<EarlyLogSink> early = std::move(state.early);
     Close();
     std::FILE* f = std::fopen(path.c_str(), "w");
     if (!f) {
+        early.reset();
         Log::Error("cannot write the trace file {}", path);
         return false;
     }
@@ -71,12 +83,26 @@ bool Trace::Open(const std::string& path) {
     std::setvbuf(f, nullptr, _IOLBF, 1 << 16);
     state.file = f;
     state.path = path;
+    if (early) {
+        const std::vector<std::pair<LogLevel, std::string>> lines = std::move(early->lines);
+        early.reset();
+        for (const auto& [level, message] : lines)
+            Record("log", {{"level", LogLevelName(level)}, {"message", message}});
+    }
     state.sink = std::make_unique<TraceLogSink>();
     return true;
 }
 
+void Trace::KeepEarlyLines(bool keep) {
+    if (!keep)
+        state.early.reset();
+    else if (!state.early)
+        state.early = std::make_unique<EarlyLogSink>();
+}
+
 void Trace::Close() {
     state.sink.reset();
+    state.early.reset();
     if (state.file) {
         std::fclose(state.file);
         state.file = nullptr;

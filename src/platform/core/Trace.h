@@ -31,6 +31,10 @@ public:
     // Opens FILE for this thread's trace (replacing any open one) and starts copying log
     // lines into it. False (and an error in the log) when the file cannot be written.
     static bool Open(const std::string& path);
+    // From now until Open, this thread's log lines are kept, and Open writes them first (without
+    // a frame: no game runs yet): what a run logs before its trace file is open (a store set
+    // aside, content warnings) is in its trace too. false drops what is kept and stops keeping.
+    static void KeepEarlyLines(bool keep);
     static void Close();
     static void Flush();
 };

@@ -54,12 +54,14 @@ class DebugOption {
     std::function<void(int)> set;
 };
 
-// An operation of the page, shown as a button.
+// An operation of the page, shown as a button. One that cannot be undone carries a question:
+// the panel asks it and runs the operation only once it is confirmed.
 struct DebugButton {
     std::string name;
     std::string displayName;
     int priority = 0;
     std::function<void()> press;
+    std::string confirmation; // empty: runs at once
 
     const std::string& Label() const { return displayName.empty() ? name : displayName; }
 };

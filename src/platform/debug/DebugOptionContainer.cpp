@@ -44,7 +44,7 @@ DebugOption& DebugOptionContainer::AddEnum(std::string optionName, std::vector<D
 
 DebugButton& DebugOptionContainer::AddButton(std::string buttonName, std::function<void()> press,
                                              Annotations annotations) {
-    DebugButton button{std::move(buttonName), {}, 0, std::move(press)};
+    DebugButton button{std::move(buttonName), {}, 0, std::move(press), {}};
     for (const DebugAnnotation& a : annotations)
         a.ApplyTo(button);
     auto at = std::upper_bound(buttons.begin(), buttons.end(), button.priority,

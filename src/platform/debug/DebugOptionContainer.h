@@ -29,6 +29,7 @@ class DebugOptionContainer {
     const std::vector<DebugOption>& Options() const { return options; }
     const std::vector<DebugButton>& Buttons() const { return buttons; }
     DebugOption* FindOption(std::string_view optionName);
+    // Runs the button's operation, as confirmed (the panel asks a button's question first).
     // False when there is no such button.
     bool Press(std::string_view buttonName);
 

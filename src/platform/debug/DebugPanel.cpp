@@ -44,6 +44,7 @@ void DebugPanel::SetOpen(bool value) {
     if (!open) {
         areas.clear();
         panelAreas.clear();
+        asking = false;
     }
 }
 
@@ -101,7 +102,8 @@ bool DebugPanel::HandleEvent(const SDL_Event& event) {
     // panel's window where it happens, so the first click on the panel is never the game's.
     // Hovering as ImGui knows it dates from the last frame drawn, so a pointer event is judged by
     // where it happens: on the panel (or its open list), or while one of its widgets is held.
-    bool overPanel = ImGui::IsAnyItemActive();
+    // A question asked is modal: the whole window is the panel's until it is answered.
+    bool overPanel = ImGui::IsAnyItemActive() || asking;
     for (const Area& area : panelAreas)
         overPanel = overPanel || (gui->mouseX >= area.x && gui->mouseY >= area.y &&
                                   gui->mouseX < area.x + area.width && gui->mouseY < area.y + area.height);
@@ -126,6 +128,12 @@ bool DebugPanel::HandleEvent(const SDL_Event& event) {
     }
 }
 
+bool DebugPanel::WantsTextInput() const {
+    if (!open || !gui) return false;
+    ImGui::SetCurrentContext(gui->context);
+    return ImGui::GetIO().WantTextInput;
+}
+
 void DebugPanel::Draw() {
     if (!open || !gui) return;
     ImGui::SetCurrentContext(gui->context);
@@ -142,6 +150,7 @@ void DebugPanel::Draw() {
 void DebugPanel::DrawPages() {
     areas.clear();
     panelAreas.clear();
+    asking = false;
     ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(360, 0), ImGuiCond_FirstUseEver);
     const bool expanded = ImGui::Begin("Developer options (F1)");
@@ -197,8 +206,24 @@ void DebugPanel::DrawPages() {
                 ImGui::PushID(button.name.c_str());
                 const bool pressed = ImGui::Button(button.Label().c_str());
                 remember(pageName, button.name);
+                const bool asks = !button.confirmation.empty();
+                constexpr const char* Question = "Are you sure?###question";
+                if (pressed && asks) ImGui::OpenPopup(Question);
+                bool confirmed = false;
+                if (asks && ImGui::BeginPopupModal(Question, nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
+                    asking = true;
+                    RememberWindow();
+                    ImGui::TextUnformatted(button.confirmation.c_str());
+                    confirmed = ImGui::Button(button.Label().c_str());
+                    remember(pageName, button.name + ConfirmSuffix);
+                    ImGui::SameLine();
+                    const bool cancelled = ImGui::Button("Cancel");
+                    remember(pageName, button.name + CancelSuffix);
+                    if (confirmed || cancelled) ImGui::CloseCurrentPopup();
+                    ImGui::EndPopup();
+                }
                 ImGui::PopID();
-                if (pressed && button.press) button.press();
+                if (((pressed && !asks) || confirmed) && button.press) button.press();
             }
         }
         ImGui::PopID();

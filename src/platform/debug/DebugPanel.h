@@ -1,7 +1,7 @@
 #pragma once
 // The developer options panel of the desktop window: F1 opens and closes it. It lists every
 // page of this thread's options registry (switches, whole numbers with their step and range,
-// choices, buttons) and is drawn over the finished picture, after the game's UI, so screenshots
+// choices, buttons; a button that cannot be undone asks first) and is drawn over the finished picture, after the game's UI, so screenshots
 // never show it. While it is open, the clicks and keys its widgets take do not reach the game.
 // Nothing of it is made before it is first opened.
 #include <map>
@@ -35,11 +35,17 @@ class DebugPanel {
     void Draw();
 
     bool IsOpen() const { return open; }
+    // One of its fields is being typed into (as of the last frame drawn): the window's text
+    // entry must be on for the digits to arrive.
+    bool WantsTextInput() const;
     void SetOpen(bool value);
 
     // Where an option or a button of a page was drawn in the last frame (tests click there);
-    // null when it was not drawn.
+    // null when it was not drawn. While a button's question is asked, its two answers are
+    // drawn under the button's name followed by these.
     const Area* WidgetArea(const std::string& page, const std::string& name) const;
+    static constexpr const char* ConfirmSuffix = ":confirm";
+    static constexpr const char* CancelSuffix = ":cancel";
 
   private:
     struct Gui;
@@ -53,6 +59,7 @@ class DebugPanel {
     bool failed = false;
     std::map<std::pair<std::string, std::string>, Area> areas;
     std::vector<Area> panelAreas; // the panel's window and its open list, in the last frame
+    bool asking = false;          // a button's question was on the screen in the last frame
 };
 
 } // namespace ps

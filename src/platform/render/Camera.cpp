@@ -86,17 +86,27 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix() const {
     const float aspect = Aspect();
+    Mat4 projection;
     if (orthographic) {
         const float h = orthographicSize, w = h * aspect;
-        return glm::orthoLH_NO(-w, w, -h, h, nearClipPlane, farClipPlane);
+        projection = glm::orthoLH_NO(-w, w, -h, h, nearClipPlane, farClipPlane);
+        // Clip x and y move by the shift whatever the depth (w is 1).
+        projection[3][0] += lensShift.x;
+        projection[3][1] += lensShift.y;
+        return projection;
     }
-    return glm::perspectiveLH_NO(fieldOfView * math::Deg2Rad, aspect, nearClipPlane, farClipPlane);
+    projection = glm::perspectiveLH_NO(fieldOfView * math::Deg2Rad, aspect, nearClipPlane, farClipPlane);
+    // Clip w is the depth: adding the shift times the depth moves every point by the shift
+    // after the divide.
+    projection[2][0] += lensShift.x;
+    projection[2][1] += lensShift.y;
+    return projection;
 }
 
 Vec3 Camera::PixelToCamera(const Vec2& pixel, float depth) const {
     const RenderState& s = State();
-    const float nx = 2.0f * pixel.x / static_cast<float>(s.width) - 1.0f;
-    const float ny = 1.0f - 2.0f * pixel.y / static_cast<float>(s.height);
+    const float nx = 2.0f * pixel.x / static_cast<float>(s.width) - 1.0f - lensShift.x;
+    const float ny = 1.0f - 2.0f * pixel.y / static_cast<float>(s.height) - lensShift.y;
     const float halfH =
         orthographic ? orthographicSize : std::tan(fieldOfView * math::Deg2Rad * 0.5f) * depth;
     return {nx * halfH * Aspect(), ny * halfH, depth};

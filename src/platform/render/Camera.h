@@ -32,6 +32,10 @@ class Camera : public Component {
     ClearFlags clearFlags = ClearFlags::SolidColor;
     Color backgroundColor = Color::Hex(0x314D79);
     float depth = 0;                         // cameras draw in increasing depth
+    // Moves the picture across the screen without turning the camera, in halves of the screen
+    // (x right, y up; 0.2 puts what was in the middle 10 % of the width to the right): a
+    // tilt-shift lens, for centring a view on part of the screen.
+    Vec2 lensShift{0, 0};
     std::uint32_t cullingMask = 0xffffffffu; // bit n set: objects on layer n are drawn
 
     ~Camera() override;

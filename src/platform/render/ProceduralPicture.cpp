@@ -200,6 +200,56 @@ float Diamond(Vec2 p) {
     return Polygon(p, {{0.5f, 0.22f}, {0.78f, 0.5f}, {0.5f, 0.78f}, {0.22f, 0.5f}}) - 0.02f;
 }
 
+float Key(Vec2 p) {
+    const float bow = std::abs(Circle(p, {0.28f, 0.5f}, 0.15f)) - 0.06f;
+    const float shaft = RoundBox(p, {0.62f, 0.5f}, {0.22f, 0.05f}, 0.02f);
+    const float teeth = Union(RoundBox(p, {0.72f, 0.6f}, {0.035f, 0.08f}, 0.015f),
+                              RoundBox(p, {0.81f, 0.58f}, {0.03f, 0.06f}, 0.015f));
+    return Union(Union(bow, shaft), teeth);
+}
+
+float Brim(Vec2 p, float y, float halfWidth) {
+    return RoundBox(p, {0.5f, y}, {halfWidth, 0.05f}, 0.05f);
+}
+
+// A party hat: a cone with a bobble on its tip.
+float Cone(Vec2 p) {
+    const float cone = Polygon(p, {{0.5f, 0.14f}, {0.76f, 0.8f}, {0.24f, 0.8f}}) - 0.02f;
+    return Union(SmoothUnion(cone, Circle(p, {0.5f, 0.13f}, 0.08f), 0.03f), Brim(p, 0.82f, 0.3f));
+}
+
+// A cone whose tip bends over, on a wide brim.
+float WizardHat(Vec2 p) {
+    const float cone = Polygon(p, {{0.76f, 0.1f}, {0.66f, 0.78f}, {0.3f, 0.78f}, {0.5f, 0.34f}}) - 0.015f;
+    return SmoothUnion(cone, Brim(p, 0.8f, 0.42f), 0.03f);
+}
+
+float TopHat(Vec2 p) {
+    const float crown = RoundBox(p, {0.5f, 0.44f}, {0.2f, 0.26f}, 0.03f);
+    // The band: a groove round the crown's foot.
+    const float band = Segment(p, {0.26f, 0.6f}, {0.74f, 0.6f}, 0.018f);
+    return Union(Cut(crown, band), Brim(p, 0.74f, 0.36f));
+}
+
+float Crown(Vec2 p) {
+    const float points = Polygon(p, {{0.18f, 0.74f},
+                                     {0.18f, 0.32f},
+                                     {0.34f, 0.52f},
+                                     {0.5f, 0.24f},
+                                     {0.66f, 0.52f},
+                                     {0.82f, 0.32f},
+                                     {0.82f, 0.74f}});
+    const float gems = Union(Union(Circle(p, {0.18f, 0.28f}, 0.055f), Circle(p, {0.5f, 0.2f}, 0.055f)),
+                             Circle(p, {0.82f, 0.28f}, 0.055f));
+    return Union(Union(points, gems), RoundBox(p, {0.5f, 0.76f}, {0.33f, 0.06f}, 0.03f));
+}
+
+float Cap(Vec2 p) {
+    const float dome = std::max(Circle(p, {0.44f, 0.64f}, 0.3f), p.y - 0.64f);
+    const float visor = RoundBox(p, {0.74f, 0.64f}, {0.2f, 0.045f}, 0.04f);
+    return Union(Union(dome, visor), Circle(p, {0.44f, 0.33f}, 0.045f));
+}
+
 // Straight-alpha "over".
 struct Rgba {
     float r = 0, g = 0, b = 0, a = 0;
@@ -221,10 +271,28 @@ struct Named {
     std::string_view name;
 };
 constexpr Named Names[] = {
-    {D::None, "None"},           {D::Flame, "Flame"}, {D::Bolt, "Bolt"},       {D::Arrow, "Arrow"},
-    {D::Drop, "Drop"},           {D::Heart, "Heart"}, {D::Shield, "Shield"},   {D::Skull, "Skull"},
-    {D::Snowflake, "Snowflake"}, {D::Sword, "Sword"}, {D::Bone, "Bone"},       {D::Helmet, "Helmet"},
-    {D::Star, "Star"},           {D::Dot, "Dot"},     {D::Diamond, "Diamond"}, {D::Play, "Play"},
+    {D::None, "None"},
+    {D::Flame, "Flame"},
+    {D::Bolt, "Bolt"},
+    {D::Arrow, "Arrow"},
+    {D::Drop, "Drop"},
+    {D::Heart, "Heart"},
+    {D::Shield, "Shield"},
+    {D::Skull, "Skull"},
+    {D::Snowflake, "Snowflake"},
+    {D::Sword, "Sword"},
+    {D::Bone, "Bone"},
+    {D::Helmet, "Helmet"},
+    {D::Star, "Star"},
+    {D::Dot, "Dot"},
+    {D::Diamond, "Diamond"},
+    {D::Play, "Play"},
+    {D::Key, "Key"},
+    {D::Cone, "Cone"},
+    {D::WizardHat, "WizardHat"},
+    {D::TopHat, "TopHat"},
+    {D::Crown, "Crown"},
+    {D::Cap, "Cap"},
 };
 
 } // namespace
@@ -263,6 +331,18 @@ float ProceduralPicture::Distance(Drawing drawing, Vec2 p) {
         return Diamond(p);
     case D::Play:
         return Play(p);
+    case D::Key:
+        return Key(p);
+    case D::Cone:
+        return Cone(p);
+    case D::WizardHat:
+        return WizardHat(p);
+    case D::TopHat:
+        return TopHat(p);
+    case D::Crown:
+        return Crown(p);
+    case D::Cap:
+        return Cap(p);
     }
     return 1e9f;
 }

@@ -30,6 +30,13 @@ class ProceduralPicture {
         Dot,
         Diamond, // the tiles' backs
         Play,    // a disc with a play sign cut out: the mark of a button that plays an ad
+        Key,     // the treasure keys
+        // Hats, for the shop's pictures of them.
+        Cone,
+        WizardHat,
+        TopHat,
+        Crown,
+        Cap,
     };
 
     struct Recipe {

@@ -2,17 +2,13 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
+#include "platform/store/Json.h"
 
-#include <nlohmann/json.hpp>
 
 namespace ps {
 
-EventFileAnalytics::~EventFileAnalytics() {
-    if (out) std::fclose(out);
-}
-
 void EventFileAnalytics::Initialize() {
-    if (!initialized) Log::Debug("analytics: started ({})", file ? file->string() : "trace only");
+    if (!initialized) Log::Debug("analytics: started ({})", file ? file->Path().string() : "trace only");
     initialized = true;
 }
 
@@ -24,21 +20,11 @@ void EventFileAnalytics::Send(const AnalyticsEvent& event) {
     ++sent;
     nlohmann::json line = event.ToJson();
     if (Trace::Enabled()) Trace::Record("analytics", line);
-    Log::Debug("analytics: {}", line.dump());
-    if (!file || openFailed) return;
-    if (!out) {
-        out = std::fopen(file->c_str(), "a");
-        if (!out) {
-            // The game goes on; the events are still in the trace and the log.
-            openFailed = true;
-            Log::Error("analytics: cannot open {} for writing; events go to the log only", file->string());
-            return;
-        }
-    }
-    // One write and a flush per line: a crash loses at most the line being written.
-    const std::string text = line.dump() + "\n";
-    if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0)
-        Log::Error("analytics: writing to {} failed", file->string());
+    const std::string text = Json::Dump(line);
+    Log::Debug("analytics: {}", text);
+    // One write per line: a crash loses at most the line being written. A file that cannot be
+    // written is logged once; the game goes on, the events still in the trace and the log.
+    if (file) file->Append(text + "\n");
 }
 
 } // namespace ps

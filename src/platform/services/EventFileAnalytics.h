@@ -1,10 +1,13 @@
 #pragma once
 // The desktop's analytics service: every event sent is one JSON line appended to the events
 // file of the data folder (when there is one) and a trace record "analytics", so a developer can
-// read exactly what the phone would have reported.
+// read exactly what the phone would have reported. The file is kept to the last two of about
+// 1 MB each (RotatingFile): about 0.4 kB a game would otherwise grow without end.
 #include "platform/services/IAnalytics.h"
 
-#include <cstdio>
+#include "platform/store/RotatingFile.h"
+
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -16,8 +19,9 @@ class EventFileAnalytics final : public IAnalytics {
 
     EventFileAnalytics() = default; // trace and log only
     // Appends to the file; it is opened on the first event.
-    explicit EventFileAnalytics(std::filesystem::path file) : file(std::move(file)) {}
-    ~EventFileAnalytics() override;
+    explicit EventFileAnalytics(std::filesystem::path file, std::uintmax_t limit = RotatingFile::DefaultLimit)
+        : file(std::in_place, std::move(file), limit) {}
+    ~EventFileAnalytics() override = default;
     EventFileAnalytics(const EventFileAnalytics&) = delete;
     EventFileAnalytics& operator=(const EventFileAnalytics&) = delete;
 
@@ -31,9 +35,7 @@ class EventFileAnalytics final : public IAnalytics {
     void Send(const AnalyticsEvent& event) override;
 
   private:
-    std::optional<std::filesystem::path> file;
-    std::FILE* out = nullptr;
-    bool openFailed = false;
+    std::optional<RotatingFile> file;
     bool initialized = false;
     int sent = 0;
 };

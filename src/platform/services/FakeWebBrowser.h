@@ -9,9 +9,13 @@ class FakeWebBrowser final : public IWebBrowser {
   public:
     bool Open(const std::string& url) override {
         opened.push_back(url);
-        return true;
+        last = outcome;
+        return outcome != Outcome::Failed;
     }
+    Outcome LastOutcome() const override { return last; }
     std::vector<std::string> opened;
+    Outcome outcome = Outcome::Opened; // what every page asked for comes to
+    Outcome last = Outcome::None;
 };
 
 } // namespace ps

@@ -185,7 +185,7 @@ void HouseAdService::Show(Kind kind, const std::string& unit) {
         return;
     }
     it->second = UnitState::Empty; // an ad is shown once
-    showing.emplace();
+    showing = Showing{}; // not emplace(): clang 14 cannot default-construct a nested class there
     showing->kind = kind;
     showing->unit = unit;
     showing->shownAt = Now();
@@ -214,11 +214,9 @@ void HouseAdService::BuildOverlay(Showing& ad) {
     card->sprite = "RoundedRect:40";
     Transform& t = card->GetTransform();
     const bool rewarded = ad.kind == Kind::Rewarded;
-    Label(scene, "HouseAdTitle", t, {0.5f, 1}, {820, 140}, {0, -120}, "PAIR SIEGE", 96, Gold);
+    Label(scene, "HouseAdTitle", t, {0.5f, 1}, {820, 140}, {0, -120}, settings.title, 96, Gold);
     Label(scene, "HouseAdPitch", t, {0.5f, 0.5f}, {800, 360}, {0, 160},
-          rewarded ? "Brave heroes get rewarded. Watch to the end!"
-                   : "New hats, dances and colours wait in the shop. Win gold, dress your hero!",
-          52, Ink);
+          rewarded ? settings.rewardedPitch : settings.interstitialPitch, 52, Ink);
     Label(scene, "HouseAdSmallPrint", t, {0.5f, 0}, {800, 60}, {0, 50},
           hasUserConsent ? "Ad chosen for you" : "Ad not personalised", 30, Soft);
     ad.timer = &Label(scene, "HouseAdTimer", t, {0.5f, 0.5f}, {800, 90}, {0, -120}, "", 48, Soft);
@@ -323,7 +321,7 @@ void HouseAdService::ShowBanner(const std::string& unit) {
         banner.strip = strip;
         Text* words = scene.CreateObject("HouseBannerText", &stripObject->GetTransform())->AddComponent<Text>();
         RectTransform::Of(words->GameObject()).Stretch();
-        words->text = "PAIR SIEGE  -  new hats in the shop!";
+        words->text = settings.bannerPitch;
         words->fontSize = 40;
         words->color = Ink;
         words->alignment = TextAnchor::MiddleCenter;

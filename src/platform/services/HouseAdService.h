@@ -37,6 +37,12 @@ class HouseAdService final : public IAdService {
         float rewardedSeconds = 15;
         float bannerHeightPixels = 100;
         bool consentDialogApplies = false;
+        // What the cards and the banner say about the game: its content's words. The service's own
+        // are only those of its buttons, countdowns and small print.
+        std::string title;
+        std::string interstitialPitch;
+        std::string rewardedPitch;
+        std::string bannerPitch;
     };
 
     static constexpr const char* CloseButtonName = "AdCloseButton";

@@ -1,5 +1,7 @@
 #include "platform/services/IAnalytics.h"
 
+#include "platform/core/Log.h"
+
 #include <nlohmann/json.hpp>
 
 namespace ps {
@@ -74,7 +76,41 @@ void IAnalytics::AdEvent(AdAction action, AdType type, std::string network, std:
 }
 
 void IAnalytics::Submit(AnalyticsEvent event) {
-    if (submission) Send(event);
+    if (!holding) {
+        if (submission) Send(event);
+        return;
+    }
+    if (held.size() < HoldCapacity) {
+        held.push_back(std::move(event));
+    } else if (!overflowReported) {
+        overflowReported = true;
+        Log::Warning("analytics: {} events wait for the consent answer; later ones are dropped", HoldCapacity);
+    }
+}
+
+void IAnalytics::HoldEvents() {
+    if (!holding) Log::Debug("analytics: events are held until the player answers the consent question");
+    holding = true;
+}
+
+void IAnalytics::SendHeldEvents() {
+    if (!holding) return;
+    holding = false;
+    overflowReported = false;
+    // Taken out first: sending may report another event, which then goes after these.
+    std::vector<AnalyticsEvent> waiting = std::move(held);
+    held.clear();
+    Log::Debug("analytics: the {} held events are sent", waiting.size());
+    for (const AnalyticsEvent& event : waiting)
+        if (submission) Send(event);
+}
+
+void IAnalytics::DropHeldEvents() {
+    if (!holding) return;
+    holding = false;
+    overflowReported = false;
+    Log::Debug("analytics: the {} held events are dropped", held.size());
+    held.clear();
 }
 
 } // namespace ps

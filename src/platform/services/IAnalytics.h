@@ -2,10 +2,16 @@
 // The analytics service: design events (identifiers whose parts are separated by ':'),
 // progression events, ad events, and a switch for sending them. While sending is off, events
 // are dropped by the service itself, as the phone's analytics library does.
+//
+// Events may also be held back: while the player has not yet said whether usage data may be
+// collected, they wait in memory, in order and at most `HoldCapacity` of them, and are either
+// sent once the answer is yes or forgotten once it is no. Nothing held is sent or written.
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ps {
 
@@ -45,6 +51,17 @@ class IAnalytics {
     void SetEventSubmission(bool enabled) { submission = enabled; }
     bool EventSubmission() const { return submission; }
 
+    // A few hundred: a long first session's worth (a match reports a handful).
+    static constexpr std::size_t HoldCapacity = 256;
+    // From now on events are kept instead of sent; beyond the capacity the later ones are lost.
+    void HoldEvents();
+    // Stops holding: the held events go out in their order (unless sending is off) ...
+    void SendHeldEvents();
+    // ... or are forgotten.
+    void DropHeldEvents();
+    bool HoldingEvents() const { return holding; }
+    std::size_t HeldCount() const { return held.size(); }
+
   protected:
     // An event while sending is on.
     virtual void Send(const AnalyticsEvent& event) = 0;
@@ -52,6 +69,9 @@ class IAnalytics {
   private:
     void Submit(AnalyticsEvent event);
     bool submission = true;
+    bool holding = false;
+    bool overflowReported = false;
+    std::vector<AnalyticsEvent> held;
 };
 
 } // namespace ps

@@ -20,11 +20,13 @@ bool SystemWebBrowser::IsWebAddress(const std::string& url) {
 bool SystemWebBrowser::Open(const std::string& url) {
     if (!IsWebAddress(url)) {
         Log::Error("browser: not opening '{}': only http(s) addresses are opened", url);
+        *outcome = Outcome::Failed;
         return false;
     }
     if (Trace::Enabled()) Trace::Record("open_url", {{"url", url}});
     if (!launch) {
         Log::Info("browser: would open {}", url);
+        *outcome = Outcome::Opened;
         return true;
     }
     std::string program = "xdg-open";
@@ -32,11 +34,19 @@ bool SystemWebBrowser::Open(const std::string& url) {
     pid_t pid = 0;
     if (const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ); error != 0) {
         Log::Error("browser: cannot start xdg-open to open {}", url);
+        *outcome = Outcome::Failed;
         return false;
     }
-    // Reaped in the background so no zombie is left while the game runs.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-    Log::Info("browser: opened {}", url);
+    *outcome = Outcome::Opening;
+    // Reaped in the background so no zombie is left while the game runs; xdg-open exits
+    // with a failure when no browser could take the page.
+    // Whoever asked reads the outcome on the main loop (and says it there).
+    std::thread([pid, shared = outcome] {
+        int status = 0;
+        const bool opened = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        *shared = opened ? Outcome::Opened : Outcome::Failed;
+    }).detach();
+    Log::Info("browser: xdg-open started for {}", url);
     return true;
 }
 

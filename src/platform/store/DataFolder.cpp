@@ -1,10 +1,13 @@
 #include "platform/store/DataFolder.h"
 
 #include "platform/core/Log.h"
+#include "platform/store/AtomicFile.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
@@ -74,7 +77,19 @@ std::optional<DataFolder> DataFolder::Open(std::string_view explicitPath) {
                    error ? error.message() : std::string("not a folder"));
         return std::nullopt;
     }
-    return DataFolder(absolute);
+    AtomicFile::RemoveStaleTemporaryFiles(absolute);
+    DataFolder folder(absolute);
+    // A folder that exists but refuses new files (another user's, a read-only disk) keeps
+    // nothing: the game must say so once rather than fail at every save.
+    std::string probe = (absolute / ".write-probe-XXXXXX").string();
+    if (const int fd = ::mkostemp(probe.data(), O_CLOEXEC); fd >= 0) {
+        ::close(fd);
+        ::unlink(probe.c_str());
+    } else {
+        folder.writable = false;
+        folder.whyUnwritable = std::system_category().message(errno);
+    }
+    return folder;
 }
 
 bool DataFolder::IsPlainFileName(std::string_view name) {

@@ -4,6 +4,7 @@
 // runs several, one per thread) has its own, reached through the thread's current folder.
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace ps {
@@ -16,7 +17,8 @@ class DataFolder {
     explicit DataFolder(std::filesystem::path root);
 
     // --data-dir when given, else $XDG_DATA_HOME/pairsiege, else ~/.local/share/pairsiege;
-    // created when missing. nullopt (logged) when no folder can be named or created.
+    // created when missing, and rid of the temporary files that killed saves left (older than a
+    // minute). nullopt (logged) when no folder can be named or created.
     static std::optional<DataFolder> Open(std::string_view explicitPath = {});
     // The naming rule alone; a null or empty variable counts as unset, and a relative
     // XDG_DATA_HOME is ignored as the XDG rules require.
@@ -24,6 +26,10 @@ class DataFolder {
                                                             const char* xdgDataHome, const char* home);
 
     bool IsSet() const { return !root.empty(); }
+    // Whether a file could be created in it when it was opened (a folder made by the
+    // constructor is taken as writable); the system's reason when not.
+    bool Writable() const { return writable; }
+    const std::string& WhyUnwritable() const { return whyUnwritable; }
     const std::filesystem::path& Root() const { return root; }
 
     // The path of a file directly inside the folder. Anything but a plain file name is
@@ -39,6 +45,8 @@ class DataFolder {
 
   private:
     std::filesystem::path root;
+    bool writable = true;
+    std::string whyUnwritable;
 };
 
 } // namespace ps

@@ -38,8 +38,8 @@ std::optional<nlohmann::json> Json::Parse(std::string_view text) {
     return Parse(text, ignored);
 }
 
-std::optional<nlohmann::json> Json::ReadFile(const std::filesystem::path& path) {
-    auto text = AtomicFile::ReadText(path);
+std::optional<nlohmann::json> Json::ReadFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    auto text = AtomicFile::ReadText(path, maxBytes);
     if (!text) {
         std::error_code error;
         if (!std::filesystem::exists(path, error)) Log::Debug("no file {}", path.string());
@@ -51,8 +51,8 @@ std::optional<nlohmann::json> Json::ReadFile(const std::filesystem::path& path) 
     return value;
 }
 
-std::string Json::Dump(const nlohmann::json& value) {
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+std::string Json::Dump(const nlohmann::json& value, int indent) {
+    return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool Json::WriteFile(const std::filesystem::path& path, const nlohmann::json& value) {

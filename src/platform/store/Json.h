@@ -2,6 +2,7 @@
 // JSON text and files without exceptions: a broken file is a logged absence, never a crash.
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,12 +16,14 @@ class Json {
     static std::optional<nlohmann::json> Parse(std::string_view text, std::string& error);
     static std::optional<nlohmann::json> Parse(std::string_view text);
 
-    // nullopt when the file is absent (a debug line) or unreadable or broken (an error line
-    // naming the file and the position).
-    static std::optional<nlohmann::json> ReadFile(const std::filesystem::path& path);
+    // nullopt when the file is absent (a debug line) or unreadable, not a regular file, larger
+    // than maxBytes or broken (an error line naming the file and the position).
+    static std::optional<nlohmann::json> ReadFile(const std::filesystem::path& path, std::size_t maxBytes);
 
-    // Compact text; invalid UTF-8 in strings is replaced rather than thrown on.
-    static std::string Dump(const nlohmann::json& value);
+    // Compact text (or indented by `indent` spaces); invalid UTF-8 in strings (a name typed on
+    // another system, a damaged store) becomes U+FFFD rather than an exception. Every JSON the
+    // game writes goes through here.
+    static std::string Dump(const nlohmann::json& value, int indent = -1);
     // Writes Dump(value) through AtomicFile; false (logged) on failure.
     static bool WriteFile(const std::filesystem::path& path, const nlohmann::json& value);
 };

@@ -1,11 +1,22 @@
 #include "platform/store/PlayerPrefs.h"
 
+#include "platform/core/Log.h"
 #include "platform/store/PreferenceStore.h"
+
+#include <algorithm>
 
 namespace ps {
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     return PreferenceStore::Current().GetInt(key, defaultValue);
+}
+
+int PlayerPrefs::GetIntInRange(std::string_view key, int defaultValue, int least, int most) {
+    const int stored = GetInt(key, defaultValue);
+    const int kept = std::clamp(stored, least, most);
+    if (kept != stored)
+        Log::Error("the stored \"{}\" is {}, outside {} to {}; it reads as {}", key, stored, least, most, kept);
+    return kept;
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) {

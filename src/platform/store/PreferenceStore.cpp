@@ -65,16 +65,33 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenIn(const DataFolder& folder) {
+    // A folder that refuses files cannot hold the store either; the run says so once.
+    if (folder.IsSet() && !folder.Writable()) {
+        auto store = OpenInMemory();
+        store->fileRefused = true;
+        return store;
+    }
     if (auto file = folder.PathOf(FileName)) return Open(*file);
     Log::Error("the preference store has no data folder; this run keeps preferences in memory only");
-    return OpenInMemory();
+    auto store = OpenInMemory();
+    store->fileRefused = true;
+    return store;
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& path) {
     auto store = std::unique_ptr<PreferenceStore>(new PreferenceStore());
     store->path = path;
     std::string problem;
-    OpenResult result = store->TryOpen(problem);
+    // SQLite would open a FIFO in a companion's place and wait on it for ever; a folder there
+    // fails the open. Neither is ever a companion of ours, so it goes before anything is read;
+    // one that will not move leaves only the database file itself to read.
+    const bool companionsClear = MoveCompanionsAside(path);
+    OpenResult result = OpenResult::Failed;
+    if (companionsClear)
+        result = store->TryOpen(problem);
+    else
+        problem = "a companion file that is not a file is in the way";
+    if ((result == OpenResult::Unusable || !companionsClear) && store->OpenSoundFileAlone(problem)) return store;
     if (result == OpenResult::Unusable) {
         Log::Error("the preference store {} is unusable ({}); it is set aside and an empty store started",
                    path.string(), problem);
@@ -88,6 +105,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
                    path.string(), problem);
         store->CloseDatabase();
         store->values.clear();
+        store->fileRefused = true;
     }
     return store;
 }
@@ -119,7 +137,7 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem) {
     return result;
 }
 
-PreferenceStore::OpenResult PreferenceStore::CheckAndPrepare(std::string& problem) {
+PreferenceStore::OpenResult PreferenceStore::Verify(sqlite3* db, std::string& problem, std::string& layout) {
     auto fail = [&](OpenResult result) {
         problem = sqlite3_errmsg(db);
         return result;
@@ -149,7 +167,7 @@ PreferenceStore::OpenResult PreferenceStore::CheckAndPrepare(std::string& proble
                            nullptr) != SQLITE_OK) {
         return fail(OpenResult::Failed);
     }
-    std::string layout;
+    layout.clear();
     while ((rc = sqlite3_step(columns)) == SQLITE_ROW) {
         const unsigned char* name = sqlite3_column_text(columns, 0);
         layout += name != nullptr ? reinterpret_cast<const char*>(name) : "";
@@ -161,6 +179,16 @@ PreferenceStore::OpenResult PreferenceStore::CheckAndPrepare(std::string& proble
         problem = "the prefs table has the columns " + layout.substr(0, layout.size() - 1);
         return OpenResult::Unusable;
     }
+    return OpenResult::Ok;
+}
+
+PreferenceStore::OpenResult PreferenceStore::CheckAndPrepare(std::string& problem) {
+    auto fail = [&](OpenResult result) {
+        problem = sqlite3_errmsg(db);
+        return result;
+    };
+    std::string layout;
+    if (const OpenResult verdict = Verify(db, problem, layout); verdict != OpenResult::Ok) return verdict;
 
     // WAL: a commit is one append to the log, and with synchronous=NORMAL that append has
     // reached the kernel when the call returns, which is what a killed process needs.
@@ -200,7 +228,8 @@ PreferenceStore::OpenResult PreferenceStore::CheckAndPrepare(std::string& proble
                            nullptr) != SQLITE_OK) {
         return fail(OpenResult::Failed);
     }
-    if (sqlite3_db_readonly(db, "main") == 1) {
+    readOnly = sqlite3_db_readonly(db, "main") == 1;
+    if (readOnly) {
         Log::Error("the preference store {} is read-only; changes of this run will not be kept",
                    path.string());
     }
@@ -252,6 +281,7 @@ void PreferenceStore::CloseDatabase() {
     sqlite3_finalize(deleteStatement);
     sqlite3_finalize(deleteAllStatement);
     upsertStatement = deleteStatement = deleteAllStatement = nullptr;
+    transactionOpen = false; // closing rolls an open one back
     if (db != nullptr) {
         if (sqlite3_close(db) != SQLITE_OK) {
             Log::Error("the preference store {} did not close cleanly: {}", path.string(),
@@ -260,6 +290,67 @@ void PreferenceStore::CloseDatabase() {
         }
         db = nullptr;
     }
+}
+
+// The database file by itself, as a reader that never touches its companions: immutable, so
+// SQLite opens no -wal, -shm or -journal file beside it.
+sqlite3* PreferenceStore::OpenFileAlone(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (const char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            uri += c;
+    }
+    uri += "?mode=ro&immutable=1";
+    sqlite3* alone = nullptr;
+    if (sqlite3_open_v2(uri.c_str(), &alone, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+        sqlite3_close(alone);
+        return nullptr;
+    }
+    return alone;
+}
+
+// A companion that cannot be used (one the system will not let us write) makes an open fail
+// just as a damaged file does; only the database's own check tells them apart.
+bool PreferenceStore::OpenSoundFileAlone(const std::string& problem) {
+    sqlite3* alone = OpenFileAlone(path);
+    if (alone == nullptr) return false;
+    std::string verdict, layout;
+    const bool sound = Verify(alone, verdict, layout) == OpenResult::Ok;
+    sqlite3_close(alone);
+    if (!sound) return false;
+
+    Log::Error("the preference store {} passes its check but cannot be opened ({}); it is kept", path.string(),
+               problem);
+    // Nothing is lost: this run starts from the stored values and keeps its changes in memory.
+    CloseDatabase();
+    values.clear();
+    db = OpenFileAlone(path);
+    if (db != nullptr) LoadValues();
+    sqlite3_close(db);
+    db = nullptr;
+    Log::Error("the preference store {} is read as it stands; this run keeps its changes in memory only",
+               path.string());
+    return true;
+}
+
+bool PreferenceStore::MoveCompanionsAside(const std::filesystem::path& path) {
+    bool clear = true;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const std::string side = path.string() + suffix;
+        struct stat info {};
+        if (::lstat(side.c_str(), &info) != 0 || S_ISREG(info.st_mode)) continue;
+        const std::string aside = side + ".blocked-" + TimeStamp();
+        if (::rename(side.c_str(), aside.c_str()) != 0) {
+            Log::Error("cannot rename {} to {}: {}", side, aside, std::system_category().message(errno));
+            clear = false;
+            continue;
+        }
+        Log::Error("{} is not a file and would keep the preference store from opening; it was moved to {}", side,
+                   aside);
+    }
+    return clear;
 }
 
 bool PreferenceStore::SetAside(const std::filesystem::path& path) {
@@ -366,7 +457,11 @@ bool PreferenceStore::Run(sqlite3_stmt* statement, std::string_view what) {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (rc == SQLITE_DONE) return true;
-    Log::Error("the preference store {} could not write \"{}\": {}", path.string(), what, sqlite3_errstr(rc));
+    // The first failure is worth an error; the run says once that progress is not kept, so
+    // the next ones are details.
+    Log::Write(writeFailures++ == 0 ? LogLevel::Error : LogLevel::Debug,
+               fmt::format("the preference store {} could not write \"{}\": {}", path.string(), what,
+                           sqlite3_errstr(rc)));
     return false;
 }
 
@@ -397,6 +492,44 @@ bool PreferenceStore::Save() {
         return false;
     }
     return true;
+}
+
+PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store(store) {
+    store.BeginTransaction();
+}
+
+PreferenceStore::Transaction::~Transaction() {
+    store.EndTransaction();
+}
+
+void PreferenceStore::BeginTransaction() {
+    if (transactionDepth++ > 0 || db == nullptr) return;
+    // IMMEDIATE: the write lock is taken now (waiting for it as any write does), so the commit
+    // cannot find the file taken by another connection.
+    char* message = nullptr;
+    transactionOpen = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, &message) == SQLITE_OK;
+    if (!transactionOpen)
+        Log::Error("the preference store {} could not start a transaction ({}); its writes go one by one",
+                   path.string(), message != nullptr ? message : "unknown error");
+    sqlite3_free(message);
+}
+
+void PreferenceStore::EndTransaction() {
+    if (transactionDepth == 0 || --transactionDepth > 0 || !transactionOpen) return;
+    transactionOpen = false;
+    if (db == nullptr) return;
+    char* message = nullptr;
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, &message) != SQLITE_OK) {
+        Log::Error(
+            "the preference store {} could not write a transaction ({}); its values hold for this run only",
+            path.string(), message != nullptr ? message : "unknown error");
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_free(message);
+}
+
+bool PreferenceStore::ProgressKept() {
+    return DataFolder::Current().Writable() && Current().KeepsChanges();
 }
 
 PreferenceStore& PreferenceStore::Current() {

@@ -23,7 +23,10 @@ class PreferenceStore {
 
     // Opens or creates the store file. A file that is not a usable store (not a database,
     // failing its check, another layout) is logged, renamed to "<file>.corrupt-YYYYMMDD-HHMMSS"
-    // and replaced by an empty store. Never null: when no file can be used, the store keeps
+    // and replaced by an empty store. Anything but a file where SQLite keeps its companions
+    // ("-wal", "-shm", "-journal": a folder, a FIFO) is moved to "<it>.blocked-YYYYMMDD-HHMMSS"
+    // first. A store that passes its check is never set aside: when it still will not open, its
+    // values are read and this run keeps its changes in memory. Never null: when no file can be used, the store keeps
     // its values in memory for this run (IsPersistent() is false).
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& path);
     // The store file of a data folder (FileName inside it).
@@ -48,12 +51,33 @@ class PreferenceStore {
     // Writes already survive a killed process; Save also makes them survive a power cut.
     bool Save();
 
+    // The writes made while one lives reach the file together when it ends: a process killed
+    // before that keeps none of them, one killed after keeps them all (a payment and what it
+    // bought). Reads see every write at once. Transactions nest; the outermost one commits.
+    class Transaction {
+      public:
+        explicit Transaction(PreferenceStore& store = Current());
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+      private:
+        PreferenceStore& store;
+    };
+
     bool IsPersistent() const { return db != nullptr; }
+    // Nothing of this run is lost: no file that should hold the store was refused, it is not
+    // read-only, and no write failed (a store opened in memory on purpose keeps what it was
+    // asked to).
+    bool KeepsChanges() const { return !fileRefused && !readOnly && writeFailures == 0; }
     const std::filesystem::path& Path() const { return path; }
 
     // This thread's store; an in-memory one (made on first use) when none was set, so
     // code that runs without a store never crashes.
     static PreferenceStore& Current();
+    // This run's progress is kept: the thread's data folder takes files and its store keeps
+    // its changes.
+    static bool ProgressKept();
     // The store must outlive its time as current; nullptr clears it. A store destroyed on
     // the thread where it is current clears itself.
     static void SetCurrent(PreferenceStore* store);
@@ -69,12 +93,20 @@ class PreferenceStore {
     PreferenceStore() = default;
     OpenResult TryOpen(std::string& problem);
     OpenResult CheckAndPrepare(std::string& problem);
+    // The quick check and the table's layout; layout is the table's columns ("" with no table).
+    static OpenResult Verify(sqlite3* db, std::string& problem, std::string& layout);
+    static sqlite3* OpenFileAlone(const std::filesystem::path& path);
+    bool OpenSoundFileAlone(const std::string& problem);
+    // False when one could not be moved.
+    static bool MoveCompanionsAside(const std::filesystem::path& path);
     void LoadValues();
     void CloseDatabase();
     static bool SetAside(const std::filesystem::path& path);
     void Put(std::string_view key, Value value);
     bool WriteRow(std::string_view key, const Value& value);
     bool Run(sqlite3_stmt* statement, std::string_view what);
+    void BeginTransaction();
+    void EndTransaction();
 
     std::filesystem::path path;
     sqlite3* db = nullptr;
@@ -82,6 +114,11 @@ class PreferenceStore {
     sqlite3_stmt* deleteStatement = nullptr;
     sqlite3_stmt* deleteAllStatement = nullptr;
     bool walMode = false;
+    int transactionDepth = 0;
+    bool transactionOpen = false; // the file's transaction (none when BEGIN failed)
+    bool readOnly = false;
+    bool fileRefused = false;
+    int writeFailures = 0;
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values;
 };
 

@@ -1,15 +1,13 @@
 #include "platform/store/Resources.h"
 
 #include "platform/core/Log.h"
+#include "platform/store/AssetFolders.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/DataFolder.h"
 
 #include <mutex>
 #include <system_error>
 
-#ifndef PAIRSIEGE_SOURCE_DIR
-#define PAIRSIEGE_SOURCE_DIR ""
-#endif
 
 namespace ps {
 namespace {
@@ -20,6 +18,8 @@ std::mutex rootMutex;
 std::optional<std::filesystem::path> rootSet;
 
 constexpr std::string_view Extensions[] = {".json", ".txt"};
+// The largest text resource, the names list, is tens of kilobytes.
+constexpr std::size_t MaxResourceBytes = 4 * 1024 * 1024;
 
 std::string Printable(std::string_view text) {
     std::string out;
@@ -32,11 +32,6 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
-bool IsFolder(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_directory(path, error);
-}
-
 } // namespace
 
 void Resources::SetRoot(std::filesystem::path root) {
@@ -44,17 +39,7 @@ void Resources::SetRoot(std::filesystem::path root) {
     rootSet = std::move(root);
 }
 
-std::filesystem::path Resources::DefaultRoot() {
-    std::string_view source = PAIRSIEGE_SOURCE_DIR;
-    if (!source.empty()) {
-        std::filesystem::path assets = std::filesystem::path(source) / "assets";
-        if (IsFolder(assets)) return assets;
-    }
-    std::error_code error;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) return exe.parent_path() / "assets";
-    return "assets";
-}
+std::filesystem::path Resources::DefaultRoot() { return AssetFolders::Find().root; }
 
 std::filesystem::path Resources::Root() {
     {
@@ -98,7 +83,7 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
         Log::Error("no resource {} (.json or .txt) under {}", name, Root().string());
         return std::nullopt;
     }
-    return AtomicFile::ReadText(*path);
+    return AtomicFile::ReadText(*path, MaxResourceBytes);
 }
 
 } // namespace ps

@@ -12,8 +12,8 @@ class Resources {
   public:
     // Set once at start, before any world thread runs; the same for every world.
     static void SetRoot(std::filesystem::path root);
-    // The root in use: the one set, else the source tree's assets folder when it exists,
-    // else a folder "assets" next to the executable.
+    // The root in use: the one set, else the one AssetFolders finds (the source tree's assets
+    // for a build tree's binary, the share folder for an installed one).
     static std::filesystem::path Root();
     static std::filesystem::path DefaultRoot();
 

@@ -1,5 +1,6 @@
 #include "platform/tween/TweenValues.h"
 
+#include "platform/core/Saturating.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/ShakePath.h"
 #include "platform/tween/TweenRecord.h"
@@ -27,16 +28,16 @@ Vec4 ReadAccessor(const TweenRecord& r) {
 }
 
 void WriteAccessor(TweenRecord& r, const Vec4& v) {
-    if (auto* a = std::get_if<Accessor<float>>(&r.accessor)) {
-        a->set(v.x);
-    } else if (auto* a = std::get_if<Accessor<int>>(&r.accessor)) {
-        a->set(static_cast<int>(std::lround(v.x)));
-    } else if (auto* a = std::get_if<Accessor<Vec2>>(&r.accessor)) {
-        a->set(Vec2{v});
-    } else if (auto* a = std::get_if<Accessor<Vec3>>(&r.accessor)) {
-        a->set(Vec3{v});
-    } else if (auto* a = std::get_if<Accessor<Quat>>(&r.accessor)) {
-        a->set(TweenValues::ToQuat(v));
+    if (auto* f = std::get_if<Accessor<float>>(&r.accessor)) {
+        f->set(v.x);
+    } else if (auto* i = std::get_if<Accessor<int>>(&r.accessor)) {
+        i->set(Saturating::ToInt(std::round(v.x))); // a count to the top of the int range stops there
+    } else if (auto* v2 = std::get_if<Accessor<Vec2>>(&r.accessor)) {
+        v2->set(Vec2{v});
+    } else if (auto* v3 = std::get_if<Accessor<Vec3>>(&r.accessor)) {
+        v3->set(Vec3{v});
+    } else if (auto* q = std::get_if<Accessor<Quat>>(&r.accessor)) {
+        q->set(TweenValues::ToQuat(v));
     } else if (auto* a = std::get_if<Accessor<Color>>(&r.accessor)) {
         if (r.kind == Kind::Alpha) {
             // Only the opacity moves; the colour is whatever it is now.

@@ -2,11 +2,17 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/input/KeyCode.h"
+#include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/Utf8.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace ps {
 
@@ -18,14 +24,17 @@ void InputField::Start() {
     UpdateVisuals();
 }
 
-bool InputField::AppendWithinLimit(std::string& target, std::string_view utf8) const {
+bool InputField::AppendWithinLimit(std::string& target, std::string_view utf8, bool* cut) const {
     int length = Utf8::Utf16Length(target);
     bool added = false;
     for (std::size_t i = 0; i < utf8.size();) {
         const std::size_t start = i;
         const char32_t cp = Utf8::Next(utf8, i);
         const int units = Utf8::Utf16Length(cp);
-        if (characterLimit > 0 && length + units > characterLimit) break;
+        if (characterLimit > 0 && length + units > characterLimit) {
+            if (cut) *cut = true;
+            break;
+        }
         target.append(utf8.substr(start, i - start));
         length += units;
         added = true;
@@ -59,7 +68,9 @@ void InputField::ActivateInputField() {
     UISystem& ui = UISystem::Of(*this);
     if (InputField* other = ui.FocusedField(); other && other != this) other->DeactivateInputField();
     focused = true;
+    focusedAt = Time::UnscaledTime();
     ui.SetFocusedField(this);
+    UpdateVisuals();
 }
 
 void InputField::DeactivateInputField() {
@@ -67,6 +78,7 @@ void InputField::DeactivateInputField() {
     focused = false;
     UISystem& ui = UISystem::Of(*this);
     if (ui.FocusedField() == this) ui.SetFocusedField(nullptr);
+    UpdateVisuals();
     onEndEdit.Invoke(text);
 }
 
@@ -80,10 +92,12 @@ void InputField::OnPointerClick(const PointerEventData&) {
 
 void InputField::ProcessText(std::string_view utf8) {
     if (!focused || !IsInteractable()) return;
-    if (AppendWithinLimit(text, utf8)) {
+    bool cut = false;
+    if (AppendWithinLimit(text, utf8, &cut)) {
         UpdateVisuals();
         onValueChanged.Invoke(text);
     }
+    if (cut) onLimitReached.Invoke();
 }
 
 void InputField::ProcessKey(KeyCode key) {
@@ -107,8 +121,65 @@ void InputField::ProcessKey(KeyCode key) {
 void InputField::UpdateVisuals() {
     Text* shown = textComponent.Get();
     Text* hint = placeholderComponent.Get();
-    if (hint) hint->SetEnabled(text.empty());
-    if (shown) shown->text = (text.empty() && !hint) ? placeholder : text;
+    // While typing, the placeholder would only sit where the name goes.
+    if (hint) hint->SetEnabled(text.empty() && !focused);
+    if (shown) shown->text = (text.empty() && !hint && !focused) ? placeholder : text;
+    PlaceCaret();
+}
+
+void InputField::Update() {
+    Image* mark = caret.Get();
+    if (!mark) return;
+    if (focused)
+        PlaceCaret();
+    else if (mark->Enabled())
+        mark->SetEnabled(false);
+}
+
+namespace {
+constexpr float CaretBlinkSeconds = 0.53f; // on, then off, as long each
+constexpr float CaretGap = 6;              // canvas units between the text and the caret
+} // namespace
+
+void InputField::PlaceCaret() {
+    Image* mark = caret.Get();
+    if (!mark) return;
+    const Text* shown = textComponent.Get();
+    // Solid for a moment after each change of focus, then blinking.
+    const float since = Time::UnscaledTime() - focusedAt;
+    const bool on = focused && shown && std::fmod(since, 2 * CaretBlinkSeconds) < CaretBlinkSeconds;
+    mark->SetEnabled(on);
+    if (!on) return;
+    const TextLayout layout = shown->Layout();
+    const UIRect r = shown->Rect().Rect();
+    float x = r.min.x, middle = r.min.y + r.size.y * 0.5f;
+    if (!layout.lines.empty() && !text.empty()) {
+        const TextLayout::Line& last = layout.lines.back();
+        x = last.localTopLeft.x + last.width + CaretGap;
+        middle = last.localTopLeft.y - layout.lineHeight * 0.5f;
+    } else {
+        // Where the first letter will go.
+        switch (shown->alignment) {
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter:
+            x = r.min.x + r.size.x * 0.5f;
+            break;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight:
+            x = r.Max().x - CaretGap;
+            break;
+        default:
+            break;
+        }
+    }
+    RectTransform& rt = RectTransform::Of(mark->GameObject());
+    const Vec2 pivot = shown->Rect().Pivot();
+    rt.SetAnchors(pivot, pivot); // the text's local origin
+    rt.SetPivot({0, 0.5f});
+    rt.SetSizeDelta({std::max(4.0f, layout.fontSize * 0.08f), layout.fontSize > 0 ? layout.fontSize : 40});
+    rt.SetAnchoredPosition({x, middle});
 }
 
 } // namespace ps

@@ -6,7 +6,9 @@
 // would go beyond it is refused. Any other validation is the caller's (on onEndEdit).
 //
 // It shows its text in textComponent and, while the text is empty, shows placeholderComponent
-// (or the placeholder string in textComponent when there is no placeholder component).
+// (or the placeholder string in textComponent when there is no placeholder component). While
+// focused, the caret (an image under textComponent, when given) blinks at the text's end.
+// Typed text that the limit cuts raises onLimitReached, so the screen can say why.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/CallbackList.h"
@@ -17,6 +19,7 @@
 
 namespace ps {
 
+class Image;
 class Text;
 enum class KeyCode;
 
@@ -27,9 +30,11 @@ class InputField : public Component, public IPointerHandler {
     std::string placeholder;
     Ref<Text> textComponent;
     Ref<Text> placeholderComponent;
+    Ref<Image> caret;
 
     CallbackList<const std::string&> onValueChanged;
     CallbackList<const std::string&> onEndEdit;
+    CallbackList<> onLimitReached;
 
     const std::string& GetText() const { return text; }
     // Cut to the character limit; raises onValueChanged when the text changes.
@@ -51,15 +56,19 @@ class InputField : public Component, public IPointerHandler {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDisable() override;
 
   private:
-    // Appends what fits under the limit; true when anything was added.
-    bool AppendWithinLimit(std::string& target, std::string_view utf8) const;
+    // Appends what fits under the limit; true when anything was added. `cut` tells whether
+    // anything was left out.
+    bool AppendWithinLimit(std::string& target, std::string_view utf8, bool* cut = nullptr) const;
     void UpdateVisuals();
+    void PlaceCaret();
 
     std::string text;
     bool focused = false;
+    float focusedAt = 0; // unscaled seconds, when the caret's blink began
 };
 
 } // namespace ps

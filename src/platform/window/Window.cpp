@@ -1,7 +1,5 @@
 #include "platform/window/Window.h"
 
-#include <GL/glcorearb.h> // before GlApi.h, which names its types
-
 #include "platform/render/gl/GlApi.h"
 
 #include <SDL.h>
@@ -13,8 +11,38 @@
 
 #include <fmt/format.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+#endif
+
 namespace ps {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// Sanitizer builds only. Mesa unloads its driver when the last window goes, and what the driver
+// allocated for good then hangs from nothing: the leak check at exit reports it, from code no
+// longer mapped, which no suppression can name. Kept loaded to the end of the process, the
+// driver's globals still hold it.
+void KeepGraphicsDriverLoaded() {
+    std::vector<std::string> driver;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.find("_dri.so") != std::string_view::npos || name.find("_mesa.so") != std::string_view::npos)
+                static_cast<std::vector<std::string>*>(found)->emplace_back(name);
+            return 0;
+        },
+        &driver);
+    // Not closed on purpose: the handle is what keeps each module.
+    for (const std::string& module : driver)
+        dlopen(module.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#endif
 
 void SetContextAttributes(bool es) {
     SDL_GL_ResetAttributes();
@@ -31,7 +59,9 @@ void SetContextAttributes(bool es) {
     // WebGL resolves the multisampled picture only into a screen of the same format (RGBA8).
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
 #endif
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // No depth: the renderer draws the 3D picture into a buffer of its own (with its depth) and
+    // copies it here, 2 MB less at 540 x 960.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // The renderer multisamples the 3D picture in a buffer of its own (see Multisamples()).
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
@@ -83,6 +113,9 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
     }
     SDL_GL_MakeCurrent(window, context);
     es = openGlEs;
+#if defined(__SANITIZE_ADDRESS__)
+    KeepGraphicsDriverLoaded();
+#endif
 
     const char* missing = nullptr;
     if (!gl::Load(&missing)) {

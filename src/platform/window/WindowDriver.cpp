@@ -61,7 +61,10 @@ bool WindowDriver::Attach(std::string& error) {
 #endif
     if (!focusListener)
         focusListener = ui.onFocusChanged.AddListener(
-            [this](InputField* field) { window.SetTextInputActive(field != nullptr); });
+            [this](InputField* field) {
+                gameFieldFocused = field != nullptr;
+                UpdateTextInput();
+            });
     Log::Info("window {}x{} (drawable {}x{}), {}, vsync {}, {}", window.WindowWidth(), window.WindowHeight(),
               drawableWidth, drawableHeight, window.Description(), window.VsyncEnabled() ? "on" : "off",
               window.Multisamples() > 1     ? fmt::format("{}x multisampling", window.Multisamples())
@@ -69,6 +72,13 @@ bool WindowDriver::Attach(std::string& error) {
                                             : std::string("no multisampling"));
     attached = true;
     return true;
+}
+
+void WindowDriver::UpdateTextInput() {
+    const bool wanted = gameFieldFocused || debugPanel.WantsTextInput();
+    if (wanted == textInputOn) return;
+    textInputOn = wanted;
+    window.SetTextInputActive(wanted);
 }
 
 void WindowDriver::SyncScreenSize() {
@@ -99,7 +109,10 @@ bool WindowDriver::PumpEvents() {
             open = false;
         else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             SyncScreenSize();
-        else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat)
+        else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            exposed = true; // what was shown may be gone: show it again, whole
+            if (renderer) renderer->BackBufferTouched();
+        } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat)
             screenshotKey = true;
         translator.Translate(e, events);
     }
@@ -175,8 +188,23 @@ WindowDriver::Result WindowDriver::Run(const Options& options, const std::functi
         }
         if (options.screenshot.Requested() && result.frames == lastFrame)
             result.screenshotWritten = Capture(options.screenshot.file, result);
-        debugPanel.Draw();
-        window.SwapBuffers();
+        // A picture that did not change is not shown again (the window keeps it), unless the
+        // panel is drawn over it or the window lost it.
+        const bool panel = debugPanel.IsOpen();
+        const bool show = renderer->PictureChanged() || panel || panelShown || exposed;
+        if (show) {
+            if (!renderer->PictureChanged()) renderer->Present();
+            if (panel) {
+                debugPanel.Draw();
+                renderer->BackBufferTouched();
+            }
+            window.SwapBuffers();
+            renderer->Swapped();
+            ++result.framesShown;
+        }
+        UpdateTextInput();
+        panelShown = panel;
+        exposed = false;
         if (result.frames == 1 && Trace::Enabled()) {
             // Tools driving the game from outside wait for this instead of polling for the window.
             nlohmann::json shown{
@@ -191,7 +219,7 @@ WindowDriver::Result WindowDriver::Run(const Options& options, const std::functi
             break;
         }
         if (options.seconds && engine.GetTime().unscaledTime + 1e-6 >= *options.seconds) break;
-        if (!window.VsyncEnabled() && !options.fixedFrameLength) {
+        if ((!window.VsyncEnabled() || !show) && !options.fixedFrameLength) {
             // Sleep to the next frame's start; a late frame resets the schedule instead of
             // hurrying to catch up.
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
@@ -205,8 +233,10 @@ WindowDriver::Result WindowDriver::Run(const Options& options, const std::functi
     result.gameSeconds = engine.GetTime().time;
     if (renderer && result.frames > 0) {
         const RenderStats& s = renderer->Stats();
-        Log::Info("last frame drawn: {} draw calls, {} triangles, {} mesh pieces, {} UI elements, {} glyphs",
-                  s.drawCalls, s.triangles, s.meshInstances, s.uiElements, s.glyphs);
+        Log::Info("last frame drawn: {} draw calls, {} triangles, {} mesh pieces, {} UI elements, {} glyphs, "
+                  "{} pixels in {} areas; {} of {} frames drawn, {} shown",
+                  s.drawCalls, s.triangles, s.meshInstances, s.uiElements, s.glyphs, s.pixelsDrawn, s.areas,
+                  renderer->FramesDrawn(), result.frames, result.framesShown);
     }
     return result;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Runs the game in the window: each frame pumps the window's events into the input system,
 // steps the engine by the real time the last frame took, lets the renderer draw (in the
-// engine's draw phase) and shows the picture. Frames are paced by the display's vertical sync
-// when the driver grants it, else by sleeping to the target frame rate.
+// engine's draw phase) and shows the picture when it changed. Frames are paced by the
+// display's vertical sync when the driver grants it and the frame is shown, else by sleeping
+// to the target frame rate.
 //
 // Once the first frame is shown the trace gets a "window" record (its size and, on X11, its
 // window number).
@@ -42,6 +43,7 @@ class WindowDriver {
     };
     struct Result {
         std::uint64_t frames = 0;
+        std::uint64_t framesShown = 0; // swapped to the screen (the others kept the last picture)
         double gameSeconds = 0;
         bool windowClosed = false;
         bool stopRequested = false;
@@ -71,6 +73,10 @@ class WindowDriver {
     void SyncScreenSize();
 
     GlRenderer& Renderer() const { return *renderer; }
+    DebugPanel& Panel() { return debugPanel; }
+    // Text entry (and a phone's keyboard) is on while the game's text field has the focus or a
+    // field of the developer panel is being typed into.
+    void UpdateTextInput();
     const std::shared_ptr<FontService>& Fonts() const { return fonts; }
     bool ScreenshotKeyPressed() const { return screenshotKey; }
 
@@ -91,9 +97,13 @@ class WindowDriver {
     SdlEventTranslator translator;
     std::vector<InputEvent> events;
     int focusListener = 0;
+    bool gameFieldFocused = false;
+    bool textInputOn = false;
     int drawableWidth = 0, drawableHeight = 0;
     bool screenshotKey = false;
     bool attached = false;
+    bool panelShown = false; // drawn over the last picture shown
+    bool exposed = false;
 };
 
 } // namespace ps

@@ -44,7 +44,7 @@ class WindowedGame {
 
     // Starts the shipped game on a fresh data folder, past its tutorial unless asked for it,
     // and opens the window. False (with `error`) when no window can be opened here.
-    bool Open(std::uint64_t seed, bool tutorial = false) {
+    bool Open(std::uint64_t seed, bool tutorial = false, int width = 540, int height = 960) {
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
         RunOptions options;
         options.dataDir = (folder / "data").string();
@@ -65,6 +65,8 @@ class WindowedGame {
         }
         WindowSettings settings;
         settings.vsync = false;
+        settings.width = width;
+        settings.height = height;
         if (!window.Open(settings, error)) return false;
         driver = std::make_unique<WindowDriver>(Engine(), window);
         if (!driver->Attach(error)) return false;
@@ -88,7 +90,9 @@ class WindowedGame {
     }
 
     ps::Engine& Engine() { return session.GetEngine(); }
+    ps::Window& GetWindow() { return window; }
     GlRenderer& Renderer() { return driver->Renderer(); }
+    WindowDriver& Driver() { return *driver; }
     UISystem& Ui() { return Engine().GetSystem<UISystem>(); }
 
     void Step() {

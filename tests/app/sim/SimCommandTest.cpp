@@ -50,6 +50,8 @@ TEST(SimCommand, ReadsEveryOption) {
                             "50",
                             "--stall-seconds",
                             "900",
+                            "--after-games",
+                            "30",
                             "--csv",
                             "--keep-data",
                             "--no-progress"});
@@ -62,6 +64,7 @@ TEST(SimCommand, ReadsEveryOption) {
     EXPECT_EQ(p.options.content, "/tmp/c");
     EXPECT_EQ(p.options.careerLength, 50u);
     EXPECT_EQ(p.options.stallSeconds, 900);
+    EXPECT_EQ(p.options.afterGames, 30u);
     EXPECT_TRUE(p.options.csv);
     EXPECT_FALSE(p.options.json);
     EXPECT_TRUE(p.options.keepData);
@@ -74,6 +77,7 @@ TEST(SimCommand, DefaultsAndMistakes) {
     EXPECT_EQ(defaults.options.jobs, 1u);
     EXPECT_EQ(defaults.options.content, ContentLoader::DefaultFolder());
     EXPECT_TRUE(defaults.options.progress);
+    EXPECT_EQ(defaults.options.afterGames, 20u);
     EXPECT_EQ(Parse({}).command, CommandLine::Command::Run); // the game, not the simulator
 
     const Parsed help = Parse({"sim", "--help"});
@@ -81,13 +85,14 @@ TEST(SimCommand, DefaultsAndMistakes) {
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option :
          {"--matches", "--jobs", "--seed", "--human-bot", "--tier", "--content", "--career-length",
-          "--stall-seconds", "--json", "--csv", "--keep-data", "--no-progress"})
+          "--stall-seconds", "--after-games", "--json", "--csv", "--keep-data", "--no-progress"})
         EXPECT_THAT(help.out, HasSubstr(option));
 
     for (std::vector<const char*> wrong : {std::vector<const char*>{"sim", "--json", "--csv"},
                                            {"sim", "--human-bot", "clever"},
                                            {"sim", "--matches", "0"},
-                                           {"sim", "--jobs", "0"}}) {
+                                           {"sim", "--jobs", "0"},
+                                           {"sim", "--after-games", "-1"}}) {
         const Parsed p = Parse(wrong);
         EXPECT_EQ(p.command, CommandLine::Command::Exit) << wrong[1];
         EXPECT_NE(p.exitCode, 0) << wrong[1];

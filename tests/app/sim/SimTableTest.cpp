@@ -121,6 +121,102 @@ TEST(SimTable, MergeKeepsTheOrderOfItsParts) {
     EXPECT_EQ(merged.Stalls()[1].where, "b");
 }
 
+// Two careers of hand-made results: career 0 plays a tutorial and then five games, career 1 a
+// tutorial and three. Their figures are counted by hand in the comments.
+SimTable TwoCareers(int onlyCareer = -1) {
+    struct Game {
+        std::uint64_t career, game;
+        typeIA tier;
+        bool won;
+        double seconds;
+        std::int32_t humanPairs, computerPairs;
+    };
+    const Game games[] = {
+        {0, 0, typeIA::Tutorial, true, 50, 3, 0},   // tutorial shut-out
+        {0, 1, typeIA::Beginner, true, 100, 5, 0},  // the computer never found a pair: a shut-out
+        {0, 2, typeIA::Beginner, false, 300, 0, 6}, // the human never did: a shut-out
+        {0, 3, typeIA::Meduim, false, 200, 2, 7},
+        {0, 4, typeIA::Meduim, true, 400, 6, 1},
+        {0, 5, typeIA::Meduim, true, 250, 4, 0}, // shut-out
+        {1, 0, typeIA::Tutorial, true, 70, 3, 1},
+        {1, 1, typeIA::Beginner, false, 120, 0, 0}, // a loss without a pair: shut-out
+        {1, 2, typeIA::Beginner, false, 180, 3, 5},
+        {1, 3, typeIA::Beginner, true, 160, 5, 3},
+    };
+    SimTable table;
+    for (const Game& g : games) {
+        if (onlyCareer >= 0 && g.career != static_cast<std::uint64_t>(onlyCareer)) continue;
+        SimMatch m = Match(g.tier, g.won, 2, g.seconds);
+        m.career = g.career;
+        m.game = g.game;
+        m.tutorial = g.tier == typeIA::Tutorial;
+        m.humanPairs = g.humanPairs;
+        m.computerPairs = g.computerPairs;
+        table.Add(m);
+    }
+    return table;
+}
+
+TEST(SimTable, MedianShutOutsAndTheLongRunOfHandMadeCareers) {
+    const SimTable table = TwoCareers();
+    const SimTable::Row all = table.All();
+    ASSERT_EQ(all.games, 8u);
+    // 100 120 160 180 | 200 250 300 400: the middle two are 180 and 200.
+    EXPECT_DOUBLE_EQ(all.MedianGameSeconds(), 190);
+    // Beginner 100 300 120 180 160: an odd count, the middle one.
+    EXPECT_DOUBLE_EQ(table.Tier(typeIA::Beginner).MedianGameSeconds(), 160);
+    EXPECT_EQ(all.shutOuts, 4u);
+    EXPECT_DOUBLE_EQ(all.ShutOutRate(), 0.5);
+    EXPECT_EQ(table.Tier(typeIA::Meduim).shutOuts, 1u);
+    EXPECT_EQ(table.Tutorial().shutOuts, 1u);
+
+    // Careers' own win rates outside the tutorial: career 0 won 3 of 5, career 1 one of 3.
+    const SimTable::CareerSpread whole = table.CareerWinRates();
+    EXPECT_EQ(whole.careers, 2u);
+    EXPECT_DOUBLE_EQ(whole.lowest, 1.0 / 3);
+    EXPECT_DOUBLE_EQ(whole.highest, 0.6);
+    EXPECT_DOUBLE_EQ(whole.median, (1.0 / 3 + 0.6) / 2);
+
+    // After their first three games: career 0's games 3, 4 and 5 (all Meduim, two won), career
+    // 1's game 3 (Beginner, won).
+    const SimTable later = table.After(3);
+    EXPECT_EQ(later.Tutorial().games, 0u);
+    EXPECT_EQ(later.Tier(typeIA::Beginner).games, 1u);
+    EXPECT_EQ(later.Tier(typeIA::Meduim).games, 3u);
+    EXPECT_EQ(later.All().humanWins, 3u);
+    EXPECT_DOUBLE_EQ(later.All().MedianGameSeconds(), 225); // 160 200 | 250 400
+    EXPECT_EQ(later.All().shutOuts, 1u);
+    const SimTable::CareerSpread longRun = later.CareerWinRates();
+    EXPECT_EQ(longRun.careers, 2u);
+    EXPECT_DOUBLE_EQ(longRun.lowest, 2.0 / 3);
+    EXPECT_DOUBLE_EQ(longRun.highest, 1.0);
+    // Each career played apart and merged, in either order, the long run is the same.
+    SimTable merged;
+    merged.Merge(TwoCareers(1));
+    merged.Merge(TwoCareers(0));
+    const SimTable mergedLater = merged.After(3);
+    EXPECT_EQ(mergedLater.All().games, 4u);
+    EXPECT_DOUBLE_EQ(mergedLater.All().MedianGameSeconds(), 225);
+    EXPECT_DOUBLE_EQ(mergedLater.CareerWinRates().lowest, 2.0 / 3);
+
+    // The outputs carry the same figures.
+    SimTable::Setup setup = SampleSetup();
+    setup.afterGames = 3;
+    const nlohmann::json j = table.Json(setup);
+    EXPECT_DOUBLE_EQ(j["all"]["medianGameSeconds"].get<double>(), 190);
+    EXPECT_EQ(j["all"]["shutOuts"], 4);
+    EXPECT_DOUBLE_EQ(j["all"]["shutOutRate"].get<double>(), 0.5);
+    EXPECT_EQ(j["afterGames"], 3);
+    EXPECT_EQ(j["longRun"]["all"]["games"], 4);
+    EXPECT_EQ(j["longRun"]["tiers"][1]["games"], 3);
+    EXPECT_DOUBLE_EQ(j["longRun"]["careerWinRateLowest"].get<double>(), 2.0 / 3);
+    EXPECT_DOUBLE_EQ(j["longRun"]["careerWinRateHighest"].get<double>(), 1.0);
+    const std::string text = table.Text(setup);
+    EXPECT_THAT(text, HasSubstr("shut-outs (the losing side never found a pair): 4 of 8 games (50.0%)"));
+    EXPECT_THAT(text, HasSubstr("each career's games after its first 3"));
+    EXPECT_THAT(text, HasSubstr("2 careers, lowest 66.7%, median 83.3%, highest 100.0%"));
+}
+
 TEST(SimTable, JsonShape) {
     const nlohmann::json j = SampleTable().Json(SampleSetup());
     EXPECT_EQ(j["games"], 5);
@@ -176,17 +272,21 @@ TEST(SimTable, CsvShape) {
     ASSERT_FALSE(csv.empty());
     EXPECT_EQ(csv.back(), '\n');
     const auto rows = CsvCells(csv);
-    ASSERT_EQ(rows.size(), 6u); // header, four tiers, all
+    ASSERT_EQ(rows.size(), 11u); // header, four tiers and all, then the same for the long run
     const std::size_t columns = rows[0].size();
-    EXPECT_EQ(columns, 14u + 11u);
+    EXPECT_EQ(columns, 14u + 11u + 7u);
     EXPECT_EQ(rows[0][0], "tier");
     EXPECT_EQ(rows[0][3], "win_rate");
     EXPECT_EQ(rows[0][14], "pairs_NoEffect");
-    EXPECT_EQ(rows[0].back(), "pairs_Arrow");
+    EXPECT_EQ(rows[0][24], "pairs_Arrow");
+    EXPECT_EQ(rows[0][25], "median_game_seconds");
+    EXPECT_EQ(rows[0][28], "from_game");
+    EXPECT_EQ(rows[0].back(), "career_win_rate_highest");
     const char* names[] = {"Beginner", "Meduim", "Strong", "Ostrel", "all"};
     for (std::size_t r = 1; r < rows.size(); ++r) {
         EXPECT_EQ(rows[r].size(), columns) << r;
-        EXPECT_EQ(rows[r][0], names[r - 1]);
+        EXPECT_EQ(rows[r][0], names[(r - 1) % 5]);
+        EXPECT_EQ(rows[r][28], r <= 5 ? "0" : "20") << r;
     }
     EXPECT_EQ(rows[1][1], "2");
     EXPECT_EQ(std::stod(rows[1][3]), 0.5);

@@ -22,6 +22,7 @@ struct Outcome {
     std::vector<std::string> errors;
     std::filesystem::path dataRoot;
     std::uint64_t lastProgress = 0;
+    std::vector<double> careerSeconds;
 };
 
 Outcome Simulate(SimOptions options) {
@@ -33,6 +34,7 @@ Outcome Simulate(SimOptions options) {
     outcome.json = outcome.table.Json(simulator.Setup());
     outcome.errors = simulator.Errors();
     outcome.dataRoot = simulator.DataRoot();
+    outcome.careerSeconds = simulator.CareerSeconds();
     return outcome;
 }
 
@@ -64,6 +66,29 @@ TEST(SimulatorCareers, DealtByGameNumberNotByThread) {
     EXPECT_NE(Simulator::CareerSeed(3, 0), Simulator::CareerSeed(4, 0));
     EXPECT_EQ(Simulator::Careers(1, 100, 3).size(), 1u);
     EXPECT_EQ(Simulator::Careers(2000, 100, 3).size(), 20u);
+}
+
+TEST(Simulator, EfficiencyIsTheShareOfThreadsKeptBusyWhenCareersAreDealtInOrder) {
+    const struct {
+        const char* what;
+        std::vector<double> careers;
+        std::size_t threads;
+        double efficiency;
+    } cases[] = {
+        {"as many equal careers as threads", std::vector<double>(14, 1.0), 14, 1.0},
+        {"twenty equal careers on fourteen threads: six threads work twice", std::vector<double>(20, 1.0), 14,
+         20.0 / 28},
+        {"eighty on fourteen: the last round is half full", std::vector<double>(80, 1.0), 14, 80.0 / 84},
+        {"one long career last", {1, 1, 1, 3}, 2, 6.0 / 8},
+        {"one thread is always busy", {1, 5, 2}, 1, 1.0},
+        {"nothing to do", {}, 4, 1.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(Simulator::Efficiency(c.careers, c.threads), c.efficiency, 1e-9) << c.what;
+    const Outcome run = Simulate(Small(6, 2, 2));
+    EXPECT_EQ(run.careerSeconds.size(), 3u) << "one CPU time a career";
+    for (const double seconds : run.careerSeconds)
+        EXPECT_GT(seconds, 0);
 }
 
 TEST(Simulator, SameTableWhateverTheNumberOfThreads) {
@@ -105,14 +130,14 @@ TEST(Simulator, TierHoldsTheComputerAtOneTier) {
 
 TEST(Simulator, CareerKeepsItsRecordAcrossGames) {
     // A perfect memory wins every game, so its tier count climbs one per win: Beginner for the
-    // three games after the tutorial, then Meduim (from 3 in the shipped thresholds).
-    SimOptions options = Small(6, 6, 1);
+    // five games after the tutorial, then Meduim (from 5 in the shipped thresholds).
+    SimOptions options = Small(8, 8, 1);
     options.humanBot = "perfect";
     const Outcome career = Simulate(options);
     EXPECT_EQ(career.table.Tutorial().games, 1u);
-    EXPECT_EQ(career.table.Tier(typeIA::Beginner).games, 3u);
+    EXPECT_EQ(career.table.Tier(typeIA::Beginner).games, 5u);
     EXPECT_EQ(career.table.Tier(typeIA::Meduim).games, 2u);
-    EXPECT_EQ(career.table.All().humanWins, 5u);
+    EXPECT_EQ(career.table.All().humanWins, 7u);
 }
 
 TEST(Simulator, GameTimeLimitCountsStallsAndGoesOn) {

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                 r.ReportUnreadKeys();
             },
             R"(content error: board.json /rounds/1/colums: unknown key "colums" (known here: columns))"}),
-    [](const testing::TestParamInfo<BadContentCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BadContentCase>& c) { return std::string(c.param.name); });
 
 TEST(ContentReader, ReadsPresentValuesAndFallsBackOnAbsentOnes) {
     const nlohmann::json value = nlohmann::json::parse(R"({

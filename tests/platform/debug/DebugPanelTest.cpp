@@ -20,9 +20,12 @@ class Page : public DebugOptionContainer {
         AddBool(
             "sound", [this] { return sound; }, [this](bool v) { sound = v; });
         AddButton("reset", [this] { ++resets; }, {DebugAnnotation::DisplayName("Reset everything")});
+        AddButton("wipe", [this] { ++wipes; }, {DebugAnnotation::DisplayName("Wipe the save")}).confirmation =
+            "Wipe the save? This cannot be undone.";
     }
     bool sound = false;
     int resets = 0;
+    int wipes = 0;
 };
 
 SDL_Event Key(Uint32 type, SDL_Keycode key) {
@@ -117,6 +120,44 @@ TEST_F(DebugPanelTest, ToggleKeyShowsThePagesOverThePictureAndTheirWidgetsTakeTh
     const PngImage again = Frame();
     EXPECT_LT(Difference(again.At(x, y), closed.At(x, y)), 3);
     EXPECT_EQ(panel->WidgetArea("Panel page", "sound"), nullptr);
+}
+
+TEST_F(DebugPanelTest, AButtonThatCannotBeUndoneRunsOnlyOnceItsQuestionIsAnswered) {
+    PS_OPEN_WINDOW_OR_SKIP(world);
+    world.PlainSky();
+    world.MakeCamera({0, 0, -10}, Color{0.2f, 0.6f, 0.3f, 1});
+    panel = std::make_unique<DebugPanel>(world.window);
+    panel->SetOpen(true);
+    Frame();
+    Frame();
+    const std::string confirm = std::string("wipe") + DebugPanel::ConfirmSuffix;
+    const std::string cancel = std::string("wipe") + DebugPanel::CancelSuffix;
+    ASSERT_NE(panel->WidgetArea("Panel page", "wipe"), nullptr);
+    EXPECT_EQ(panel->WidgetArea("Panel page", confirm), nullptr);
+
+    Click(*panel->WidgetArea("Panel page", "wipe"));
+    Frame();
+    EXPECT_EQ(page->wipes, 0) << "asked first";
+    ASSERT_NE(panel->WidgetArea("Panel page", cancel), nullptr);
+    // While the question is asked, a click anywhere is the panel's, not the game's.
+    const PngImage asked = Frame();
+    EXPECT_TRUE(panel->HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, asked.width - 5.0f, asked.height - 5.0f)));
+    EXPECT_TRUE(panel->HandleEvent(Mouse(SDL_MOUSEBUTTONUP, asked.width - 5.0f, asked.height - 5.0f)));
+    Frame();
+    Click(*panel->WidgetArea("Panel page", cancel));
+    Frame();
+    EXPECT_EQ(page->wipes, 0);
+    EXPECT_EQ(panel->WidgetArea("Panel page", confirm), nullptr) << "the question is gone";
+
+    Click(*panel->WidgetArea("Panel page", "wipe"));
+    Frame();
+    ASSERT_NE(panel->WidgetArea("Panel page", confirm), nullptr);
+    Click(*panel->WidgetArea("Panel page", confirm));
+    Frame();
+    EXPECT_EQ(page->wipes, 1);
+    EXPECT_EQ(panel->WidgetArea("Panel page", confirm), nullptr);
+    EXPECT_TRUE(page->Press("wipe")) << "a page's own press is the confirmed operation";
+    EXPECT_EQ(page->wipes, 2);
 }
 
 } // namespace

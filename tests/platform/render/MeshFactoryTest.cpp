@@ -102,7 +102,7 @@ TEST_P(MeshShapeTest, CountsNormalsWindingAndVolume) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MeshShapeTest, ::testing::ValuesIn(kShapes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(MeshFactoryTest, StandardPlaneIsTenUnitsOfTenCellsFacingUp) {
     MeshRef plane = MeshFactory::Plane();

@@ -61,5 +61,34 @@ TEST(ProceduralPicture, NoEdgeUnlessOneIsGiven) {
     EXPECT_EQ(picture.At(2, 2).a, 0);
 }
 
+// Each drawing, named as the content names it, is a shape inside its square: some ink, clear
+// corners and a clear edge (a sign turned the wrong way would paint everything around it).
+TEST(ProceduralPicture, EveryDrawingIsAShapeInsideItsSquare) {
+    for (const char* name : {"Flame",     "Bolt",  "Arrow", "Drop",      "Heart",  "Shield", "Skull",
+                             "Snowflake", "Sword", "Bone",  "Helmet",    "Star",   "Dot",    "Diamond",
+                             "Play",      "Key",   "Cone",  "WizardHat", "TopHat", "Crown",  "Cap"}) {
+        SCOPED_TRACE(name);
+        const auto drawing = ProceduralPicture::FromName(name);
+        ASSERT_TRUE(drawing);
+        EXPECT_EQ(ProceduralPicture::Name(*drawing), name);
+        ProceduralPicture::Recipe r;
+        r.drawing = *drawing;
+        r.outline = Color::Clear();
+        r.size = 64;
+        const PngImage picture = ProceduralPicture::Paint(r);
+        int inked = 0;
+        int onEdge = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const bool ink = picture.At(x, y).a > 127;
+                inked += ink;
+                onEdge += ink && (x == 0 || y == 0 || x == 63 || y == 63);
+            }
+        EXPECT_GT(inked, 64 * 64 / 25);
+        EXPECT_LT(inked, 64 * 64 * 2 / 3);
+        EXPECT_EQ(onEdge, 0);
+    }
+}
+
 } // namespace
 } // namespace ps

@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "support/TestWorld.h"
 
@@ -23,7 +24,11 @@ struct HouseAds {
     HouseAdService ads{HouseAdService::Settings{.initializeSeconds = 0.5f,
                                                 .loadSeconds = 1,
                                                 .interstitialCloseSeconds = 2,
-                                                .rewardedSeconds = 3}};
+                                                .rewardedSeconds = 3,
+                                                .title = "GAME",
+                                                .interstitialPitch = "between games",
+                                                .rewardedPitch = "for a reward",
+                                                .bannerPitch = "along the bottom"}};
     std::vector<std::string> heard;
     std::vector<Subscription> subscriptions;
 
@@ -60,6 +65,12 @@ struct HouseAds {
         return true;
     }
     bool Tappable(const char* name) { return BotInput(world.engine).IsButtonTappable(name); }
+    // What the named label of the overlay says ("" when there is none).
+    std::string Says(const char* name) {
+        SceneObject* label = UiQuery(world.engine).FindElement(name);
+        Text* text = label ? label->GetComponent<Text>() : nullptr;
+        return text ? text->text : "";
+    }
 };
 
 TEST(HouseAds, LoadsCompleteAfterTheirDelayAndReportOnALaterFrame) {
@@ -101,6 +112,8 @@ TEST(HouseAds, AnInterstitialCoversTheGameAndClosesOnlyAfterItsCountdown) {
     EXPECT_TRUE(h.Heard("interstitial.displayed:inter"));
     EXPECT_FALSE(h.ads.IsInterstitialReady("inter")); // shown once
     EXPECT_FALSE(h.Tappable("PlayButton"));
+    EXPECT_EQ(h.Says("HouseAdTitle"), "GAME"); // the settings' words, none of the service's own
+    EXPECT_EQ(h.Says("HouseAdPitch"), "between games");
     EXPECT_FALSE(h.Tap(HouseAdService::CloseButtonName)); // still counting down
 
     h.world.Seconds(2);
@@ -118,6 +131,8 @@ TEST(HouseAds, ARewardedAdRewardsOnlyWhenWatchedToItsEnd) {
         h.ads.LoadRewardedAd("rew");
         h.world.Seconds(1.1f);
         h.ads.ShowRewardedAd("rew");
+        h.world.Step();
+        EXPECT_EQ(h.Says("HouseAdPitch"), "for a reward");
         h.world.Seconds(watch ? 3.1f : 1.0f);
         EXPECT_EQ(h.Heard("rewarded.reward:rew"), watch);
         // Closing early is always allowed: the button skips (no reward) until the reward is earned.
@@ -157,8 +172,17 @@ TEST(HouseAds, TheBannerIsAStripOfItsColourAlongTheBottom) {
     EXPECT_NEAR(r.size.x, screen.x, 1);
     EXPECT_NEAR(r.min.y + r.size.y, screen.y, 1); // screen points run down from the top
     EXPECT_EQ(strip->GetComponent<Image>()->color.r, 1);
+    EXPECT_EQ(h.Says("HouseBannerText"), "along the bottom");
     h.ads.HideBanner("ban");
     EXPECT_FALSE(h.ads.IsBannerShown());
+}
+
+// Keys built by appending: g++ 12 warns falsely (-Warray-bounds) on a temporary string plus a literal.
+std::string Key(std::initializer_list<std::string_view> parts) {
+    std::string key;
+    for (std::string_view part : parts)
+        key.append(part);
+    return key;
 }
 
 TEST(HouseAds, TheSdkKeyIsCheckedForItsFormAndNeverLogged) {
@@ -166,17 +190,17 @@ TEST(HouseAds, TheSdkKeyIsCheckedForItsFormAndNeverLogged) {
     const std::vector<std::pair<std::string, bool>> cases{
         {good, true},
         {std::string(85, 'a'), false},
-        {std::string(40, 'Z') + "-_" + std::string(44, '9'), true},
-        {std::string(85, 'a') + "!", false},
+        {Key({std::string(40, 'Z'), "-_", std::string(44, '9')}), true},
+        {Key({std::string(85, 'a'), "!"}), false},
         {"", false},
     };
     for (const auto& [key, wellFormed] : cases)
         EXPECT_EQ(HouseAdService::IsWellFormedSdkKey(key), wellFormed) << key;
 
     HouseAds h;
-    const std::string secret = std::string(80, 'q') + "SECRET";
+    const std::string secret = Key({std::string(80, 'q'), "SECRET"});
     h.ads.SetSdkKey(secret);
-    h.ads.SetSdkKey(secret + "x");
+    h.ads.SetSdkKey(Key({secret, "x"}));
     for (const auto& line : h.world.log.lines)
         EXPECT_EQ(line.message.find("SECRET"), std::string::npos) << line.message;
     EXPECT_TRUE(h.world.log.Has(LogLevel::Warning, {"not of the expected form"}));

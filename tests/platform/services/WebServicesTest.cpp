@@ -1,6 +1,7 @@
 #include "platform/services/CurlWebClient.h"
 #include "platform/services/EventFileAnalytics.h"
 #include "platform/services/SystemWebBrowser.h"
+#include "support/CapturedLog.h"
 #include "support/TempFolder.h"
 
 #include <httplib.h>
@@ -132,6 +133,56 @@ TEST(EventFileAnalyticsTest, EventsSentAreAppendedAsJsonLinesAndDroppedWhileSend
                          R"({"id":"Win_Game:Meduim","kind":"design"})",
                          R"({"id":"Loose_Game","kind":"progression","status":"Fail"})",
                          R"({"action":"Show","adType":"Interstitial","kind":"ad","network":"house","unit":"inter-1"})"}));
+}
+
+// Events held for the consent answer are neither written nor traced while they wait; then they
+// go out in their order, or are forgotten, and a long wait keeps only the first few hundred.
+TEST(EventFileAnalyticsTest, HeldEventsWaitUnwrittenThenGoOutInOrderOrAreForgotten) {
+    TempFolder folder;
+    CapturedLog log;
+    const auto file = folder.Path() / EventFileAnalytics::FileName;
+    EventFileAnalytics analytics(file);
+    analytics.HoldEvents();
+    analytics.ProgressionEvent(ProgressionStatus::Start, "Start_Game");
+    analytics.DesignEvent("Win_Game:Tutorial");
+    EXPECT_EQ(analytics.SentCount(), 0);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    analytics.SendHeldEvents();
+    analytics.DesignEvent("after the yes");
+
+    analytics.HoldEvents();
+    analytics.DesignEvent("before a no");
+    analytics.DropHeldEvents();
+    analytics.SetEventSubmission(false);
+    analytics.DesignEvent("after the no");
+    EXPECT_EQ(analytics.SentCount(), 3);
+
+    analytics.SetEventSubmission(true);
+    analytics.HoldEvents();
+    for (std::size_t i = 0; i < IAnalytics::HoldCapacity + 20; ++i)
+        analytics.DesignEvent("wait " + std::to_string(i));
+    EXPECT_EQ(analytics.HeldCount(), IAnalytics::HoldCapacity);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "the overflow is said once";
+    analytics.SendHeldEvents();
+    EXPECT_EQ(analytics.SentCount(), 3 + static_cast<int>(IAnalytics::HoldCapacity));
+
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3 + IAnalytics::HoldCapacity);
+    EXPECT_EQ(lines[0], R"({"id":"Start_Game","kind":"progression","status":"Start"})");
+    EXPECT_EQ(lines[1], R"({"id":"Win_Game:Tutorial","kind":"design"})");
+    EXPECT_EQ(lines[2], R"({"id":"after the yes","kind":"design"})");
+    EXPECT_EQ(lines[3], R"({"id":"wait 0","kind":"design"})");
+    EXPECT_EQ(lines.back(), R"({"id":"wait )" + std::to_string(IAnalytics::HoldCapacity - 1) + R"(","kind":"design"})");
+}
+
+TEST(EventFileAnalyticsTest, TextThatIsNotUtf8IsReplacedInTheLine) {
+    TempFolder folder;
+    const auto file = folder.Path() / EventFileAnalytics::FileName;
+    EventFileAnalytics(file).DesignEvent("Win_Game:Pl\xffyer");
+    EXPECT_EQ(TempFolder::ReadBytes(file), "{\"id\":\"Win_Game:Pl\xEF\xBF\xBDyer\",\"kind\":\"design\"}\n");
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <thread>
 
@@ -59,6 +61,43 @@ TEST(DataFolderTest, OpenCreatesTheFolder) {
     CapturedLog log;
     EXPECT_FALSE(DataFolder::Open((temp / "a-file").string()));
     EXPECT_TRUE(log.Has(LogLevel::Error, {"cannot create the data folder"}));
+}
+
+// A save killed between its temporary file and the rename leaves ".<name>.tmp-XXXXXX" behind;
+// opening the folder clears those that are old enough not to be a write in progress.
+TEST(DataFolderTest, OpeningRemovesStaleTemporaryFilesOfInterruptedSavesOnly) {
+    TempFolder temp;
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+    struct Entry {
+        const char* name;
+        bool stale; // changed five minutes ago
+        bool kept;
+    };
+    const Entry entries[] = {
+        {".HAT.tmp-a1B2c3", true, false},
+        {".prefs.sqlite3.tmp-ZZZZZZ", true, false},
+        {".HAT.tmp-x9y8z7", false, true},     // written just now: maybe another instance's save
+        {"HAT", true, true},                  // the save itself
+        {".HAT.tmp-a1B2", true, true},        // not the pattern: too short
+        {".HAT.tmp-a1B2c3.bak", true, true},  // not the pattern
+        {"HAT.tmp-a1B2c3", true, true},       // not hidden
+        {".tmp-a1B2c3", true, true},          // no file name before the suffix
+    };
+    for (const Entry& e : entries) {
+        TempFolder::WriteBytes(temp / e.name, "x");
+        if (e.stale) std::filesystem::last_write_time(temp / e.name, old);
+    }
+    std::filesystem::create_directory(temp / ".COLOR.tmp-q1w2e3"); // not a file: not ours
+    std::filesystem::last_write_time(temp / ".COLOR.tmp-q1w2e3", old);
+
+    CapturedLog log;
+    ASSERT_TRUE(DataFolder::Open(temp.Path().string()));
+    std::vector<std::string> expected{".COLOR.tmp-q1w2e3"};
+    for (const Entry& e : entries)
+        if (e.kept) expected.push_back(e.name);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(temp.Names(), expected);
+    EXPECT_TRUE(log.Has(LogLevel::Info, {"removed 2 temporary file(s) of interrupted saves"}));
 }
 
 TEST(DataFolderTest, OnlyPlainFileNamesNameAFile) {

@@ -30,18 +30,18 @@ TEST(JsonTest, FilesAreWrittenCompactlyAndBrokenOnesReadAsAbsent) {
     nlohmann::json value = {{"id", "hat_1"}, {"unlocked", true}, {"list", {1, 2}}};
     ASSERT_TRUE(Json::WriteFile(path, value));
     EXPECT_EQ(TempFolder::ReadBytes(path), R"({"id":"hat_1","list":[1,2],"unlocked":true})");
-    EXPECT_EQ(Json::ReadFile(path), value);
+    EXPECT_EQ(Json::ReadFile(path, 1 << 20), value);
 
     // Text that is not UTF-8 is replaced, not thrown on.
     ASSERT_TRUE(Json::WriteFile(path, nlohmann::json{{"name", std::string("a\xff")}}));
-    EXPECT_EQ(Json::ReadFile(path), (nlohmann::json{{"name", "a\xEF\xBF\xBD"}}));
+    EXPECT_EQ(Json::ReadFile(path, 1 << 20), (nlohmann::json{{"name", "a\xEF\xBF\xBD"}}));
 
     CapturedLog log;
-    EXPECT_EQ(Json::ReadFile(folder / "absent.json"), std::nullopt);
+    EXPECT_EQ(Json::ReadFile(folder / "absent.json", 1 << 20), std::nullopt);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 
     TempFolder::WriteBytes(path, R"({"id": "hat_1",)");
-    EXPECT_EQ(Json::ReadFile(path), std::nullopt);
+    EXPECT_EQ(Json::ReadFile(path, 1 << 20), std::nullopt);
     EXPECT_TRUE(log.Has(LogLevel::Error, {"cannot parse", "HAT.json", "line 1"}));
 }
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -158,6 +159,33 @@ TEST_F(PreferenceStoreTest, AWriteSurvivesTheProcessBeingKilledRightAfter) {
     EXPECT_FALSE(store->HasKey("before"));
 }
 
+// A payment and what it bought: a process killed inside the transaction keeps neither, one killed
+// after its end keeps both. The transaction's writes are read back at once all the same.
+TEST_F(PreferenceStoreTest, ATransactionsWritesReachTheFileTogetherOrNotAtAll) {
+    OpenFile()->SetInt("gold", 500);
+    for (const bool killedInside : {true, false}) {
+        const int status = InChild([&] {
+            auto store = OpenFile();
+            {
+                PreferenceStore::Transaction together(*store);
+                store->SetInt("gold", 200);
+                {
+                    PreferenceStore::Transaction inner(*store); // ends here without committing
+                    store->SetInt("SHOP_Crown", 1);
+                }
+                if (store->GetInt("gold") != 200 || store->GetInt("SHOP_Crown") != 1) return 1;
+                if (killedInside) kill(getpid(), SIGKILL);
+            }
+            kill(getpid(), SIGKILL);
+            return 99;
+        });
+        ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+        auto store = OpenFile();
+        EXPECT_EQ(store->GetInt("gold"), killedInside ? 500 : 200) << killedInside;
+        EXPECT_EQ(store->HasKey("SHOP_Crown"), !killedInside) << killedInside;
+    }
+}
+
 TEST_F(PreferenceStoreTest, SaveMovesWritesIntoTheMainFile) {
     auto store = OpenFile();
     store->SetInt("gold", 120);
@@ -227,6 +255,82 @@ TEST_F(PreferenceStoreTest, AnUnusableFileIsSetAsideAndAnEmptyStoreStarts) {
         EXPECT_TRUE(TempFolder::ReadBytes(local / aside[0]) == c.bytes) << "the file set aside was changed";
         EXPECT_EQ(PreferenceStore::Open(path)->GetInt("gold", 0), 5);
     }
+}
+
+// A folder where SQLite puts a companion file fails the open as a damaged file would, and SQLite
+// waits for ever on a FIFO there: the store is kept with every value, the thing moved aside.
+TEST_F(PreferenceStoreTest, ASoundStoreIsKeptWhenACompanionFileIsInTheWay) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        for (const bool fifo : {false, true}) {
+            SCOPED_TRACE(std::string(suffix) + (fifo ? " FIFO" : " folder"));
+            TempFolder local;
+            const auto path = local / "prefs.sqlite3";
+            {
+                auto store = PreferenceStore::Open(path);
+                store->SetInt("TotalCurrencyKey", 1234);
+                store->SetString("KEY_PlayerName", "Ana");
+            }
+            const auto companion = local / (std::string("prefs.sqlite3") + suffix);
+            std::filesystem::remove(companion);
+            if (fifo)
+                ASSERT_EQ(::mkfifo(companion.c_str(), 0600), 0);
+            else
+                std::filesystem::create_directory(companion);
+
+            CapturedLog log;
+            {
+                auto store = PreferenceStore::Open(path);
+                EXPECT_TRUE(store->IsPersistent());
+                EXPECT_EQ(store->GetInt("TotalCurrencyKey", 0), 1234);
+                EXPECT_EQ(store->GetString("KEY_PlayerName"), "Ana");
+                store->SetInt("TotalCurrencyKey", 1300);
+            }
+            EXPECT_EQ(PreferenceStore::Open(path)->GetInt("TotalCurrencyKey", 0), 1300);
+            int blocked = 0;
+            for (const std::string& name : local.Names()) {
+                EXPECT_FALSE(IsAsideName(name)) << name;
+                blocked += name.starts_with(std::string("prefs.sqlite3") + suffix + ".blocked-") ? 1 : 0;
+            }
+            EXPECT_EQ(blocked, 1) << testing::PrintToString(local.Names());
+            EXPECT_TRUE(log.Has(LogLevel::Error, {suffix, "is not a file", "moved to"}));
+            EXPECT_FALSE(log.Has(LogLevel::Error, {"unusable"}));
+        }
+    }
+}
+
+// Companions this user may not open (left by a run under another user): the open fails as for a
+// damaged file, yet the file passes its check, so it is read as it stands and never set aside.
+TEST_F(PreferenceStoreTest, ASoundStoreWhoseCompanionsCannotBeOpenedIsReadAndKept) {
+    {
+        auto store = OpenFile();
+        store->SetInt("TotalCurrencyKey", 1234);
+    }
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+    std::filesystem::permissions(file, std::filesystem::perms::all);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const auto companion = file.string() + suffix;
+        TempFolder::WriteBytes(companion, "x");
+        ::chmod(companion.c_str(), 0);
+    }
+    const int status = InChild([&] {
+        // Root opens anything: the one who may not is another user.
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 10;
+        CapturedLog log;
+        auto store = OpenFile();
+        if (store->IsPersistent()) return 11;
+        if (store->GetInt("TotalCurrencyKey", 0) != 1234) return 12;
+        if (!log.Has(LogLevel::Error, {"passes its check"}) || !log.Has(LogLevel::Error, {"in memory only"}))
+            return 13;
+        store->SetInt("TotalCurrencyKey", 5); // this run only
+        return 0;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    for (const std::string& name : folder.Names())
+        EXPECT_FALSE(IsAsideName(name)) << name;
+    std::filesystem::remove(file.string() + "-wal");
+    std::filesystem::remove(file.string() + "-shm");
+    EXPECT_EQ(OpenFile()->GetInt("TotalCurrencyKey", 0), 1234);
 }
 
 TEST_F(PreferenceStoreTest, AStoreThatCannotBeOpenedKeepsValuesInMemory) {

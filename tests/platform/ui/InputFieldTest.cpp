@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
 
@@ -138,6 +139,54 @@ TEST_F(InputFieldTest, PressingElsewhereEndsEditing) {
     field.interactable = false;
     Focus();
     EXPECT_FALSE(field.IsFocused()) << "a disabled field cannot be focused";
+}
+
+// While editing, a caret blinks just after the last letter (where the first one goes when
+// empty); a typed letter the limit refuses is reported, so the screen can say the name was cut.
+TEST_F(InputFieldTest, TheCaretBlinksAfterTheTextAndACutIsReported) {
+    Image& caret = *world.Element("Caret", &shown.GetTransform(), {0.5f, 0.5f}, {0, 0.5f}, {4, 40})
+                        .GameObject()
+                        .AddComponent<Image>();
+    field.caret = &caret;
+    shown.alignment = TextAnchor::MiddleCenter;
+    int cuts = 0;
+    field.onLimitReached.AddListener([&] { ++cuts; });
+    world.Step();
+    EXPECT_FALSE(caret.Enabled()) << "no caret before editing";
+
+    Focus();
+    ASSERT_TRUE(field.IsFocused());
+    const UIRect box = world.Ui().ScreenRectOf(shown.GameObject());
+    EXPECT_TRUE(caret.Enabled());
+    EXPECT_NEAR(world.Ui().ScreenRectOf(caret.GameObject()).min.x, box.Center().x, 2)
+        << "an empty field's caret stands where the centred name begins";
+    EXPECT_EQ(shown.text, "") << "no placeholder under the caret";
+
+    field.characterLimit = 4;
+    world.Bot().Type("Rosalind");
+    world.RunInput();
+    EXPECT_EQ(field.GetText(), "Rosa");
+    EXPECT_GE(cuts, 1);
+    world.Step();
+    const TextLayout::Line line = shown.Layout().lines.at(0);
+    const float inkRight =
+        shown.Rect().LocalToScreen({line.localTopLeft.x + line.width, line.localTopLeft.y}).x;
+    const UIRect mark = world.Ui().ScreenRectOf(caret.GameObject());
+    EXPECT_GT(mark.min.x, inkRight - 0.5f) << "after the last letter";
+    EXPECT_LT(mark.min.x, inkRight + 10);
+
+    // Off for half the blink, then on again.
+    int on = 0, off = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        world.Step();
+        (caret.Enabled() ? on : off) += 1;
+    }
+    EXPECT_GT(on, 40);
+    EXPECT_GT(off, 40);
+
+    world.Bot().PressKey(KeyCode::Enter);
+    world.RunInput();
+    EXPECT_FALSE(caret.Enabled()) << "gone with the editing";
 }
 
 } // namespace

@@ -396,7 +396,9 @@ TEST(GlRendererTest, UiImagesFillRoundAndClipAsTheySay) {
     const UIRect m = ui.ScreenRectOf(mask.GameObject());
     EXPECT_TRUE(Is(At(picture, {m.Center().x + m.size.x * 0.25f, m.Center().y}), colour, "inside the mask"));
     EXPECT_LT(Brightness(At(picture, {m.Max().x + 10, m.Center().y})), 20) << "past the mask's edge";
-    EXPECT_LE(world.Renderer().Stats().drawCalls, 3) << "the clip breaks the UI batch once or twice, no more";
+    // Shapes, the two radial fills (a program of their own), shapes again, the clipped one.
+    EXPECT_LE(world.Renderer().Stats().drawCalls, 4)
+        << "only the radial fills and the clip break the UI batch";
 }
 
 TEST(GlRendererTest, PicturesShowOnSpritesAndTexturedMaterials) {

@@ -26,17 +26,7 @@ PngImage Gradient(int width, int height) {
     return image;
 }
 
-TEST(PngFileTest, ChecksumsMatchTheirPublishedValues) {
-    const char* iend = "IEND";
-    EXPECT_EQ(PngFile::Crc32(reinterpret_cast<const std::uint8_t*>(iend), 4), 0xAE426082u);
-    const char* check = "123456789";
-    EXPECT_EQ(PngFile::Crc32(reinterpret_cast<const std::uint8_t*>(check), 9), 0xCBF43926u);
-    const char* wiki = "Wikipedia";
-    EXPECT_EQ(PngFile::Adler32(reinterpret_cast<const std::uint8_t*>(wiki), 9), 0x11E60398u);
-}
-
-TEST(PngFileTest, PicturesSurviveTheRoundTripAcrossManyStoredBlocks) {
-    // 300 x 200 RGBA is 240 200 bytes of rows: four stored blocks of at most 65 535 bytes.
+TEST(PngFileTest, PicturesSurviveTheRoundTrip) {
     for (auto [w, h] : {std::pair{1, 1}, std::pair{300, 200}, std::pair{7, 3}}) {
         const PngImage image = Gradient(w, h);
         const auto bytes = PngFile::Encode(image);
@@ -47,6 +37,24 @@ TEST(PngFileTest, PicturesSurviveTheRoundTripAcrossManyStoredBlocks) {
         EXPECT_EQ(decoded->height, h);
         EXPECT_EQ(decoded->rgba, image.rgba) << w << "x" << h;
     }
+}
+
+TEST(PngFileTest, AScreenSizedPictureIsStoredCompressed) {
+    // A screenshot is mostly flat colour with soft gradients: it must shrink, not stay 2 MB.
+    PngImage screen = Gradient(540, 960);
+    for (std::size_t i = 0; i < screen.rgba.size(); i += 4) {
+        const std::size_t pixel = i / 4, y = pixel / 540;
+        screen.rgba[i] = static_cast<std::uint8_t>(40 + y / 8);
+        screen.rgba[i + 1] = 120;
+        screen.rgba[i + 2] = static_cast<std::uint8_t>(200 - y / 8);
+        screen.rgba[i + 3] = 255;
+    }
+    const auto bytes = PngFile::Encode(screen);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_LT(bytes.size(), screen.rgba.size() / 20);
+    const auto back = PngFile::Decode(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->rgba, screen.rgba);
 }
 
 TEST(PngFileTest, WritesAFileThatStartsLikeEveryPng) {

@@ -1,5 +1,7 @@
 #include "GlTestWorld.h"
 
+#include "platform/debug/DebugOptionContainer.h"
+#include "platform/debug/DebugOptionsRegistry.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderState.h"
 #include "platform/ui/Button.h"
@@ -30,6 +32,7 @@ void PushKey(SDL_Keycode key) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
     SDL_PushEvent(&e);
     e.type = SDL_KEYUP;
     SDL_PushEvent(&e);
@@ -125,6 +128,59 @@ TEST_F(WindowDriverTest, TypingReachesTheFocusedFieldAndTextEntryFollowsTheFocus
     Run(2);
     EXPECT_FALSE(field->IsFocused());
     EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+// The developer panel's number fields are typed into like any field: text entry comes on
+// while one is being edited, though no field of the game has the focus, and goes off after.
+TEST_F(WindowDriverTest, DigitsTypedIntoTheDeveloperPanelsNumberFieldReachIt) {
+    PS_OPEN_WINDOW_OR_SKIP(world);
+    struct Page : DebugOptionContainer {
+        Page() : DebugOptionContainer("Typing page") {
+            AddInt("life", [this] { return life; }, [this](int v) { life = v; });
+        }
+        int life = 5;
+    };
+    auto page = std::make_shared<Page>();
+    DebugOptionsRegistry::Current().AddContainer(page);
+    PushKey(SDLK_F1);
+    Run(3); // a window that fits its contents is measured in its first frame
+    const DebugPanel::Area* field = world.driver->Panel().WidgetArea("Typing page", "life");
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+
+    // In the field's left part, clear of its step buttons.
+    const Vec2 at{field->x + 20, field->y + field->height / 2};
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = static_cast<Sint32>(at.x);
+    move.motion.y = static_cast<Sint32>(at.y);
+    SDL_PushEvent(&move);
+    Run(1);
+    PushMouse(SDL_MOUSEBUTTONDOWN, at);
+    Run(1);
+    PushMouse(SDL_MOUSEBUTTONUP, at);
+    Run(2);
+    EXPECT_TRUE(SDL_IsTextInputActive()) << "text entry is on while the number is edited";
+
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::strcpy(typed.text.text, "42");
+    SDL_PushEvent(&typed);
+    Run(2);
+    // Held for a frame: the panel reads keys as held or not at each frame.
+    SDL_Event enter{};
+    enter.type = SDL_KEYDOWN;
+    enter.key.keysym.sym = SDLK_RETURN;
+    enter.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    SDL_PushEvent(&enter);
+    Run(1);
+    enter.type = SDL_KEYUP;
+    SDL_PushEvent(&enter);
+    Run(2);
+    EXPECT_EQ(page->life, 42);
+    EXPECT_FALSE(SDL_IsTextInputActive()) << "and off once the field is left";
+    world.driver->Panel().SetOpen(false);
+    DebugOptionsRegistry::Current().RemoveContainer(*page);
 }
 
 TEST_F(WindowDriverTest, F12WritesAScreenshotIntoTheFolder) {

@@ -1,10 +1,11 @@
-// The rewards' screens in the real window: the mystery gift screen with a full gauge and the
-// treasure room, their words each on one line, inside the window and clear of each other while
+// The rewards' screens in the real window: the mystery gift screen with a full gauge and opened,
+// and the treasure room, their words each on one line, inside the window and clear of each other while
 // they show together. Screenshots go with the look tests' (look-screenshots).
 #include "app/look/WindowedGame.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "rewards/MysteryManager.h"
 #include "rewards/RewardsRoute.h"
 #include "rewards/TR_Chest.h"
 #include "rewards/TR_ChestManager.h"
@@ -84,6 +85,13 @@ TEST(RewardsLookTest, TheGiftScreenAndTheTreasureRoomKeepTheirWordsApart) {
     ASSERT_TRUE(Showing(UIPanelName::MYSTERY));
     game.Seconds(2.5);
     ExpectTextsClear(game, "MysteryScreen", game.Shot("31-mystery-gift-full"));
+    // Opened (its ad watched): the hat won, pictured and named.
+    game.Find("MysteryUnlockButton")->SetActive(false); // as the ad's reward takes it away
+    MysteryManager::Instance()->UnlockMysteryGift();
+    game.Seconds(1.5);
+    ASSERT_NE(game.Find("MysteryPrizeName"), nullptr);
+    EXPECT_TRUE(game.Find("MysteryPrizeName")->ActiveInHierarchy());
+    ExpectTextsClear(game, "MysteryScreen", game.Shot("31-mystery-gift-opened"));
 
     TR_KeyManager::Instance()->OpenChestRoom();
     game.Seconds(0.5);

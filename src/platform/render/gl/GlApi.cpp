@@ -1,5 +1,3 @@
-#include <GL/glcorearb.h> // first: GlApi.h names its types
-
 #include "platform/render/gl/GlApi.h"
 
 #include <SDL.h>

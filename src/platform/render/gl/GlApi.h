@@ -3,10 +3,10 @@
 // exists. The list keeps to what OpenGL 3.3 core and OpenGL ES 3.0 share, so the same calls run
 // on the phone back end.
 //
-// GL headers stay in .cpp files: a source that uses this list includes <GL/glcorearb.h> first.
-#ifndef GL_VERSION_3_3
-#error "include <GL/glcorearb.h> before platform/render/gl/GlApi.h"
-#endif
+// It brings GL's own header with it, so only code that may see GL (the renderer, the window)
+// includes it.
+
+#include <GL/glcorearb.h>
 
 namespace ps::gl {
 

@@ -1,7 +1,5 @@
 #include "platform/render/gl/GlMeshCache.h"
 
-#include <GL/glcorearb.h> // before GlApi.h, which names its types
-
 #include "platform/core/Log.h"
 #include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlShaders.h"
@@ -117,7 +115,7 @@ const GlMeshCache::Entry* GlMeshCache::Get(const MeshRef& mesh) {
     attribute(GlShaders::VertexColor, 4, offsetof(Vertex, color));
     attribute(GlShaders::Uv, 2, offsetof(Vertex, uv));
     gl::BindVertexArray(0);
-    ++uploads;
+    e.serial = ++uploads;
     return &entries.emplace(mesh.get(), std::move(e)).first->second;
 }
 

@@ -19,6 +19,8 @@ class GlMeshCache {
         std::vector<SubMesh> subMeshes; // always at least one
         int triangleCount = 0;
         std::weak_ptr<const Mesh> owner;
+        // Which upload this is: a mesh made anew at a freed one's address gets another.
+        std::uint64_t serial = 0;
     };
 
     GlMeshCache() = default;

@@ -1,7 +1,5 @@
 #include "platform/render/gl/GlProgram.h"
 
-#include <GL/glcorearb.h> // before GlApi.h, which names its types
-
 #include "platform/render/gl/GlApi.h"
 
 #include <glm/gtc/type_ptr.hpp>

@@ -1,7 +1,5 @@
 #include "platform/render/gl/GlQuadBuffer.h"
 
-#include <GL/glcorearb.h> // before GlApi.h, which names its types
-
 #include "platform/render/gl/GlApi.h"
 
 #include <algorithm>

@@ -1,7 +1,5 @@
 #include "platform/render/gl/GlRenderer.h"
 
-#include <GL/glcorearb.h> // before GlApi.h, which names its types
-
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -68,7 +66,14 @@ bool GlRenderer::Initialize(std::shared_ptr<FontService> fontService, std::strin
 
 void GlRenderer::Shutdown() {
     ready = false;
-    FreeMultisampled();
+    Free(msaa);
+    Free(picture);
+    backInSync = false;
+    pendingWhole = true;
+    pending.clear();
+    changes.Forget();
+    forceWhole = true;
+    changed = false;
     uiPass.reset();
     spritePass.reset();
     scenePass.reset();
@@ -78,7 +83,16 @@ void GlRenderer::Shutdown() {
 }
 
 void GlRenderer::OnDraw() {
-    if (ready && drawEachFrame) DrawFrame();
+    changed = false;
+    if (!ready || !drawEachFrame) return;
+    changed = Update();
+    if (changed) Present();
+}
+
+void GlRenderer::DrawFrame() {
+    if (!ready) return;
+    Update();
+    Present();
 }
 
 void GlRenderer::OnSceneUnloaded() {
@@ -93,13 +107,42 @@ bool GlRenderer::SetTexture(const std::string& name, const PngImage& image) {
     return ready && textures->Set(name, image);
 }
 
-void GlRenderer::FreeMultisampled() {
+void GlRenderer::Free(Target& target) {
     if (gl::Loaded()) {
-        if (msaa.framebuffer) gl::DeleteFramebuffers(1, &msaa.framebuffer);
-        if (msaa.color) gl::DeleteRenderbuffers(1, &msaa.color);
-        if (msaa.depth) gl::DeleteRenderbuffers(1, &msaa.depth);
+        if (target.framebuffer) gl::DeleteFramebuffers(1, &target.framebuffer);
+        if (target.color) gl::DeleteRenderbuffers(1, &target.color);
+        if (target.depth) gl::DeleteRenderbuffers(1, &target.depth);
     }
-    msaa = Multisampled{};
+    target = Target{};
+}
+
+bool GlRenderer::BindTarget(Target& target, int width, int height, int samples) {
+    if (target.framebuffer && target.width == width && target.height == height && target.samples == samples) {
+        gl::BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        return true;
+    }
+    Free(target);
+    forceWhole = true; // a new buffer holds nothing yet
+    gl::GenFramebuffers(1, &target.framebuffer);
+    gl::GenRenderbuffers(1, &target.depth);
+    gl::GenRenderbuffers(1, &target.color);
+    gl::BindRenderbuffer(GL_RENDERBUFFER, target.color);
+    gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    gl::BindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+    gl::BindRenderbuffer(GL_RENDERBUFFER, 0);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
+    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+        Free(target);
+        return false;
+    }
+    target.width = width;
+    target.height = height;
+    target.samples = samples;
+    return true;
 }
 
 bool GlRenderer::BindMultisampled(int width, int height) {
@@ -110,37 +153,16 @@ bool GlRenderer::BindMultisampled(int width, int height) {
         wanted = std::min(wanted, static_cast<int>(most));
     }
     if (wanted <= 1) {
-        if (msaa.framebuffer) FreeMultisampled();
+        if (msaa.framebuffer) {
+            Free(msaa);
+            forceWhole = true;
+        }
         return false;
     }
-    if (msaa.framebuffer && msaa.width == width && msaa.height == height && msaa.samples == wanted) {
-        gl::BindFramebuffer(GL_FRAMEBUFFER, msaa.framebuffer);
-        return true;
-    }
-    FreeMultisampled();
-    gl::GenFramebuffers(1, &msaa.framebuffer);
-    gl::GenRenderbuffers(1, &msaa.color);
-    gl::GenRenderbuffers(1, &msaa.depth);
-    gl::BindRenderbuffer(GL_RENDERBUFFER, msaa.color);
-    gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, wanted, GL_RGBA8, width, height);
-    gl::BindRenderbuffer(GL_RENDERBUFFER, msaa.depth);
-    gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, wanted, GL_DEPTH_COMPONENT24, width, height);
-    gl::BindRenderbuffer(GL_RENDERBUFFER, 0);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, msaa.framebuffer);
-    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaa.color);
-    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaa.depth);
-    if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::Warning("no {}x multisampled buffer of {}x{}: the scene is drawn without", wanted, width,
-                     height);
-        gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
-        FreeMultisampled();
-        msaaFailed = true;
-        return false;
-    }
-    msaa.width = width;
-    msaa.height = height;
-    msaa.samples = wanted;
-    return true;
+    if (BindTarget(msaa, width, height, wanted)) return true;
+    Log::Warning("no {}x multisampled buffer of {}x{}: the scene is drawn without", wanted, width, height);
+    msaaFailed = true;
+    return false;
 }
 
 void GlRenderer::Collect() {
@@ -165,59 +187,179 @@ void GlRenderer::Collect() {
     }
 }
 
-void GlRenderer::DrawFrame() {
-    if (!ready) return;
-    stats = RenderStats{};
+std::uint64_t GlRenderer::GlobalHash(int width, int height) const {
+    // What every piece's pixels depend on.
+    std::uint64_t h = ChangeTracker::HashOf(width, 0);
+    h = ChangeTracker::HashOf(height, h);
+    // Field by field: the struct's padding holds nothing.
+    const RenderSettings& r = settings;
+    for (const Color* c : {&r.lightColor, &r.skyAmbient, &r.groundAmbient})
+        h = ChangeTracker::HashOf(*c, h);
+    for (const float f :
+         {r.lightDirection.x, r.lightDirection.y, r.lightDirection.z, r.lightIntensity, r.groundHeight,
+          r.occlusionHeight, r.occlusionStrength, r.shadowPlaneHeight, r.shadowOpacity, r.shadowFadeHeight,
+          r.shadowMaxSize, r.skyTopLighten, r.skyBottomDarken, r.vignette, r.rimStrength, r.textShadowOpacity,
+          r.textShadowOffset})
+        h = ChangeTracker::HashOf(f, h);
+    h = ChangeTracker::HashOf(r.blobShadows, h);
+    h = ChangeTracker::HashOf(textures->Revision(), h);
+    h = ChangeTracker::HashOf(atlas ? atlas->Wipes() : -1, h);
+    h = ChangeTracker::HashOf(msaa.samples, h);
+    return ChangeTracker::HashOf(cameras.empty(), h);
+}
+
+bool GlRenderer::Update() {
+    RenderStats next;
     const RenderState& screen = engine->GetSystem<RenderState>();
     const int width = std::max(screen.width, 1);
     const int height = std::max(screen.height, 1);
+    const Vec2 size(static_cast<float>(width), static_cast<float>(height));
     if (atlas) atlas->BeginFrame();
     Collect();
     textures->SetLibrary(engine->FindSystem<SpriteLibrary>());
 
-    const bool multisampled = BindMultisampled(width, height);
-    gl::Viewport(0, 0, width, height);
-    gl::Disable(GL_SCISSOR_TEST);
-    gl::DepthMask(GL_TRUE);
+    // Everything this frame would draw, each piece noted.
+    changes.Begin();
+    scenePass->Begin();
+    spritePass->Begin();
+    sceneViews.clear();
+    spriteViews.clear();
     Camera::AllCameras(cameras);
-    if (cameras.empty()) {
-        gl::ClearColor(0, 0, 0, 1);
-        gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    std::erase_if(cameras, [&](Camera* c) { return &c->GameObject().GetScene() != &engine->GetScene(); });
     for (Camera* camera : cameras) {
-        if (&camera->GameObject().GetScene() != &engine->GetScene()) continue;
-        ++stats.cameras;
-        const bool sky = camera->clearFlags == Camera::ClearFlags::SolidColor;
-        switch (camera->clearFlags) {
-        case Camera::ClearFlags::SolidColor: // the sky is drawn behind the opaque meshes
-            gl::Clear(GL_DEPTH_BUFFER_BIT);
-            break;
-        case Camera::ClearFlags::DepthOnly:
-            gl::Clear(GL_DEPTH_BUFFER_BIT);
-            break;
-        case Camera::ClearFlags::Nothing:
-            break;
-        }
-        scenePass->DrawMeshes(meshRenderers, skinnedRenderers, *camera, settings, *meshes, *textures, stats,
-                              sky);
-        spritePass->Draw(particleSystems, texts, *camera, atlas.get(), stats);
+        ++next.cameras;
+        std::uint64_t h = ChangeTracker::HashOf(camera->ViewProjectionMatrix(), 0);
+        h = ChangeTracker::HashOf(camera->GetTransform().Position(), h);
+        h = ChangeTracker::HashOf(camera->clearFlags, h);
+        h = ChangeTracker::HashOf(camera->backgroundColor, h);
+        changes.Note(camera, -1, h, {0, 0, width, height});
+        sceneViews.push_back(scenePass->Prepare(meshRenderers, skinnedRenderers, *camera, settings, *meshes,
+                                                *textures, changes, size, next));
+        spriteViews.push_back(
+            spritePass->Prepare(particleSystems, texts, *camera, atlas.get(), changes, size, next));
     }
-    if (multisampled) {
-        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, msaa.framebuffer);
-        gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        gl::Disable(GL_SCISSOR_TEST);
-        gl::BlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    static const std::vector<UIDrawItem> noUi;
+    UISystem* ui = engine->FindSystem<UISystem>();
+    uiPass->Prepare(ui ? ui->DrawList() : noUi, settings, *textures, atlas.get(), changes, next);
+
+    // Where it differs from the kept picture.
+    const bool multisampled = BindMultisampled(width, height);
+    const bool kept = BindTarget(picture, width, height, 0);
+    region.SetScreen(width, height);
+    region.Clear();
+    const std::uint64_t global = GlobalHash(width, height);
+    if (!kept || forceWhole || global != lastGlobal) region.AddWhole();
+    changes.Finish(region);
+    if (!kept) gl::BindFramebuffer(GL_FRAMEBUFFER, 0); // no buffer of its own: straight to the screen
+    if (region.Empty()) {
+        ++framesKept;
+        return false;
     }
+    lastGlobal = global;
+    forceWhole = !kept;
 
-    if (UISystem* ui = engine->FindSystem<UISystem>())
-        uiPass->Draw(ui->DrawList(), width, height, settings, *textures, atlas.get(), stats);
-
+    next.areas = static_cast<int>(region.Rects().size());
+    next.pixelsDrawn = region.Pixels();
+    next.frames = engine->GetTime().frameCount;
+    stats = next;
+    Redraw(region, width, height, multisampled);
+    if (region.Whole() || pending.size() + region.Rects().size() > 16)
+        pendingWhole = true;
+    else
+        pending.insert(pending.end(), region.Rects().begin(), region.Rects().end());
     stats.meshUploads = meshes->UploadCount();
-    stats.frames = engine->GetTime().frameCount;
+    ++framesDrawn;
     if (++framesSinceCollect >= CollectEveryFrames) {
         framesSinceCollect = 0;
         meshes->Collect();
+    }
+    return true;
+}
+
+void GlRenderer::Redraw(const DirtyRegion& dirty, int width, int height, bool multisampled) {
+    auto scissor = [height](const DirtyRegion::Rect& r) {
+        gl::Scissor(r.x, height - (r.y + r.height), r.width, r.height);
+    };
+    gl::BindFramebuffer(GL_FRAMEBUFFER, multisampled ? msaa.framebuffer : picture.framebuffer);
+    gl::Viewport(0, 0, width, height);
+    gl::Enable(GL_SCISSOR_TEST);
+    // The 3D picture, area by area (clears and draws keep within the scissor).
+    for (const DirtyRegion::Rect& r : dirty.Rects()) {
+        scissor(r);
+        gl::DepthMask(GL_TRUE);
+        if (cameras.empty()) {
+            gl::ClearColor(0, 0, 0, 1);
+            gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        for (std::size_t i = 0; i < cameras.size(); ++i) {
+            const Camera::ClearFlags clear = cameras[i]->clearFlags;
+            // A solid-colour camera's sky is drawn behind its opaque meshes.
+            if (clear != Camera::ClearFlags::Nothing) gl::Clear(GL_DEPTH_BUFFER_BIT);
+            scenePass->Draw(sceneViews[i], settings, stats, clear == Camera::ClearFlags::SolidColor);
+            spritePass->Draw(spriteViews[i], atlas.get(), stats);
+        }
+    }
+    if (multisampled) {
+        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, msaa.framebuffer);
+        gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.framebuffer);
+        for (const DirtyRegion::Rect& r : dirty.Rects()) {
+            scissor(r);
+            const int y = height - (r.y + r.height);
+            gl::BlitFramebuffer(r.x, y, r.x + r.width, y + r.height, r.x, y, r.x + r.width, y + r.height,
+                                GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        gl::BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+    }
+    // The UI over it, within the same areas.
+    for (const DirtyRegion::Rect& r : dirty.Rects())
+        uiPass->Draw(r, width, height, *textures, atlas.get(), stats);
+    gl::Disable(GL_SCISSOR_TEST);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::Present() {
+    if (!ready || !picture.framebuffer) return;
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
+    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    gl::Disable(GL_SCISSOR_TEST);
+    auto copy = [&](int x, int y, int w, int h) { // top-left origin
+        const int gy = picture.height - (y + h);
+        gl::BlitFramebuffer(x, gy, x + w, gy + h, x, gy, x + w, gy + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    };
+    if (backKept == Kept::Yes && backInSync && !pendingWhole) {
+        for (const DirtyRegion::Rect& r : pending)
+            copy(r.x, r.y, r.width, r.height);
+    } else {
+        copy(0, 0, picture.width, picture.height);
+        // A check wants a picture that differs from the last one checked, so that an old
+        // buffer handed back by the swap cannot pass for this one.
+        if (backKept == Kept::Unknown && (!pending.empty() || pendingWhole)) checkThisSwap = true;
+    }
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    pending.clear();
+    pendingWhole = false;
+    backInSync = true;
+}
+
+void GlRenderer::Swapped() {
+    if (!checkThisSwap || !ready) return;
+    checkThisSwap = false;
+    const auto shown = ReadPicture();
+    const auto back = ReadPixels();
+    if (!shown || !back || shown->rgba.size() != back->rgba.size()) return;
+    if (shown->rgba == lastChecked) return; // the same picture as last time proves nothing
+    if (back->rgba != shown->rgba) {
+        backKept = Kept::No;
+        lastChecked.clear();
+        Log::Info("the back buffer is not kept across swaps: every changed frame is copied whole");
+        return;
+    }
+    lastChecked = shown->rgba;
+    if (++checksPassed >= 3) {
+        backKept = Kept::Yes;
+        lastChecked.clear();
+        lastChecked.shrink_to_fit();
+        Log::Info("the back buffer is kept across swaps: frames copy only what changed");
     }
 }
 
@@ -233,17 +375,26 @@ unsigned GlRenderer::TakeGlError() const {
 }
 
 std::optional<PngImage> GlRenderer::ReadPixels() const {
+    return Read(0);
+}
+
+std::optional<PngImage> GlRenderer::ReadPicture() const {
+    return Read(picture.framebuffer);
+}
+
+std::optional<PngImage> GlRenderer::Read(unsigned framebuffer) const {
     if (!ready) return std::nullopt;
     const RenderState& screen = engine->GetSystem<RenderState>();
     PngImage image;
-    image.width = std::max(screen.width, 1);
-    image.height = std::max(screen.height, 1);
+    image.width = framebuffer ? picture.width : std::max(screen.width, 1);
+    image.height = framebuffer ? picture.height : std::max(screen.height, 1);
     const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
     std::vector<std::uint8_t> raw(stride * image.height);
-    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    gl::ReadBuffer(GL_BACK);
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    gl::ReadBuffer(framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK);
     gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
     gl::ReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     // GL rows run from the bottom; pictures from the top.
     image.rgba.resize(raw.size());
     for (int y = 0; y < image.height; ++y)
@@ -254,7 +405,7 @@ std::optional<PngImage> GlRenderer::ReadPixels() const {
 }
 
 bool GlRenderer::CaptureToPng(const std::filesystem::path& path, std::string* error) const {
-    auto image = ReadPixels();
+    auto image = ReadPicture();
     if (!image) {
         if (error) *error = "nothing drawn: the renderer has no GL context";
         return false;

@@ -8,7 +8,16 @@
 // window's current GL context, and from then on it draws in every frame's draw phase. Without a
 // context it does nothing, so headless runs never touch GL. Draw calls and the rest are counted
 // per frame (Stats()).
+//
+// The picture is kept between frames in a buffer of the renderer's own, and each frame redraws
+// only the areas where something changed (ChangeTracker: every piece's hash and rectangle
+// against the last drawn frame's), in a few scissored passes; a frame where nothing changed
+// draws nothing and is not shown anew (PictureChanged). Anything the pieces do not tell
+// (the screen's size, a picture uploaded, the glyph texture wiped, a camera or the lighting
+// changed) redraws it all.
 #include "platform/core/EngineSystem.h"
+#include "platform/render/ChangeTracker.h"
+#include "platform/render/DirtyRegion.h"
 #include "platform/render/gl/PngFile.h"
 #include "platform/render/gl/RenderSettings.h"
 #include "platform/render/gl/RenderStats.h"
@@ -57,8 +66,29 @@ class GlRenderer : public EngineSystem {
     void SetDrawEachFrame(bool on) { drawEachFrame = on; }
     void OnDraw() override;
     void OnSceneUnloaded() override;
-    // Draws the scene into the back buffer now (OnDraw calls it every frame once ready).
+    // Brings the picture up to date and copies it into the back buffer, changed or not (tests
+    // read it there). OnDraw brings it up to date every frame once ready, and copies it only
+    // when it changed.
     void DrawFrame();
+    // Whether the last OnDraw changed the picture (and copied it into the back buffer): only
+    // then is there anything new to show.
+    bool PictureChanged() const { return changed; }
+    // Copies the kept picture into the back buffer (to show it again, or draw over it): only
+    // the areas redrawn since the last copy once the back buffer is known to keep its picture
+    // across swaps, all of it otherwise.
+    void Present();
+    // Tells the renderer the back buffer was swapped to the screen. The first few swaps of
+    // changed pictures are checked: when the back buffer still holds exactly the picture just
+    // shown (a window system that swaps by copying), later copies take only what changed.
+    void Swapped();
+    // Something else drew into the back buffer (the developer panel): the next copy is whole.
+    void BackBufferTouched() { backInSync = false; }
+    bool BackBufferKept() const { return backKept == Kept::Yes; }
+    // Redraws everything in the next frame.
+    void Invalidate() { forceWhole = true; }
+    // Frames drawn (anything changed) and frames whose picture was kept, since the start.
+    std::uint64_t FramesDrawn() const { return framesDrawn; }
+    std::uint64_t FramesKept() const { return framesKept; }
 
     const RenderStats& Stats() const { return stats; }
     RenderSettings& Settings() { return settings; }
@@ -74,21 +104,32 @@ class GlRenderer : public EngineSystem {
     // Samples of the 3D picture this frame (0: drawn straight into the back buffer).
     int ActiveMultisamples() const { return msaa.samples; }
     GlTextureStore& Textures() { return *textures; }
+    // The glyphs' texture (null before Initialize or without fonts).
+    GlyphAtlas* Glyphs() { return atlas.get(); }
 
     // The back buffer as drawn so far this frame (rows from the top, opaque).
     std::optional<PngImage> ReadPixels() const;
-    // ReadPixels written as a PNG file.
+    // The game's picture as last drawn, whatever the back buffer holds (rows from the top).
+    std::optional<PngImage> ReadPicture() const;
+    // ReadPicture written as a PNG file.
     bool CaptureToPng(const std::filesystem::path& path, std::string* error = nullptr) const;
 
   private:
-    // The multisampled buffer the 3D picture is drawn into, resolved into the back buffer.
-    struct Multisampled {
+    // A buffer drawn into: the kept picture, or the multisampled one the 3D picture is drawn
+    // into and resolved into the kept one.
+    struct Target {
         unsigned framebuffer = 0, color = 0, depth = 0;
         int width = 0, height = 0, samples = 0;
     };
     void Collect();
+    // Draws what changed into the kept picture; false when nothing did.
+    bool Update();
+    void Redraw(const DirtyRegion& region, int width, int height, bool multisampled);
+    std::uint64_t GlobalHash(int width, int height) const;
+    bool BindTarget(Target& target, int width, int height, int samples);
     bool BindMultisampled(int width, int height);
-    void FreeMultisampled();
+    static void Free(Target& target);
+    std::optional<PngImage> Read(unsigned framebuffer) const;
 
     Engine* engine;
     bool ready = false;
@@ -107,9 +148,25 @@ class GlRenderer : public EngineSystem {
     std::vector<ParticleSystem*> particleSystems;
     std::vector<TextMesh3D*> texts;
     std::vector<Camera*> cameras;
+    std::vector<int> sceneViews, spriteViews;
     std::uint64_t framesSinceCollect = 0;
-    Multisampled msaa;
+    Target picture, msaa;
     bool msaaFailed = false;
+    ChangeTracker changes;
+    DirtyRegion region;
+    std::uint64_t lastGlobal = 0;
+    bool forceWhole = true;
+    bool changed = false;
+    std::uint64_t framesDrawn = 0, framesKept = 0;
+    // Whether swaps leave the back buffer as it was: not known until checked.
+    enum class Kept { Unknown, Yes, No };
+    Kept backKept = Kept::Unknown;
+    bool backInSync = false;                // the back buffer holds the picture as of the last copy
+    std::vector<DirtyRegion::Rect> pending; // redrawn since the last copy
+    bool pendingWhole = true;
+    int checksPassed = 0;
+    bool checkThisSwap = false;
+    std::vector<std::uint8_t> lastChecked; // the picture at the last check, to see it changed
 };
 
 } // namespace ps

@@ -1,9 +1,9 @@
 #include "platform/render/gl/GlScenePass.h"
 
-#include <GL/glcorearb.h> // before GlApi.h, which names its types
-
 #include "platform/core/SceneObject.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ChangeTracker.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -38,8 +38,11 @@ GlScenePass::~GlScenePass() {
 }
 
 bool GlScenePass::Create(ShaderSource::Dialect dialect, std::string& error) {
-    if (!meshProgram.Build("mesh", GlShaders::MeshVertex(), GlShaders::MeshFragment(), dialect, error))
-        return false;
+    static constexpr const char* Names[] = {"mesh", "mesh textured", "mesh see-through"};
+    for (int v = 0; v < GlShaders::MeshVariants; ++v)
+        if (!meshPrograms[v].Build(Names[v], GlShaders::MeshVertex(),
+                                   GlShaders::MeshFragment(GlShaders::MeshVariant(v)), dialect, error))
+            return false;
     if (!skyProgram.Build("sky", GlShaders::SkyVertex(), GlShaders::SkyFragment(), dialect, error))
         return false;
     if (!shadowProgram.Build("shadow", GlShaders::ShadowVertex(), GlShaders::ShadowFragment(), dialect,
@@ -71,7 +74,8 @@ bool GlScenePass::Create(ShaderSource::Dialect dialect, std::string& error) {
 }
 
 void GlScenePass::Destroy() {
-    meshProgram.Destroy();
+    for (GlProgram& program : meshPrograms)
+        program.Destroy();
     skyProgram.Destroy();
     shadowProgram.Destroy();
     if (gl::Loaded()) {
@@ -92,17 +96,13 @@ void GlScenePass::Upload(unsigned buffer, std::size_t& capacity, const void* dat
     gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
-void GlScenePass::DrawSky(const Camera& camera, const RenderSettings& settings, RenderStats& stats,
-                          bool behindEverything) {
+void GlScenePass::DrawSky(const Camera& camera, const RenderSettings& settings, RenderStats& stats) {
     const Color bg = camera.backgroundColor;
     const Color top = Lerp(bg, Color::White(), settings.skyTopLighten);
     const Color bottom = Lerp(bg, Color::Black(), settings.skyBottomDarken);
-    if (behindEverything) {
-        gl::Enable(GL_DEPTH_TEST);
-        gl::DepthFunc(GL_LEQUAL);
-    } else {
-        gl::Disable(GL_DEPTH_TEST);
-    }
+    // Only where nothing opaque was drawn: its depth is still at the far plane.
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
     gl::DepthMask(GL_FALSE);
     gl::Disable(GL_BLEND);
     gl::Disable(GL_CULL_FACE);
@@ -116,8 +116,9 @@ void GlScenePass::DrawSky(const Camera& camera, const RenderSettings& settings, 
     ++stats.triangles;
 }
 
-void GlScenePass::Add(const MeshRef& mesh, int subMesh, const Mat4& world, const Material* material,
-                      const Mat4& view, GlMeshCache& cache, GlTextureStore& textures) {
+void GlScenePass::Add(View& view, const MeshRef& mesh, int subMesh, const Mat4& world,
+                      const Material* material, const Mat4& viewMatrix, GlMeshCache& cache,
+                      GlTextureStore& textures, Vec2 screen, std::uint64_t& hash, DirtyRegion::Rect& rect) {
     const GlMeshCache::Entry* entry = cache.Get(mesh);
     if (!entry) return;
     Item item{};
@@ -141,16 +142,27 @@ void GlScenePass::Add(const MeshRef& mesh, int subMesh, const Mat4& world, const
         item.instance.color = Color::White();
         item.instance.emission = Vec4(0);
     }
-    if (material && material->NeedsBlending()) {
+    const bool blended = material && material->NeedsBlending();
+    // What decides the piece's pixels: its mesh as uploaded, its place and looks.
+    hash = ChangeTracker::HashOf(entry->serial, hash);
+    hash = ChangeTracker::HashOf(subMesh, hash);
+    hash = ChangeTracker::HashOf(item.texture, hash);
+    hash = ChangeTracker::HashOf(item.overlay, hash);
+    hash = ChangeTracker::HashOf(blended, hash);
+    hash = ChangeTracker::HashOf(item.instance, hash);
+    rect = DirtyRegion::Joined(
+        rect, ChangeTracker::ScreenRect(mesh->bounds.Transformed(world), view.viewProjection, screen));
+    if (blended) {
         const Vec3 centre = mesh->bounds.Center();
-        item.depth = (view * (world * Vec4(centre, 1.0f))).z;
-        transparent.push_back(item);
+        item.depth = (viewMatrix * (world * Vec4(centre, 1.0f))).z;
+        view.transparent.push_back(item);
     } else {
-        opaque.push_back(item);
+        view.opaque.push_back(item);
     }
 }
 
-void GlScenePass::AddShadow(const Renderer& renderer, const RenderSettings& settings) {
+void GlScenePass::AddShadow(View& view, const Renderer& renderer, const RenderSettings& settings, Vec2 screen,
+                            std::uint64_t& hash, DirtyRegion::Rect& rect) {
     if (!settings.blobShadows || !renderer.castShadows) return;
     const Bounds b = renderer.WorldBounds();
     const Vec3 size = b.Size();
@@ -160,11 +172,17 @@ void GlScenePass::AddShadow(const Renderer& renderer, const RenderSettings& sett
     const float fade = 1.0f - std::clamp(height / std::max(settings.shadowFadeHeight, 1e-3f), 0.0f, 1.0f);
     const Vec3 c = b.Center();
     // A little wider than the footprint, so the soft edge shows around the object.
-    shadows.push_back({{c.x, settings.shadowPlaneHeight + 0.01f, c.z, size.x * 0.5f * 1.5f + 0.1f},
-                       {size.z * 0.5f * 1.5f + 0.1f, settings.shadowOpacity * fade, 0, 0}});
+    const Shadow shadow{{c.x, settings.shadowPlaneHeight + 0.01f, c.z, size.x * 0.5f * 1.5f + 0.1f},
+                        {size.z * 0.5f * 1.5f + 0.1f, settings.shadowOpacity * fade, 0, 0}};
+    view.shadows.push_back(shadow);
+    hash = ChangeTracker::HashOf(shadow, hash);
+    const Vec3 reach(shadow.placement.w, 0, shadow.shape.x);
+    const Vec3 centre(shadow.placement.x, shadow.placement.y, shadow.placement.z);
+    rect = DirtyRegion::Joined(
+        rect, ChangeTracker::ScreenRect(Bounds(centre - reach, centre + reach), view.viewProjection, screen));
 }
 
-void GlScenePass::Draw(std::vector<Item>& items, RenderStats& stats) {
+void GlScenePass::DrawItems(const std::vector<Item>& items, bool seeThrough, RenderStats& stats) {
     if (items.empty()) return;
     staging.clear();
     for (const Item& i : items)
@@ -202,9 +220,14 @@ void GlScenePass::Draw(std::vector<Item>& items, RenderStats& stats) {
 
         const unsigned texture = first.texture ? first.texture : whiteTexture;
         if (texture != boundTexture) {
+            GlProgram& program =
+                meshPrograms[static_cast<int>(seeThrough      ? GlShaders::MeshVariant::SeeThrough
+                                              : first.texture ? GlShaders::MeshVariant::Textured
+                                                              : GlShaders::MeshVariant::Plain)];
+            program.Use();
             gl::ActiveTexture(GL_TEXTURE0);
             gl::BindTexture(GL_TEXTURE_2D, texture);
-            meshProgram.Set("uTextured", !first.texture ? 0.0f : first.overlay ? 2.0f : 1.0f);
+            program.Set("uTextured", !first.texture ? 0.0f : first.overlay ? 2.0f : 1.0f);
             boundTexture = texture;
         }
         const auto count = static_cast<GLsizei>(end - start);
@@ -213,81 +236,100 @@ void GlScenePass::Draw(std::vector<Item>& items, RenderStats& stats) {
             reinterpret_cast<const void*>(std::size_t(sub.indexStart) * sizeof(std::uint32_t)), count);
         ++stats.drawCalls;
         stats.triangles += static_cast<int>(sub.indexCount / 3) * count;
-        stats.meshInstances += count;
         start = end;
     }
 }
 
-void GlScenePass::DrawShadows(RenderStats& stats) {
+void GlScenePass::DrawShadows(const std::vector<Shadow>& shadows, RenderStats& stats) {
     if (shadows.empty()) return;
     Upload(shadowBuffer, shadowCapacity, shadows.data(), shadows.size() * sizeof(Shadow));
     gl::BindVertexArray(shadowArray);
     gl::DrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(shadows.size()));
     ++stats.drawCalls;
     stats.triangles += 2 * static_cast<int>(shadows.size());
-    stats.shadows += static_cast<int>(shadows.size());
 }
 
-void GlScenePass::DrawMeshes(const std::vector<MeshRenderer*>& meshes,
-                             const std::vector<SkinnedMeshRenderer*>& skinned, const Camera& camera,
-                             const RenderSettings& settings, GlMeshCache& cache, GlTextureStore& textures,
-                             RenderStats& stats, bool sky) {
-    opaque.clear();
-    transparent.clear();
-    shadows.clear();
+int GlScenePass::Prepare(const std::vector<MeshRenderer*>& meshes,
+                         const std::vector<SkinnedMeshRenderer*>& skinned, const Camera& camera,
+                         const RenderSettings& settings, GlMeshCache& cache, GlTextureStore& textures,
+                         ChangeTracker& changes, Vec2 screen, RenderStats& stats) {
+    if (static_cast<int>(views.size()) <= viewCount) views.emplace_back();
+    const int index = viewCount++;
+    View& view = views[static_cast<std::size_t>(index)];
+    view.opaque.clear();
+    view.transparent.clear();
+    view.shadows.clear();
+    view.camera = &camera;
+    view.viewProjection = camera.ViewProjectionMatrix();
+    view.cameraPosition = camera.GetTransform().Position();
     whiteTexture = textures.White();
-    const Mat4 view = camera.ViewMatrix();
-    const Mat4 viewProjection = camera.ViewProjectionMatrix();
+    const Mat4 viewMatrix = camera.ViewMatrix();
 
     for (MeshRenderer* r : meshes) {
         if (!r->IsVisible() || !camera.SeesLayer(r->GameObject().Layer())) continue;
         const MeshRef& mesh = r->GetMesh();
         if (!mesh) continue;
         const Mat4& world = r->WorldMatrix();
+        std::uint64_t hash = 0;
+        DirtyRegion::Rect rect;
         for (int s = 0; s < mesh->SubMeshCount(); ++s) {
             const MaterialRef material = r->MaterialForSubMesh(s);
-            Add(mesh, s, world, material.get(), view, cache, textures);
+            Add(view, mesh, s, world, material.get(), viewMatrix, cache, textures, screen, hash, rect);
         }
-        AddShadow(*r, settings);
+        AddShadow(view, *r, settings, screen, hash, rect);
+        changes.Note(r, index, hash, rect);
     }
     for (SkinnedMeshRenderer* r : skinned) {
         if (!r->IsVisible() || !camera.SeesLayer(r->GameObject().Layer())) continue;
         bool any = false;
+        std::uint64_t hash = 0;
+        DirtyRegion::Rect rect;
         for (const auto& bone : r->Bones()) {
             SceneObject* o = bone.object.Get();
             if (!o || !bone.mesh || o->IsDestroying() || !o->ActiveInHierarchy()) continue;
             const Mat4 world = o->GetTransform().LocalToWorld() * bone.offset;
             const MaterialRef material = r->MaterialForSubMesh(bone.materialSlot);
             for (int s = 0; s < bone.mesh->SubMeshCount(); ++s)
-                Add(bone.mesh, s, world, material.get(), view, cache, textures);
+                Add(view, bone.mesh, s, world, material.get(), viewMatrix, cache, textures, screen, hash,
+                    rect);
             any = true;
         }
-        if (any) AddShadow(*r, settings);
+        if (any) AddShadow(view, *r, settings, screen, hash, rect);
+        changes.Note(r, index, hash, rect);
     }
 
-    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+    std::sort(view.opaque.begin(), view.opaque.end(), [](const Item& a, const Item& b) {
         if (a.extent != b.extent) return a.extent < b.extent;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
         return a.texture < b.texture;
     });
     // Farthest first; the stable sort keeps equal depths in scene order.
-    std::stable_sort(transparent.begin(), transparent.end(),
+    std::stable_sort(view.transparent.begin(), view.transparent.end(),
                      [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    stats.meshInstances += static_cast<int>(view.opaque.size() + view.transparent.size());
+    stats.shadows += static_cast<int>(view.shadows.size());
+    return index;
+}
 
+void GlScenePass::Draw(int index, const RenderSettings& settings, RenderStats& stats, bool sky) {
+    const View& view = views[static_cast<std::size_t>(index)];
     const Vec3 light = glm::normalize(settings.lightDirection);
-    meshProgram.Use();
-    meshProgram.Set("uViewProjection", viewProjection);
-    meshProgram.Set("uTexture", 0);
-    meshProgram.Set("uLightDirection", light);
-    meshProgram.Set("uLightColor", ToVec3(settings.lightColor) * settings.lightIntensity);
-    meshProgram.Set("uSkyAmbient", ToVec3(settings.skyAmbient));
-    meshProgram.Set("uGroundAmbient", ToVec3(settings.groundAmbient));
-    meshProgram.Set("uCameraPosition", camera.GetTransform().Position());
-    meshProgram.Set("uRim", settings.rimStrength);
-    meshProgram.Set("uVignette", Vignette(settings));
-    meshProgram.Set("uOcclusion", Vec3(settings.groundHeight, std::max(settings.occlusionHeight, 1e-3f),
+    const Vec3 vignette = Vignette(settings);
+    for (GlProgram& program : meshPrograms) {
+        program.Use();
+        program.Set("uViewProjection", view.viewProjection);
+        program.Set("uTexture", 0);
+        program.Set("uLightDirection", light);
+        program.Set("uLightColor", ToVec3(settings.lightColor) * settings.lightIntensity);
+        program.Set("uSkyAmbient", ToVec3(settings.skyAmbient));
+        program.Set("uGroundAmbient", ToVec3(settings.groundAmbient));
+        program.Set("uCameraPosition", view.cameraPosition);
+        program.Set("uRim", settings.rimStrength);
+        program.Set("uVignette", vignette);
+        program.Set("uOcclusion", Vec3(settings.groundHeight, std::max(settings.occlusionHeight, 1e-3f),
                                        settings.occlusionStrength));
+    }
 
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
@@ -297,8 +339,8 @@ void GlScenePass::DrawMeshes(const std::vector<MeshRenderer*>& meshes,
     gl::Enable(GL_CULL_FACE);
     gl::CullFace(GL_BACK);
     gl::FrontFace(GL_CW);
-    Draw(opaque, stats);
-    if (sky) DrawSky(camera, settings, stats, true);
+    DrawItems(view.opaque, false, stats);
+    if (sky) DrawSky(*view.camera, settings, stats);
 
     gl::Enable(GL_DEPTH_TEST);
     gl::Enable(GL_BLEND);
@@ -306,12 +348,11 @@ void GlScenePass::DrawMeshes(const std::vector<MeshRenderer*>& meshes,
     gl::DepthMask(GL_FALSE);
     gl::Disable(GL_CULL_FACE);
     shadowProgram.Use();
-    shadowProgram.Set("uViewProjection", viewProjection);
-    DrawShadows(stats);
+    shadowProgram.Set("uViewProjection", view.viewProjection);
+    DrawShadows(view.shadows, stats);
 
     gl::Enable(GL_CULL_FACE);
-    meshProgram.Use();
-    Draw(transparent, stats);
+    DrawItems(view.transparent, true, stats);
     gl::DepthMask(GL_TRUE);
 }
 

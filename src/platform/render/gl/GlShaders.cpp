@@ -51,8 +51,12 @@ void main() {
 )";
 }
 
-std::string_view GlShaders::MeshFragment() {
-    return R"(
+std::string GlShaders::MeshFragment(MeshVariant variant) {
+    // As for the UI: every branch costs every pixel on a software rasteriser, so opaque pieces
+    // without a picture (most of the scene) skip the picture and the see-through rim.
+    static constexpr const char* Defines[] = {"", "#define MESH_TEXTURED 1\n",
+                                              "#define MESH_TEXTURED 1\n#define MESH_SEE_THROUGH 1\n"};
+    return std::string(Defines[static_cast<int>(variant)]) + R"(
 in float vHeight;
 in vec4 vColor;
 in vec2 vUv;
@@ -68,17 +72,19 @@ uniform vec3 uVignette;       // 1 / screen width, 1 / screen height, darkening 
 out vec4 fragColor;
 void main() {
     vec4 base = vColor;
-    if (uTextured > 1.5) {
+#ifdef MESH_TEXTURED
+    if (uTextured > 0.5) {
         vec4 t = texture(uTexture, vUv);
-        base.rgb = mix(base.rgb, t.rgb, t.a);
-    } else if (uTextured > 0.5) {
-        base *= texture(uTexture, vUv);
+        base = uTextured > 1.5 ? vec4(mix(base.rgb, t.rgb, t.a), base.a) : base * t;
     }
+#endif
+#ifdef MESH_SEE_THROUGH
     // A bubble: thin where it is seen through face on, dense and light along its outline.
     float edge = 1.0 - vShape.y;
     float rim = base.a < 0.999 ? edge * edge * edge * uRim : 0.0;
     base.a = mix(base.a, 1.0, rim * 0.8);
     base.rgb = mix(base.rgb, vec3(1.0), rim * 0.5);
+#endif
     // Cheap occlusion: surfaces close to the ground and facing down get less of the sky.
     float nearGround = 1.0 - smoothstep(0.0, uOcclusion.y, vHeight - uOcclusion.x);
     float occlusion = 1.0 - uOcclusion.z * max(nearGround, vShape.x);
@@ -213,8 +219,12 @@ void main() {
 )";
 }
 
-std::string_view GlShaders::UiFragment() {
-    return R"(
+std::string GlShaders::UiFragment(UiVariant variant) {
+    // A software rasteriser runs every branch of a shader for every pixel, so each kind of
+    // quad has a program of its own with only its own work in it.
+    static constexpr const char* Defines[] = {"#define UI_SHAPE 1\n", "#define UI_GLYPH 1\n",
+                                              "#define UI_SPRITE 1\n", "#define UI_ANY 1\n"};
+    return std::string(Defines[static_cast<int>(variant)]) + R"(
 in vec2 vLocal;
 in vec2 vTex;
 in vec4 vColor;
@@ -224,7 +234,32 @@ uniform sampler2D uAtlas;
 uniform sampler2D uSprite;
 out vec4 fragColor;
 const float TwoPi = 6.28318530718;
+// A rounded rectangle (kind 0) or an ellipse (kind 3) with a smooth edge a pixel wide.
+float Coverage() {
+    if (vShape.w > 2.5) {
+        vec2 q = vLocal / max(vShape.xy, vec2(0.5));
+        float d = (length(q) - 1.0) * min(vShape.x, vShape.y);
+        return clamp(0.5 - d, 0.0, 1.0);
+    }
+    float r = min(vShape.z, min(vShape.x, vShape.y));
+    vec2 q = abs(vLocal) - (vShape.xy - vec2(r));
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    return r > 0.0 ? clamp(0.5 - d, 0.0, 1.0) : 1.0;
+}
 void main() {
+#if defined(UI_GLYPH)
+    float a = texture(uAtlas, vTex).r * vColor.a;
+    if (a <= 0.002) discard;
+    fragColor = vec4(vColor.rgb, a);
+#elif defined(UI_SPRITE)
+    vec4 colour = vColor * texture(uSprite, vTex);
+    if (colour.a <= 0.002) discard;
+    fragColor = colour;
+#elif defined(UI_SHAPE)
+    float a = vColor.a * Coverage();
+    if (a <= 0.002) discard;
+    fragColor = vec4(vColor.rgb, a);
+#else
     float kind = vShape.w; // 0 shape, 1 glyph, 2 sprite, 3 ellipse
     if (kind > 0.5 && kind < 1.5) {
         float a = texture(uAtlas, vTex).r * vColor.a;
@@ -234,17 +269,7 @@ void main() {
     }
     vec4 colour = vColor;
     if (kind > 1.5 && kind < 2.5) colour *= texture(uSprite, vTex);
-    float coverage;
-    if (kind > 2.5) {
-        vec2 q = vLocal / max(vShape.xy, vec2(0.5));
-        float d = (length(q) - 1.0) * min(vShape.x, vShape.y);
-        coverage = clamp(0.5 - d, 0.0, 1.0);
-    } else {
-        float r = min(vShape.z, min(vShape.x, vShape.y));
-        vec2 q = abs(vLocal) - (vShape.xy - vec2(r));
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-        coverage = r > 0.0 ? clamp(0.5 - d, 0.0, 1.0) : 1.0;
-    }
+    float coverage = Coverage();
     if (vFill.x > 0.5) {
         float angle = atan(vLocal.y, vLocal.x);
         float sweep = vFill.z;
@@ -254,6 +279,7 @@ void main() {
     float a = colour.a * coverage;
     if (a <= 0.002) discard;
     fragColor = vec4(colour.rgb, a);
+#endif
 }
 )";
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The renderer's shader bodies (ShaderSource adds the version lines). Vertex input locations are
 // fixed here and used by the passes that feed them.
+#include <string>
 #include <string_view>
 
 namespace ps {
@@ -20,8 +21,11 @@ class GlShaders {
         InstanceColor = 8,
         InstanceEmission = 9
     };
+    // Opaque without a picture, opaque with one, and see-through (a picture and the rim).
+    enum class MeshVariant { Plain = 0, Textured = 1, SeeThrough = 2 };
+    static constexpr int MeshVariants = 3;
     static std::string_view MeshVertex();
-    static std::string_view MeshFragment();
+    static std::string MeshFragment(MeshVariant variant);
 
     // The clear: a full-screen triangle with a vertical gradient.
     static std::string_view SkyVertex();
@@ -39,8 +43,12 @@ class GlShaders {
 
     // Screen-space UI: rounded rectangles, fills, sprites and glyphs in one vertex format.
     enum UiInput { UiPosition = 0, UiLocal = 1, UiTex = 2, UiColor = 3, UiShape = 4, UiFill = 5 };
+    // Each quad is drawn by the variant of its kind: plain and rounded rectangles and ellipses,
+    // glyphs, pictures, and anything cut by a radial fill.
+    enum class UiVariant { Shape = 0, Glyph = 1, Sprite = 2, Any = 3 };
+    static constexpr int UiVariants = 4;
     static std::string_view UiVertex();
-    static std::string_view UiFragment();
+    static std::string UiFragment(UiVariant variant);
 };
 
 } // namespace ps

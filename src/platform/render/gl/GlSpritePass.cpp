@@ -1,9 +1,8 @@
 #include "platform/render/gl/GlSpritePass.h"
 
-#include <GL/glcorearb.h> // before GlApi.h, which names its types
-
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ChangeTracker.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextMesh3D.h"
@@ -86,8 +85,23 @@ void GlSpritePass::AddText(const TextMesh3D& text, const Camera& camera, GlyphAt
     emit(text.color, {0, 0});
 }
 
-void GlSpritePass::Draw(const std::vector<ParticleSystem*>& particles, const std::vector<TextMesh3D*>& texts,
-                        const Camera& camera, GlyphAtlas* atlas, RenderStats& stats) {
+void GlSpritePass::NoteVertices(const std::vector<Vertex>& out, std::size_t first, const void* owner,
+                                int view, const Mat4& viewProjection, ChangeTracker& changes, Vec2 screen) {
+    if (out.size() <= first) return;
+    ChangeTracker::PointBox box;
+    for (std::size_t i = first; i < out.size(); ++i)
+        box.Add({out[i].position[0], out[i].position[1], out[i].position[2]}, viewProjection, screen);
+    changes.Note(owner, view, ChangeTracker::Hash(&out[first], (out.size() - first) * sizeof(Vertex)),
+                 box.Rect(screen));
+}
+
+int GlSpritePass::Prepare(const std::vector<ParticleSystem*>& particles,
+                          const std::vector<TextMesh3D*>& texts, const Camera& camera, GlyphAtlas* atlas,
+                          ChangeTracker& changes, Vec2 screen, RenderStats& stats) {
+    if (static_cast<int>(views.size()) <= viewCount) views.emplace_back();
+    const int index = viewCount++;
+    View& view = views[static_cast<std::size_t>(index)];
+    view.viewProjection = camera.ViewProjectionMatrix();
     blended.clear();
     glowing.clear();
     glyphs.clear();
@@ -102,6 +116,7 @@ void GlSpritePass::Draw(const std::vector<ParticleSystem*>& particles, const std
         const bool glow =
             material && (material->emission.r > 0 || material->emission.g > 0 || material->emission.b > 0);
         auto& out = glow ? glowing : blended;
+        const std::size_t first = out.size();
         for (const auto& p : system->Particles()) {
             const Vec3 c = system->WorldPosition(p);
             const float h = p.size * 0.5f;
@@ -116,22 +131,34 @@ void GlSpritePass::Draw(const std::vector<ParticleSystem*>& particles, const std
             });
             ++stats.particles;
         }
+        NoteVertices(out, first, system, index, view.viewProjection, changes, screen);
     }
     if (atlas)
         for (TextMesh3D* text : texts)
-            if (text->IsActiveAndEnabled() && camera.SeesLayer(text->GameObject().Layer()))
+            if (text->IsActiveAndEnabled() && camera.SeesLayer(text->GameObject().Layer())) {
+                const std::size_t first = glyphs.size();
                 AddText(*text, camera, *atlas);
+                NoteVertices(glyphs, first, text, index, view.viewProjection, changes, screen);
+            }
 
-    const std::size_t quads = (blended.size() + glowing.size() + glyphs.size()) / 4;
-    if (quads == 0) return;
-    all.clear();
-    all.insert(all.end(), blended.begin(), blended.end());
-    all.insert(all.end(), glowing.begin(), glowing.end());
-    all.insert(all.end(), glyphs.begin(), glyphs.end());
-    quadBuffer.Upload(all);
+    view.blended = blended.size() / 4;
+    view.glowing = glowing.size() / 4;
+    view.glyphs = glyphs.size() / 4;
+    stats.glyphs += static_cast<int>(view.glyphs);
+    view.all.clear();
+    view.all.insert(view.all.end(), blended.begin(), blended.end());
+    view.all.insert(view.all.end(), glowing.begin(), glowing.end());
+    view.all.insert(view.all.end(), glyphs.begin(), glyphs.end());
+    return index;
+}
+
+void GlSpritePass::Draw(int index, GlyphAtlas* atlas, RenderStats& stats) {
+    const View& view = views[static_cast<std::size_t>(index)];
+    if (view.all.empty()) return;
+    quadBuffer.Upload(view.all);
 
     program.Use();
-    program.Set("uViewProjection", camera.ViewProjectionMatrix());
+    program.Set("uViewProjection", view.viewProjection);
     program.Set("uAtlas", 0);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, atlas ? atlas->Texture() : 0);
@@ -154,10 +181,9 @@ void GlSpritePass::Draw(const std::vector<ParticleSystem*>& particles, const std
         stats.triangles += static_cast<int>(count * 2);
         firstQuad += count;
     };
-    draw(blended.size() / 4, false, false);
-    draw(glowing.size() / 4, false, true);
-    stats.glyphs += static_cast<int>(glyphs.size() / 4);
-    draw(glyphs.size() / 4, true, false);
+    draw(view.blended, false, false);
+    draw(view.glowing, false, true);
+    draw(view.glyphs, true, false);
     gl::DepthMask(GL_TRUE);
 }
 

@@ -5,6 +5,9 @@
 //
 // A particle glows (is added to what lies behind it) when its material has an emission colour;
 // otherwise it is blended by its alpha. Particles without a material are white and blended.
+//
+// Like the scene pass, a frame prepares each camera's quads (noting each system and text with
+// the change tracker), then draws them once for each area it redraws.
 #include "platform/core/MathTypes.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlQuadBuffer.h"
@@ -15,6 +18,7 @@
 namespace ps {
 
 class Camera;
+class ChangeTracker;
 class ParticleSystem;
 class TextMesh3D;
 class GlyphAtlas;
@@ -30,8 +34,11 @@ class GlSpritePass {
     bool Create(ShaderSource::Dialect dialect, std::string& error);
     void Destroy();
 
-    void Draw(const std::vector<ParticleSystem*>& particles, const std::vector<TextMesh3D*>& texts,
-              const Camera& camera, GlyphAtlas* atlas, RenderStats& stats);
+    void Begin() { viewCount = 0; }
+    int Prepare(const std::vector<ParticleSystem*>& particles, const std::vector<TextMesh3D*>& texts,
+                const Camera& camera, GlyphAtlas* atlas, ChangeTracker& changes, Vec2 screen,
+                RenderStats& stats);
+    void Draw(int view, GlyphAtlas* atlas, RenderStats& stats);
 
   private:
     struct Vertex {
@@ -39,12 +46,22 @@ class GlSpritePass {
         float uv[2];
         float color[4];
     };
+    struct View {
+        Mat4 viewProjection{1.0f};
+        std::vector<Vertex> all;                          // see-through, then glowing, then glyphs
+        std::size_t blended = 0, glowing = 0, glyphs = 0; // quads of each
+    };
     static void Corner(std::vector<Vertex>& out, const Vec3& p, float u, float v, const Color& color);
     void AddText(const TextMesh3D& text, const Camera& camera, GlyphAtlas& atlas);
+    // Notes the vertices from `first` on as `owner`'s piece.
+    static void NoteVertices(const std::vector<Vertex>& out, std::size_t first, const void* owner, int view,
+                             const Mat4& viewProjection, ChangeTracker& changes, Vec2 screen);
 
     GlProgram program;
     GlQuadBuffer quadBuffer;
-    std::vector<Vertex> blended, glowing, glyphs, all;
+    std::vector<View> views;
+    int viewCount = 0;
+    std::vector<Vertex> blended, glowing, glyphs;
     std::vector<GlyphRun::Quad> run;
 };
 

@@ -1,7 +1,5 @@
 #include "platform/render/gl/GlTextureStore.h"
 
-#include <GL/glcorearb.h> // before GlApi.h, which names its types
-
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/PngFile.h"
@@ -34,6 +32,7 @@ bool GlTextureStore::Set(const std::string& name, const PngImage& image, bool ov
         image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
         return false;
     Texture& t = textures[name];
+    ++revision;
     // Pictures of a pixel or two are exact colours (tests, swatches): no mipmaps to blur them.
     const bool mipmaps = image.width >= 8 && image.height >= 8;
     t.id = Upload(t.id, image.width, image.height, image.rgba.data(), mipmaps);
@@ -63,6 +62,7 @@ const GlTextureStore::Texture* GlTextureStore::Find(std::string_view name) {
                 textures.erase(it);
             }
         fromLibrary.clear();
+        ++revision;
     }
     if (auto it = textures.find(name); it != textures.end()) return &it->second;
     if (!library || missing.count(name)) return nullptr;
@@ -93,6 +93,7 @@ void GlTextureStore::Clear() {
         if (white) gl::DeleteTextures(1, &white);
     }
     textures.clear();
+    ++revision;
     missing.clear();
     fromLibrary.clear();
     white = 0;

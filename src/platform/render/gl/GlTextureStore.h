@@ -39,6 +39,9 @@ class GlTextureStore {
     unsigned White();
     void Clear();
     int PaintedCount() const { return painted; }
+    // Grows whenever a picture is uploaded, replaced or dropped: what was drawn with the old
+    // one is out of date.
+    std::uint64_t Revision() const { return revision; }
 
   private:
     struct NameHash {
@@ -53,6 +56,7 @@ class GlTextureStore {
     std::uint64_t libraryVersion = 0;
     unsigned white = 0;
     int painted = 0;
+    std::uint64_t revision = 0;
 };
 
 } // namespace ps

@@ -1,8 +1,7 @@
 #include "platform/render/gl/GlUiPass.h"
 
-#include <GL/glcorearb.h> // before GlApi.h, which names its types
-
 #include "platform/core/Log.h"
+#include "platform/render/ChangeTracker.h"
 #include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlShaders.h"
 #include "platform/render/gl/GlTextureStore.h"
@@ -68,7 +67,11 @@ bool GlUiPass::BuiltInShape(std::string_view sprite, float& radius, bool& ellips
 }
 
 bool GlUiPass::Create(ShaderSource::Dialect dialect, std::string& error) {
-    if (!program.Build("ui", GlShaders::UiVertex(), GlShaders::UiFragment(), dialect, error)) return false;
+    static constexpr const char* Names[] = {"ui shape", "ui glyph", "ui sprite", "ui"};
+    for (int v = 0; v < GlShaders::UiVariants; ++v)
+        if (!programs[v].Build(Names[v], GlShaders::UiVertex(),
+                               GlShaders::UiFragment(GlShaders::UiVariant(v)), dialect, error))
+            return false;
     quadBuffer.Create(sizeof(Vertex), {{GlShaders::UiPosition, 2, offsetof(Vertex, position)},
                                        {GlShaders::UiLocal, 2, offsetof(Vertex, local)},
                                        {GlShaders::UiTex, 2, offsetof(Vertex, tex)},
@@ -79,23 +82,37 @@ bool GlUiPass::Create(ShaderSource::Dialect dialect, std::string& error) {
 }
 
 void GlUiPass::Destroy() {
-    program.Destroy();
+    for (GlProgram& program : programs)
+        program.Destroy();
     quadBuffer.Destroy();
 }
 
-void GlUiPass::Push(unsigned texture, const UIDrawItem& item) {
+void GlUiPass::Push(unsigned texture, GlShaders::UiVariant variant, const UIDrawItem& item) {
+    const std::size_t quad = vertices.size() / 4 - 1;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (std::size_t i = quad * 4; i < quad * 4 + 4; ++i) {
+        x0 = std::min(x0, vertices[i].position[0]);
+        y0 = std::min(y0, vertices[i].position[1]);
+        x1 = std::max(x1, vertices[i].position[0]);
+        y1 = std::max(y1, vertices[i].position[1]);
+    }
     // Joins the previous run when nothing that needs a state change differs. Quads that sample
-    // no picture (texture 0) fit in any run.
+    // no picture (texture 0) fit in any run of their program.
     if (!batches.empty()) {
         Batch& last = batches.back();
         const bool sameClip = last.clipped == item.clipped && (!item.clipped || last.clip == item.clip);
-        if (sameClip && (texture == 0 || last.texture == 0 || last.texture == texture)) {
+        if (sameClip && last.variant == variant &&
+            (texture == 0 || last.texture == 0 || last.texture == texture)) {
             if (texture) last.texture = texture;
             ++last.quads;
+            last.x0 = std::min(last.x0, x0);
+            last.y0 = std::min(last.y0, y0);
+            last.x1 = std::max(last.x1, x1);
+            last.y1 = std::max(last.y1, y1);
             return;
         }
     }
-    batches.push_back({texture, item.clipped, item.clip, vertices.size() / 4 - 1, 1});
+    batches.push_back({texture, variant, item.clipped, item.clip, quad, 1, x0, y0, x1, y1});
 }
 
 void GlUiPass::AddImage(Image& image, const UIDrawItem& item, GlTextureStore& textures) {
@@ -149,7 +166,11 @@ void GlUiPass::AddImage(Image& image, const UIDrawItem& item, GlTextureStore& te
                                                   {half.x, half.y, radiusPixels, kind},
                                                   {fill.x, fill.y, fill.z, fill.w}});
                           });
-    Push(texture, item);
+    lastTexture = texture;
+    const GlShaders::UiVariant variant = fill.x > 0.5f           ? GlShaders::UiVariant::Any
+                                         : kind == float(Sprite) ? GlShaders::UiVariant::Sprite
+                                                                 : GlShaders::UiVariant::Shape;
+    Push(texture, variant, item);
 }
 
 void GlUiPass::AddText(const Text& text, const UIDrawItem& item, const RenderSettings& settings,
@@ -194,7 +215,7 @@ void GlUiPass::AddText(const Text& text, const UIDrawItem& item, const RenderSet
                                                               {0, 0, 0, static_cast<float>(Glyph)},
                                                               {none.x, none.y, none.z, none.w}});
                                       });
-                Push(0, item);
+                Push(0, GlShaders::UiVariant::Glyph, item);
             }
         };
         if (shadowAlpha > 0.004f) glyphs(shadow, shadowOffset);
@@ -203,15 +224,18 @@ void GlUiPass::AddText(const Text& text, const UIDrawItem& item, const RenderSet
     }
 }
 
-void GlUiPass::Draw(const std::vector<UIDrawItem>& items, int screenWidth, int screenHeight,
-                    const RenderSettings& settings, GlTextureStore& textures, GlyphAtlas* atlas,
-                    RenderStats& stats) {
+void GlUiPass::Prepare(const std::vector<UIDrawItem>& items, const RenderSettings& settings,
+                       GlTextureStore& textures, GlyphAtlas* atlas, ChangeTracker& changes,
+                       RenderStats& stats) {
     vertices.clear();
     batches.clear();
     glyphCount = 0;
+    const Graphic* below = nullptr;
     for (const UIDrawItem& item : items) {
         if (!item.graphic) continue;
         if (item.clipped && (item.clip.size.x <= 0 || item.clip.size.y <= 0)) continue;
+        const std::size_t first = vertices.size();
+        lastTexture = 0;
         if (auto* image = dynamic_cast<Image*>(item.graphic)) {
             AddImage(*image, item, textures);
             ++stats.uiElements;
@@ -219,16 +243,43 @@ void GlUiPass::Draw(const std::vector<UIDrawItem>& items, int screenWidth, int s
             if (atlas) AddText(*text, item, settings, *atlas);
             ++stats.uiElements;
         }
+        if (vertices.size() == first) continue;
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (std::size_t i = first; i < vertices.size(); ++i) {
+            x0 = std::min(x0, vertices[i].position[0]);
+            y0 = std::min(y0, vertices[i].position[1]);
+            x1 = std::max(x1, vertices[i].position[0]);
+            y1 = std::max(y1, vertices[i].position[1]);
+        }
+        if (item.clipped) {
+            x0 = std::max(x0, item.clip.min.x);
+            y0 = std::max(y0, item.clip.min.y);
+            x1 = std::min(x1, item.clip.Max().x);
+            y1 = std::min(y1, item.clip.Max().y);
+        }
+        std::uint64_t hash =
+            ChangeTracker::Hash(&vertices[first], (vertices.size() - first) * sizeof(Vertex));
+        hash = ChangeTracker::HashOf(lastTexture, hash);
+        hash = ChangeTracker::HashOf(below, hash);
+        hash = ChangeTracker::HashOf(item.clipped, hash);
+        if (item.clipped) hash = ChangeTracker::HashOf(item.clip, hash);
+        changes.Note(item.graphic, 0, hash, DirtyRegion::Around(x0, y0, x1, y1));
+        below = item.graphic;
     }
     stats.glyphs += glyphCount;
-    if (batches.empty()) return;
+}
 
+void GlUiPass::Draw(const DirtyRegion::Rect& area, int screenWidth, int screenHeight,
+                    GlTextureStore& textures, GlyphAtlas* atlas, RenderStats& stats) {
+    if (batches.empty() || area.Empty()) return;
     quadBuffer.Upload(vertices);
 
-    program.Use();
-    program.Set("uScreen", Vec2(static_cast<float>(screenWidth), static_cast<float>(screenHeight)));
-    program.Set("uAtlas", 0);
-    program.Set("uSprite", 1);
+    for (GlProgram& program : programs) {
+        program.Use();
+        program.Set("uScreen", Vec2(static_cast<float>(screenWidth), static_cast<float>(screenHeight)));
+        program.Set("uAtlas", 0);
+        program.Set("uSprite", 1);
+    }
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, atlas ? atlas->Texture() : textures.White());
     gl::Disable(GL_DEPTH_TEST);
@@ -237,27 +288,28 @@ void GlUiPass::Draw(const std::vector<UIDrawItem>& items, int screenWidth, int s
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    bool scissor = false;
+    // Every batch is cut to the area, and a masked one to its mask too.
+    gl::Enable(GL_SCISSOR_TEST);
     for (const Batch& b : batches) {
+        int x0 = std::max(area.x, static_cast<int>(std::floor(b.x0)));
+        int y0 = std::max(area.y, static_cast<int>(std::floor(b.y0)));
+        int x1 = std::min(area.x + area.width, static_cast<int>(std::ceil(b.x1)));
+        int y1 = std::min(area.y + area.height, static_cast<int>(std::ceil(b.y1)));
         if (b.clipped) {
-            if (!scissor) gl::Enable(GL_SCISSOR_TEST);
-            scissor = true;
-            const int x = static_cast<int>(std::floor(b.clip.min.x));
-            const int y = static_cast<int>(std::floor(b.clip.min.y));
-            const int w = static_cast<int>(std::ceil(b.clip.Max().x)) - x;
-            const int h = static_cast<int>(std::ceil(b.clip.Max().y)) - y;
-            gl::Scissor(x, screenHeight - (y + h), std::max(w, 0), std::max(h, 0));
-        } else if (scissor) {
-            gl::Disable(GL_SCISSOR_TEST);
-            scissor = false;
+            x0 = std::max(x0, static_cast<int>(std::floor(b.clip.min.x)));
+            y0 = std::max(y0, static_cast<int>(std::floor(b.clip.min.y)));
+            x1 = std::min(x1, static_cast<int>(std::ceil(b.clip.Max().x)));
+            y1 = std::min(y1, static_cast<int>(std::ceil(b.clip.Max().y)));
         }
+        if (x1 <= x0 || y1 <= y0) continue;
+        gl::Scissor(x0, screenHeight - y1, x1 - x0, y1 - y0);
+        programs[static_cast<int>(b.variant)].Use();
         gl::ActiveTexture(GL_TEXTURE1);
         gl::BindTexture(GL_TEXTURE_2D, b.texture ? b.texture : textures.White());
         quadBuffer.Draw(b.firstQuad, b.quads);
         ++stats.drawCalls;
         stats.triangles += static_cast<int>(b.quads * 2);
     }
-    if (scissor) gl::Disable(GL_SCISSOR_TEST);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::DepthMask(GL_TRUE);
 }

@@ -1,7 +1,5 @@
 #include "platform/render/gl/GlyphAtlas.h"
 
-#include <GL/glcorearb.h> // before GlApi.h, which names its types
-
 #include "platform/render/gl/GlApi.h"
 #include "platform/text/FontService.h"
 
@@ -49,7 +47,8 @@ void GlyphAtlas::Destroy() {
 }
 
 void GlyphAtlas::Wipe() {
-    // The old pixels can stay: every glyph placed from now on overwrites its own rectangle.
+    // The old pixels can stay: every glyph placed from now on clears its own rectangle and the
+    // ring of padding round it, which is all that its quads ever sample.
     glyphs.clear();
     shelfX = shelfY = Padding;
     shelfHeight = 0;
@@ -92,10 +91,20 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(FontStyle style, char32_t codePoint, in
             full = true;
             return none; // not remembered: it is placed after the wipe
         }
+        // Text lands on fractional pixels, so linear filtering reads half a texel past the
+        // glyph's edges: into the padding, which after a wipe still holds the ink of whatever
+        // lay there before. Uploading the glyph framed in blank texels keeps those edges clean
+        // (the frame only ever overlaps other glyphs' padding).
+        const int framedWidth = bitmap.width + 2 * Padding;
+        const int framedHeight = bitmap.height + 2 * Padding;
+        framed.assign(static_cast<std::size_t>(framedWidth) * framedHeight, 0);
+        for (int row = 0; row < bitmap.height; ++row)
+            std::copy_n(bitmap.coverage.data() + static_cast<std::size_t>(row) * bitmap.width, bitmap.width,
+                        framed.data() + static_cast<std::size_t>(row + Padding) * framedWidth + Padding);
         gl::BindTexture(GL_TEXTURE_2D, texture);
         gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        gl::TexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
-                          bitmap.coverage.data());
+        gl::TexSubImage2D(GL_TEXTURE_2D, 0, x - Padding, y - Padding, framedWidth, framedHeight, GL_RED,
+                          GL_UNSIGNED_BYTE, framed.data());
         const float s = static_cast<float>(size);
         g = {x / s,
              y / s,

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace ps {
 
@@ -40,6 +41,8 @@ class GlyphAtlas {
     int Size() const { return size; }
     int GlyphCount() const { return static_cast<int>(glyphs.size()); }
     int Wipes() const { return wipes; }
+    // Something did not fit: the texture is wiped at the start of the next frame.
+    bool Full() const { return full; }
     FontService* Fonts() const { return fonts.get(); }
 
   private:
@@ -53,6 +56,7 @@ class GlyphAtlas {
     int shelfX = 1, shelfY = 1, shelfHeight = 0;
     bool full = false;
     int wipes = 0;
+    std::vector<std::uint8_t> framed; // a glyph and its blank frame, as uploaded
 };
 
 } // namespace ps

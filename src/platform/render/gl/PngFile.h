@@ -1,8 +1,6 @@
 #pragma once
-// PNG files of 8-bit RGBA pictures, without a compression library: the picture is stored in
-// uncompressed deflate blocks, which every PNG reader accepts. Read() accepts what Write() makes
-// (stored blocks, RGBA or RGB, no interlacing) and refuses anything else: it exists so tests and
-// tools can check screenshots.
+// PNG files of 8-bit RGBA pictures, written and read through libpng: screenshots, the exported
+// icons, and the pictures tests check. Any PNG that libpng reads is returned as 8-bit RGBA.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -24,17 +22,15 @@ struct PngImage {
 
 class PngFile {
   public:
-    // The bytes of a PNG file for `image` (rgba.size() must be width * height * 4).
-    static std::vector<std::uint8_t> Encode(const PngImage& image);
+    // The bytes of a compressed PNG file for `image`; empty (with a reason) when the picture's
+    // size does not match its pixels or the library refuses it.
+    static std::vector<std::uint8_t> Encode(const PngImage& image, std::string* error = nullptr);
     // Written atomically (a temporary file renamed over the target). False with a reason.
     static bool Write(const std::filesystem::path& path, const PngImage& image, std::string* error = nullptr);
 
     static std::optional<PngImage> Decode(const std::vector<std::uint8_t>& bytes,
                                           std::string* error = nullptr);
     static std::optional<PngImage> Read(const std::filesystem::path& path, std::string* error = nullptr);
-
-    static std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0);
-    static std::uint32_t Adler32(const std::uint8_t* data, std::size_t size);
 };
 
 } // namespace ps

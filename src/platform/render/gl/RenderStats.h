@@ -1,5 +1,6 @@
 #pragma once
-// What the renderer did in the last frame it drew.
+// What the renderer did in the last frame it drew (frames whose picture was kept draw nothing
+// and leave these as they were).
 #include <cstdint>
 
 namespace ps {
@@ -13,6 +14,8 @@ struct RenderStats {
     int glyphs = 0; // UI and 3D text
     int uiElements = 0;
     int cameras = 0;
+    int areas = 0;                 // rectangles redrawn (one for the whole picture)
+    long long pixelsDrawn = 0;     // their pixels
     std::uint64_t meshUploads = 0; // since the renderer started
     std::uint64_t frames = 0;
 };
