@@ -162,7 +162,9 @@ WindowDriver::Result WindowDriver::Run(const Options& options, const std::functi
         lastFrame = std::min(lastFrame, std::max<std::uint64_t>(options.screenshot.frames, 1));
 
     auto previous = Clock::now();
-    auto next = previous;
+#ifndef __EMSCRIPTEN__
+    auto next = previous; // the browser paces the frames itself
+#endif
     bool first = true;
     while (result.frames < lastFrame) {
         if (!PumpEvents()) {
@@ -219,6 +221,11 @@ WindowDriver::Result WindowDriver::Run(const Options& options, const std::functi
             break;
         }
         if (options.seconds && engine.GetTime().unscaledTime + 1e-6 >= *options.seconds) break;
+#ifdef __EMSCRIPTEN__
+        // The browser paces every frame, shown or not: one that shows nothing still gives way to
+        // it (its events, its next animation frame), where a sleep would hold the page up.
+        if (!show) WebPage::WaitForNextFrame();
+#else
         if ((!window.VsyncEnabled() || !show) && !options.fixedFrameLength) {
             // Sleep to the next frame's start; a late frame resets the schedule instead of
             // hurrying to catch up.
@@ -229,6 +236,7 @@ WindowDriver::Result WindowDriver::Run(const Options& options, const std::functi
             else
                 std::this_thread::sleep_until(next);
         }
+#endif
     }
     result.gameSeconds = engine.GetTime().time;
     if (renderer && result.frames > 0) {
