@@ -67,6 +67,7 @@ bool GlRenderer::Initialize(std::shared_ptr<FontService> fontService, std::strin
 void GlRenderer::Shutdown() {
     ready = false;
     Free(msaa);
+    Free(resolved);
     Free(picture);
     backInSync = false;
     pendingWhole = true;
@@ -155,11 +156,21 @@ bool GlRenderer::BindMultisampled(int width, int height) {
     if (wanted <= 1) {
         if (msaa.framebuffer) {
             Free(msaa);
+            Free(resolved);
             forceWhole = true;
         }
         return false;
     }
-    if (BindTarget(msaa, width, height, wanted)) return true;
+    if (BindTarget(msaa, width, height, wanted)) {
+#ifdef __EMSCRIPTEN__
+        // A browser's WebGL (ANGLE on SwiftShader here) resolves the whole multisampled buffer
+        // whatever the rectangle and scissor, which wiped the kept UI around the redrawn areas:
+        // the resolve goes into a buffer of its own, and only the areas are copied from it.
+        if (!BindTarget(resolved, width, height, 0)) Free(resolved);
+        gl::BindFramebuffer(GL_FRAMEBUFFER, msaa.framebuffer);
+#endif
+        return true;
+    }
     Log::Warning("no {}x multisampled buffer of {}x{}: the scene is drawn without", wanted, width, height);
     msaaFailed = true;
     return false;
@@ -300,13 +311,21 @@ void GlRenderer::Redraw(const DirtyRegion& dirty, int width, int height, bool mu
         }
     }
     if (multisampled) {
-        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, msaa.framebuffer);
-        gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.framebuffer);
-        for (const DirtyRegion::Rect& r : dirty.Rects()) {
-            scissor(r);
-            const int y = height - (r.y + r.height);
-            gl::BlitFramebuffer(r.x, y, r.x + r.width, y + r.height, r.x, y, r.x + r.width, y + r.height,
-                                GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        auto copy = [&](unsigned from, unsigned to) {
+            gl::BindFramebuffer(GL_READ_FRAMEBUFFER, from);
+            gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+            for (const DirtyRegion::Rect& r : dirty.Rects()) {
+                scissor(r);
+                const int y = height - (r.y + r.height);
+                gl::BlitFramebuffer(r.x, y, r.x + r.width, y + r.height, r.x, y, r.x + r.width, y + r.height,
+                                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            }
+        };
+        if (resolved.framebuffer) {
+            copy(msaa.framebuffer, resolved.framebuffer);
+            copy(resolved.framebuffer, picture.framebuffer);
+        } else {
+            copy(msaa.framebuffer, picture.framebuffer);
         }
         gl::BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
     }

@@ -151,6 +151,7 @@ class GlRenderer : public EngineSystem {
     std::vector<int> sceneViews, spriteViews;
     std::uint64_t framesSinceCollect = 0;
     Target picture, msaa;
+    Target resolved; // the browser's: msaa resolved whole, its areas then copied into picture
     bool msaaFailed = false;
     ChangeTracker changes;
     DirtyRegion region;
