@@ -42,11 +42,6 @@
     loading.classList.remove("gone");
     console.error("pairsiege: " + text);
   }
-  if (!document.createElement("canvas").getContext("webgl2")) {
-    fail("This browser cannot draw the game (it needs WebGL 2).");
-    return;
-  }
-
   // The loading bar: the code (wasm) and the data file, by bytes.
   const parts = { wasm: [0, 0], data: [0, 0] };
   function showProgress() {
@@ -70,6 +65,18 @@
       },
     }));
     return new Response(counted, { headers: { "Content-Type": "application/wasm" } });
+  }
+
+  // The game's code downloads and compiles from the first moment, in the background, while the
+  // check below starts the browser's WebGL (a first context takes a few hundred milliseconds of
+  // this thread) and pairsiege.js starts on the data file.
+  const compiling = fetchCounted("pairsiege.wasm", "wasm")
+    .then((response) => WebAssembly.compileStreaming(response))
+    .then((module) => { state.timings.compiled = performance.now(); return module; });
+  compiling.catch(() => {}); // reported when the game asks for it (instantiateWasm)
+  if (!document.createElement("canvas").getContext("webgl2")) {
+    fail("This browser cannot draw the game (it needs WebGL 2).");
+    return;
   }
 
   // The safe area as it overlaps the canvas, in CSS pixels (left, top, right, bottom); read
@@ -123,9 +130,8 @@
       if (m) { parts.data = [Number(m[1]), Number(m[2])]; showProgress(); }
     },
     instantiateWasm(imports, receive) {
-      fetchCounted("pairsiege.wasm", "wasm")
-        .then((response) => WebAssembly.instantiateStreaming(response, imports))
-        .then((made) => { state.timings.compiled = performance.now(); receive(made.instance, made.module); })
+      compiling
+        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
         .catch((error) => fail("The game could not be loaded: " + error.message));
       return {};
     },

@@ -66,17 +66,24 @@ async function screenshot(name) {
 
 // Share of the picture's pixels of each kind of colour.
 function colours(image) {
-  const count = { sky: 0, meadow: 0, warm: 0, dark: 0 }, distinct = new Set();
+  const count = { sky: 0, meadow: 0, warm: 0, dark: 0, dim: 0 }, distinct = new Set();
   for (let i = 0; i < image.rgba.length; i += 4) {
     const [r, g, b] = image.rgba.subarray(i, i + 3);
     if (b > r + 40 && b >= g) count.sky++;
     else if (g > r + 15 && g > b + 15) count.meadow++;
     else if (r > g + 40 && r > b + 60) count.warm++;
     if (r + g + b < 90) count.dark++;
+    if (r + g + b < 250) count.dim++;
     distinct.add((r >> 4) * 256 + (g >> 4) * 16 + (b >> 4));
   }
   const n = image.width * image.height;
-  return { sky: count.sky / n, meadow: count.meadow / n, warm: count.warm / n, dark: count.dark / n, distinct: distinct.size };
+  return { sky: count.sky / n, meadow: count.meadow / n, warm: count.warm / n, dark: count.dark / n,
+           dim: count.dim / n, distinct: distinct.size };
+}
+
+function bottomFifth(image) {
+  const from = image.height - Math.floor(image.height / 5);
+  return { width: image.width, height: image.height - from, rgba: image.rgba.subarray(from * image.width * 4) };
 }
 
 let firstGame;
@@ -92,6 +99,10 @@ test("a bot plays one whole game; the page reports it as the command line does; 
   assert.ok(round.meadow > 0.05, `meadow ${JSON.stringify(round)}`);
   assert.ok(round.warm > 0.002, `the tiles and towers' warm colours ${JSON.stringify(round)}`);
   assert.ok(round.distinct > 200, `a drawn scene, not a flat screen ${JSON.stringify(round)}`);
+  // The HUD and the banner at the bottom are kept from earlier frames while only what moves is
+  // redrawn: the bottom fifth is theirs (dark panels), not the meadow the 3D picture has there.
+  const bottom = colours(bottomFifth(await screenshot("round-hud")));
+  assert.ok(bottom.dim > 0.5 && bottom.meadow < 0.3, `the HUD and the banner kept ${JSON.stringify(bottom)}`);
 
   const run = await ended();
   assert.equal(run.status, "ended", run.error);
