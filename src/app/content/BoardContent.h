@@ -1,6 +1,7 @@
 #pragma once
 // board.json: the board's rounds and timings, the look of a tile, the floating number, the decor
 // with its unit paths and level themes, the towers' places and the camera.
+#include "match/BoardManager.h"
 #include "platform/core/MathTypes.h"
 
 #include <cstdint>
@@ -12,7 +13,9 @@ namespace ps {
 
 class ContentReader;
 
-struct BoardContent {
+// The board's values are its own settings (set on it whole); the rest builds the tiles, the decor
+// and the camera.
+struct BoardContent : BoardManagerSettings {
     static constexpr std::string_view FileName = "board.json";
 
     struct TileLook {
@@ -55,15 +58,6 @@ struct BoardContent {
         Color backgroundColor = Color::Hex(0x9ED0F0);
     };
 
-    bool PreviewStart = true;
-    std::vector<Vec2> sizeBoardTutorial;
-    std::vector<Vec2> sizeBoard;
-    Vec2 spaceTiles{0, 0};
-    float timeDiscoverStart = 2;
-    float timeCheckScore = 2;
-    float delayWrongTiles = 0;
-    float timerNextManche = 0;
-    float maxWaitPredictedBlow = 8;
     // Height of the tiles above the ground (the board's top).
     float boardHeight = 0.3f;
     // Each tower stands this far from the board's centre, the human one towards the camera.

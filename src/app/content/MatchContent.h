@@ -1,6 +1,7 @@
 #pragma once
 // match.json: the match controller's values and the two sides (their colour, the computer's
 // thinking times and the look of each tower).
+#include "match/GameManager.h"
 #include "match/TypePlayer.h"
 #include "platform/core/MathTypes.h"
 
@@ -13,7 +14,8 @@ namespace ps {
 
 class ContentReader;
 
-struct MatchContent {
+// The match controller's values are its own settings (set on it whole); the rest builds the sides.
+struct MatchContent : GameManagerSettings {
     static constexpr std::string_view FileName = "match.json";
 
     // The look of a side's tower, intact and broken.
@@ -36,18 +38,7 @@ struct MatchContent {
         Tower tower;
     };
 
-    bool UA = false;
     std::vector<std::string> layerTile{"Tile"};
-    std::int32_t movePerPlayer = 1;
-    float TimeTurnTutorial = 5;
-    float timeTurn = 5;
-    std::int32_t lifePlayersTuto = 0;
-    std::int32_t lifePlayers = 0;
-    Vec2 rangeGoldWin{0, 0};
-    float delayEndScreen = 1.5f;
-    std::int32_t countStartplayerBegin = 2;
-    std::int32_t lvlInter = 0;
-    std::int32_t lvlRating = 0;
     Side player;
     Side opponents;
 

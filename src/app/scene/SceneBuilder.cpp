@@ -271,41 +271,20 @@ void SceneBuilder::Build(Scene& scene) const {
     tiles->avoidTiles = c.tiles.avoidTiles;
 
     auto* boardM = Manager(scene, "BoardManager", m)->AddComponent<BoardManager>();
-    boardM->PreviewStart = c.board.PreviewStart;
+    static_cast<BoardManagerSettings&>(*boardM) = c.board;
     boardM->parentTiles = board.parentTiles;
     boardM->posSpawn = board.posSpawn;
-    boardM->sizeBoardTutorial = c.board.sizeBoardTutorial;
-    boardM->sizeBoard = c.board.sizeBoard;
-    boardM->spaceTiles = c.board.spaceTiles;
-    boardM->timeDiscoverStart = c.board.timeDiscoverStart;
-    boardM->timeCheckScore = c.board.timeCheckScore;
-    boardM->delayWrongTiles = c.board.delayWrongTiles;
     boardM->dmg = EffectTemplates::FloatingNumber(c.board.dmg);
     boardM->decor = board.decor;
-    boardM->timerNextManche = c.board.timerNextManche;
-    boardM->maxWaitPredictedBlow = c.board.maxWaitPredictedBlow;
 
     auto* game = Manager(scene, "GameManager", m)->AddComponent<GameManager>();
-    game->UA = c.match.UA;
+    static_cast<GameManagerSettings&>(*game) = c.match;
     game->layerTile = LayerMask::GetMask(tileLayers);
     game->player = human;
     game->opponents = computer;
-    game->movePerPlayer = c.match.movePerPlayer;
-    game->TimeTurnTutorial = c.match.TimeTurnTutorial;
-    game->timeTurn = c.match.timeTurn;
-    game->lifePlayersTuto = c.match.lifePlayersTuto;
-    game->lifePlayers = c.match.lifePlayers;
-    game->rangeGoldWin = c.match.rangeGoldWin;
-    game->delayEndScreen = c.match.delayEndScreen;
-    game->countStartplayerBegin = c.match.countStartplayerBegin;
-    game->lvlInter = c.match.lvlInter;
-    game->lvlRating = c.match.lvlRating;
 
     auto* ia = Manager(scene, "IAManager", m)->AddComponent<IAManager>();
-    ia->listIA = c.opponent.listIA;
-    ia->baseIA = c.opponent.baseIA;
-    ia->listPalier = c.opponent.listPalier;
-    ia->countvictoryLose = c.opponent.countvictoryLose;
+    static_cast<IAManagerSettings&>(*ia) = c.opponent;
 
     auto* levels = Manager(scene, "LevelManager", m)->AddComponent<LevelManager>();
     levels->levelHolder = board.levels;
