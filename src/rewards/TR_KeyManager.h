@@ -13,14 +13,19 @@
 
 namespace ps {
 
-class TR_KeyManager : public SceneSingleton<TR_KeyManager> {
+// The treasure keys' content values (rewards.json), declared once: the content reader fills
+// them and the scene builder sets them whole.
+struct TR_KeyManagerSettings {
+    std::int32_t _maxKeyNumber = 3;
+};
+
+class TR_KeyManager : public SceneSingleton<TR_KeyManager>, public TR_KeyManagerSettings {
   public:
     using OnKeyUsed = Notification<>;
     using OnChestRoomOpened = Notification<>;
     static inline thread_local OnKeyUsed OnKeyUsedEvent;
     static inline thread_local OnChestRoomOpened OnChestRoomOpenedEvent;
 
-    std::int32_t _maxKeyNumber = 3;
     std::int32_t _currentKeyNumber = 0;
     static constexpr std::string_view CURRENT_TREASURE_KEY_NUMBER_KEY = "CurrentTreasureKeyNumber";
     // Keys the room gives on entering, up to the maximum.
