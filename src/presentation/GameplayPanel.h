@@ -24,7 +24,17 @@ class PlayerUI;
 class SceneObject;
 class Text;
 
-class GameplayPanel : public UIPanel {
+// The gameplay screen's content values (screens.json), declared once: the content reader fills
+// them and the scene builder sets them whole.
+struct GameplayPanelSettings {
+    std::int32_t timerWarning = 2;
+    Ease easeTurnInfoIN = Ease::OutBack;
+    Ease easeTurnInfoOUT = Ease::InBack;
+    Ease easeTurnInfoMancheIN = Ease::OutBack;
+    Ease easeTurnInfoMancheOUT = Ease::InBack;
+};
+
+class GameplayPanel : public UIPanel, public GameplayPanelSettings {
   public:
     GameplayPanel();
 
@@ -32,13 +42,9 @@ class GameplayPanel : public UIPanel {
     Ref<PlayerUI> opponentUI;
     Ref<SceneObject> parentTurnPlayer;
     Ref<SceneObject> parentTurnOpponent;
-    Ease easeTurnInfoIN = Ease::Linear;
-    Ease easeTurnInfoOUT = Ease::Linear;
     Ref<SceneObject> parentInfoManche;
     Ref<Text> textInfoManche;
     Ref<Text> textInfoMancheMultiplicateur;
-    Ease easeTurnInfoMancheIN = Ease::Linear;
-    Ease easeTurnInfoMancheOUT = Ease::Linear;
     Ref<SceneObject> parentMultiplicateur;
     Ref<SceneObject> timerObj;
 
@@ -47,7 +53,6 @@ class GameplayPanel : public UIPanel {
     Tween tweenTimerDisplay;
 
   public:
-    std::int32_t timerWarning = 0;
     Ref<Image> imageTimer;
     Tween idFillAmount;
     Tween idEditText;
