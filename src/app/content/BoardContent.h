@@ -18,13 +18,9 @@ class ContentReader;
 struct BoardContent : BoardManagerSettings {
     static constexpr std::string_view FileName = "board.json";
 
-    struct TileLook {
-        Vec2 sizeTile{1, 1};
+    // A tile's own values are its settings (set on it whole); the rest builds its model.
+    struct TileLook : TileSettings {
         float thickness = 0.16f;
-        float speedTurn = 0.35f;
-        std::int32_t indexMat = 2;
-        std::int32_t indexMatBorder = 2;
-        std::int32_t indexBackMat = 1;
         Color bodyColor = Color::Hex(0xF4EFE6);
         Color tutoColor = Color::Hex(0xFFE066);
     };
