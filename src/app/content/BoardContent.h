@@ -2,6 +2,7 @@
 // board.json: the board's rounds and timings, the look of a tile, the floating number, the decor
 // with its unit paths and level themes, the towers' places and the camera.
 #include "match/BoardManager.h"
+#include "presentation/DMG_Effect.h"
 #include "platform/core/MathTypes.h"
 
 #include <cstdint>
@@ -25,11 +26,8 @@ struct BoardContent : BoardManagerSettings {
         Color tutoColor = Color::Hex(0xFFE066);
     };
 
-    struct FloatingNumber {
-        float delayAnim = 1.2f;
-        float hauteurMoveY = 1.2f;
-        Color colorDmg = Color::Hex(0xF2542D);
-        Color colorHeal = Color::Hex(0x35D0BA);
+    // The number's own values are its settings (set on it whole); its text's size is the text's.
+    struct FloatingNumber : DMG_EffectSettings {
         float characterSize = 0.6f;
     };
 
