@@ -3,6 +3,7 @@
 // with its unit paths and level themes, the towers' places and the camera.
 #include "match/BoardManager.h"
 #include "presentation/DMG_Effect.h"
+#include "presentation/ViewFraming.h"
 #include "platform/core/MathTypes.h"
 
 #include <cstdint>
@@ -45,9 +46,9 @@ struct BoardContent : BoardManagerSettings {
         float pathMargin = 0.8f;
     };
 
-    struct View {
+    // The point looked at is the framing's setting (set on it whole).
+    struct View : ViewFramingSettings {
         Vec3 position{0, 9, -12};
-        Vec3 lookAt{0, 0, 0.5f};
         float fieldOfView = 50;
         Color backgroundColor = Color::Hex(0x9ED0F0);
     };

@@ -152,7 +152,7 @@ BoardParts BuildBoard(Scene& scene, const BoardContent& board) {
 void FrameTheView(SceneObject& camera, const SceneContent& c, Player& human, Player& computer,
                   const UiScreens::Built& ui) {
     auto* framing = camera.AddComponent<ViewFraming>();
-    framing->lookAt = c.board.camera.lookAt;
+    static_cast<ViewFramingSettings&>(*framing) = c.board.camera;
     framing->margin = c.screens.layout.worldMargin;
     framing->cards = ui.hudCards;
     if (ui.controller) framing->area = ui.controller->ScreenOffset;
