@@ -29,7 +29,16 @@ class Unit;
 class Rigidbody;
 class SceneObject;
 
-class Player : public Component {
+// A side's content values (match.json), declared once: the content reader fills them and the
+// tower template sets them whole.
+struct PlayerSettings {
+    TypePlayer typePlayer = TypePlayer::Player;
+    Color color_Player = Color::White();
+    Vec2 timeThinkingFirstMove{0, 0};
+    Vec2 timeThinkingSecondMove{0, 0};
+};
+
+class Player : public Component, public PlayerSettings {
   public:
     static constexpr std::string_view KEY_PlayerName = "KEY_PlayerName";
     static constexpr std::string_view KEY_PlayerPointRanked = "KEY_PlayerPointRanked";
@@ -41,8 +50,6 @@ class Player : public Component {
 
   public:
     std::string namePlayer;
-    TypePlayer typePlayer = TypePlayer::Player; // content
-    Color color_Player;                         // content
 
   private:
     std::int32_t currentCombo = 1;
@@ -59,8 +66,6 @@ class Player : public Component {
     bool firstMouve = true;
 
   public:
-    Vec2 timeThinkingFirstMove{0, 0};  // content
-    Vec2 timeThinkingSecondMove{0, 0}; // content
     typeIA IA_type = typeIA::Beginner;
 
   private:

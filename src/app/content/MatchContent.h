@@ -2,6 +2,7 @@
 // match.json: the match controller's values and the two sides (their colour, the computer's
 // thinking times and the look of each tower).
 #include "match/GameManager.h"
+#include "match/Player.h"
 #include "match/TypePlayer.h"
 #include "platform/core/MathTypes.h"
 
@@ -30,11 +31,8 @@ struct MatchContent : GameManagerSettings {
         Color explosionColor = Color::Hex(0xFFB347);
     };
 
-    struct Side {
-        TypePlayer typePlayer = TypePlayer::Player;
-        Color color_Player = Color::White();
-        Vec2 timeThinkingFirstMove{0, 0};
-        Vec2 timeThinkingSecondMove{0, 0};
+    // A side's own values are its settings (set on it whole); the rest builds its tower.
+    struct Side : PlayerSettings {
         Tower tower;
     };
 
