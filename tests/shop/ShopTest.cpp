@@ -243,7 +243,7 @@ TEST_P(ShopPriceTest, ThePriceFollowsTheItemsOwned) {
     for (const std::string& id : GetParam().alsoOwned)
         ShopWorld::Own(id);
     ShopContent content = ShopWorld::SmallCatalogue();
-    content.unlockPrice = {100, 200, 300, 400};
+    content._unlockPrice = {100, 200, 300, 400};
     world->Build(content);
     EXPECT_EQ(world->shop->CurrentUnlockPrice(), GetParam().price);
     ASSERT_TRUE(world->Tap("ShopButton"));
@@ -322,7 +322,7 @@ TEST_F(ShopUnlockTest, WithNothingToDrawTheButtonIsOffAndSaysWhy) {
         for (const std::string& id : c.owned)
             ShopWorld::Own(id);
         ShopContent content = ShopWorld::SmallCatalogue();
-        content.unlockRandomPerCategories = c.perCategory;
+        content._unlockRandomPerCategories = c.perCategory;
         if (c.notice == "THE REST ARE WON IN GIFTS") {
             ShopContent::Item halo = ShopWorld::Hat("Halo", "Crown", 0xFFFFFF);
             halo.isMystery = true;
@@ -444,7 +444,7 @@ TEST_F(ShopUnlockTest, ADrawRunsOverTheCandidatesAndUnlocksAndEquipsTheOneItLand
 TEST_F(ShopUnlockTest, PerCategoryAPageWithOneLockedItemUnlocksItAtOnce) {
     ShopWorld::Own("Ember");
     ShopContent content = ShopWorld::SmallCatalogue();
-    content.unlockRandomPerCategories = true;
+    content._unlockRandomPerCategories = true;
     world->Build(content, 1000);
     OpenShop();
     ASSERT_TRUE(world->Tap("Tab_COLOR"));
@@ -462,7 +462,7 @@ TEST_F(ShopUnlockTest, PerCategoryAPageWithOneLockedItemUnlocksItAtOnce) {
 
 TEST_F(ShopUnlockTest, PerCategoryAPageOfThreeDrawsSixMovesAndLandsOnTheFirstOfTheShuffle) {
     ShopContent content = ShopWorld::SmallCatalogue();
-    content.unlockRandomPerCategories = true;
+    content._unlockRandomPerCategories = true;
     content.categories[2].items.push_back(ShopWorld::Colour("Plum", 0x8E5BD8));
     world->Build(content, 1000);
     OpenShop();
