@@ -22,10 +22,10 @@
 #include "presentation/EffectPreview.h"
 #include "presentation/LifePreview.h"
 #include "presentation/PlayerUI.h"
-#include "screens/NameGenerator.h"
-#include "screens/UIController.h"
-#include "screens/VibrationManager.h"
-#include "screens/GameSounds.h"
+#include "match/NameGenerator.h"
+#include "common/UIController.h"
+#include "common/VibrationManager.h"
+#include "common/GameSounds.h"
 
 #include <algorithm>
 #include <limits>

@@ -17,7 +17,7 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/SplinePath.h"
 #include "presentation/Decor_Board.h"
-#include "screens/UserConfig.h"
+#include "common/UserConfig.h"
 #include "support/MatchWorld.h"
 
 #include <gtest/gtest.h>

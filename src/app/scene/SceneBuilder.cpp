@@ -35,12 +35,12 @@
 #include "presentation/GameplayLayout.h"
 #include "presentation/ViewFraming.h"
 #include "presentation/GameplayPanel.h"
-#include "screens/UIController.h"
+#include "common/UIController.h"
 #include "app/scene/FigureTemplates.h"
-#include "screens/GameSounds.h"
+#include "common/GameSounds.h"
 #include "screens/MenuPanel.h"
 #include "screens/TweenSetup.h"
-#include "screens/VibrationManager.h"
+#include "common/VibrationManager.h"
 
 #include <algorithm>
 #include <cmath>
