@@ -1,7 +1,7 @@
 #pragma once
 // The floating number of a life change: pops up at the side's spell point, rises and fades,
 // coloured for a loss or a gain, then removes its own object.
-#include "platform/core/Component.h"
+#include "match/LifeChangeDisplay.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 
@@ -11,7 +11,7 @@ namespace ps {
 
 class TextMesh3D;
 
-class DMG_Effect : public Component {
+class DMG_Effect : public LifeChangeDisplay {
   public:
     Ref<TextMesh3D> textDMG; // content
     float delayAnim = 0;     // content: time base of the animation, seconds
@@ -19,7 +19,7 @@ class DMG_Effect : public Component {
     Color colorDmg;          // content: a loss
     Color colorHeal;         // content: a gain, and 0
 
-    void PlayEffect(std::int32_t dmg);
+    void PlayEffect(std::int32_t dmg) override;
 };
 
 } // namespace ps

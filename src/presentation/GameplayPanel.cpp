@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "presentation/PlayerUI.h"
 #include "common/VibrationManager.h"
 #include "common/GameSounds.h"
 

@@ -16,7 +16,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/SplinePath.h"
-#include "presentation/Decor_Board.h"
+#include "match/Decor_Board.h"
 #include "common/UserConfig.h"
 #include "support/MatchWorld.h"
 
