@@ -8,6 +8,7 @@
 #include "match/GameState.h"
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
+#include "platform/core/Notification.h"
 #include "platform/physics/LayerMask.h"
 
 #include <cstdint>
@@ -46,6 +47,14 @@ class GameManager : public Component, public GameManagerSettings {
     static constexpr std::string_view KEY_LOOSE = "KEY_LOOSE";
 
     static inline thread_local GameManager* Instance = nullptr;
+
+    // What the match tells the gold and the ads, which sit above it: the tutorial starts (the gold
+    // display hides), the match is won (it shows again), the gold won (pending until the success
+    // screen collects it), and an interstitial is due (the ad controller paces what it shows).
+    static inline thread_local Notification<> OnTutorialStartedEvent;
+    static inline thread_local Notification<> OnLevelSucceededEvent;
+    static inline thread_local Notification<std::int32_t> OnGoldWonEvent;
+    static inline thread_local Notification<> OnInterstitialDueEvent;
 
   private:
     UIController* uiC = nullptr;

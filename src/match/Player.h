@@ -20,10 +20,10 @@ namespace ps {
 class GameManager;
 class BoardManager;
 class UIController;
-class PlayerUI;
+class SideBadge;
 class Tile;
-class LifePreview;
-class EffectPreview;
+class LifeDisplay;
+class EffectDisplay;
 class Shield;
 class Unit;
 class Rigidbody;
@@ -62,7 +62,7 @@ class Player : public Component, public PlayerSettings {
     Prefab explosionFinal;                         // content
 
   private:
-    Ref<PlayerUI> infoUI;
+    Ref<SideBadge> infoUI;
     bool firstMouve = true;
 
   public:
@@ -80,7 +80,7 @@ class Player : public Component, public PlayerSettings {
     std::int32_t tileToTurn = 0;
 
   public:
-    Ref<LifePreview> lifeUI; // content
+    Ref<LifeDisplay> lifeUI; // content
     float maxLife = 0;
     float currentLife = 0;
     float predictionLife = 0;
@@ -99,13 +99,13 @@ class Player : public Component, public PlayerSettings {
     Ref<SceneObject> effectPoison;
 
   public:
-    Ref<EffectPreview> effectPreview; // content
+    Ref<EffectDisplay> effectPreview; // content
     std::int32_t currentScore = 0;
 
     Player();
 
     void InitPlayer();
-    void RegisterUI(PlayerUI* UI);
+    void RegisterUI(SideBadge* UI);
     void SetTurnToPlay(bool Combo);
     // The turn has passed (or the match is over): a computer side's planned tile turns are
     // withdrawn, so none can act in the other side's turn.

@@ -1,7 +1,7 @@
 #pragma once
 // The floating number of a life change: pops up at the side's spell point, rises and fades,
 // coloured for a loss or a gain, then removes its own object.
-#include "platform/core/Component.h"
+#include "match/LifeChangeDisplay.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 
@@ -20,11 +20,11 @@ struct DMG_EffectSettings {
     Color colorHeal = Color::Hex(0x35D0BA); // a gain, and 0
 };
 
-class DMG_Effect : public Component, public DMG_EffectSettings {
+class DMG_Effect : public LifeChangeDisplay, public DMG_EffectSettings {
   public:
     Ref<TextMesh3D> textDMG; // content
 
-    void PlayEffect(std::int32_t dmg);
+    void PlayEffect(std::int32_t dmg) override;
 };
 
 } // namespace ps

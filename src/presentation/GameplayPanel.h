@@ -12,7 +12,8 @@
 #include "platform/core/Ref.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/Tween.h"
-#include "screens/UIPanel.h"
+#include "common/GameplayDisplay.h"
+#include "common/UIPanel.h"
 
 #include <cstdint>
 
@@ -34,7 +35,7 @@ struct GameplayPanelSettings {
     Ease easeTurnInfoMancheOUT = Ease::InBack;
 };
 
-class GameplayPanel : public UIPanel, public GameplayPanelSettings {
+class GameplayPanel : public UIPanel, public GameplayDisplay, public GameplayPanelSettings {
   public:
     GameplayPanel();
 
@@ -100,18 +101,18 @@ class GameplayPanel : public UIPanel, public GameplayPanelSettings {
     // parent's edge on that side.
     static float ParkedX(const SceneObject& object, float least);
 
-    void RegisterUiPlayers(Player* player, Player* opponent);
-    void Init();
-    void DisplayTurn(bool display, bool player);
-    void DisplayManche(bool display, std::int32_t indexManche, std::int32_t multiplicateur);
-    void DisplayTimer(bool display);
-    void StartTimer(float timer);
-    void StopTimer();
-    void SetMultiplicateur(std::int32_t _multiplicateur);
+    void RegisterUiPlayers(Player* player, Player* opponent) override;
+    void Init() override;
+    void DisplayTurn(bool display, bool player) override;
+    void DisplayManche(bool display, std::int32_t indexManche, std::int32_t multiplicateur) override;
+    void DisplayTimer(bool display) override;
+    void StartTimer(float timer) override;
+    void StopTimer() override;
+    void SetMultiplicateur(std::int32_t _multiplicateur) override;
     void DisplayMultiplicateur(bool display);
-    void DisplayTuto(std::int32_t indexTUTO);
+    void DisplayTuto(std::int32_t indexTUTO) override;
     void DisplayWarningTuto(bool display);
-    void HideTutorial();
+    void HideTutorial() override;
 
     // Read-only views for the scene's checks and tests.
     bool WarningDisplayed() const { return warningDisplay; }

@@ -9,7 +9,7 @@
 // gift is picked by what is still locked, leaving during the animation loses no hat: the same
 // one is offered again.
 #include "platform/core/Ref.h"
-#include "screens/SceneSingleton.h"
+#include "common/SceneSingleton.h"
 
 #include <cstdint>
 #include <string_view>

@@ -9,7 +9,7 @@
 #include "platform/core/Notification.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
-#include "screens/SceneSingleton.h"
+#include "common/SceneSingleton.h"
 #include "shop/ShopCategoryItem.h"
 
 #include <vector>

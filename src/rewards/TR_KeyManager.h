@@ -6,7 +6,7 @@
 //
 // The chest room is the TREASURE_ROOM screen; leaving it reloads the scene (the next game).
 #include "platform/core/Notification.h"
-#include "screens/SceneSingleton.h"
+#include "common/SceneSingleton.h"
 
 #include <cstdint>
 #include <string_view>
@@ -40,6 +40,8 @@ class TR_KeyManager : public SceneSingleton<TR_KeyManager>, public TR_KeyManager
     // manager's first frame (the displays' own first frames may come before it).
     void Start() override;
     void ReadStoredKeys();
+    // Developer shortcut: P opens the treasure room from anywhere.
+    void Update() override;
 
     void AddKey(std::int32_t keysToAdd);
     void UseKey();

@@ -12,7 +12,7 @@
 #include "platform/core/Ref.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/Tween.h"
-#include "screens/SceneSingleton.h"
+#include "common/SceneSingleton.h"
 #include "shop/DictionaryToJson.h"
 #include "shop/ShopCategoryItem.h"
 

@@ -7,7 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/PlayerUI.h"
-#include "screens/UserConfig.h"
+#include "common/UserConfig.h"
 #include "support/ScreenWorld.h"
 
 #include <gtest/gtest.h>

@@ -192,9 +192,10 @@ TEST_F(ShopTest, TheTitlesShopButtonOpensTheShopWithItsStageAndBackLeadsToTheTit
     EXPECT_FALSE(stage->Object().ActiveSelf());
 }
 
-// Developer keys on the figure: the up arrow opens the shop, P the treasure room.
+// Developer keys: the up arrow on the figure opens the shop, P on the key manager the treasure room.
 TEST_F(ShopTest, TheUpArrowOpensTheShopAndPTheTreasureRoom) {
     world->Build();
+    TR_KeyManager::Instance(); // the game's scene has one, on the managers' object
     int shopOpened = 0;
     int roomOpened = 0;
     Subscription a = ShopManager::OnShopOpenedEvent.Subscribe([&] { ++shopOpened; });

@@ -6,10 +6,10 @@
 #include "app/ui/GoldDisplay.h"
 #include "app/ui/ResultScreens.h"
 #include "app/ui/TitleScreen.h"
+#include "common/UIController.h"
 #include "platform/core/MathTypes.h"
 #include "platform/tween/Easing.h"
 #include "presentation/GameplayPanel.h"
-#include "screens/UIController.h"
 
 #include <cstdint>
 #include <string>

@@ -31,16 +31,18 @@
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SplinePath.h"
-#include "presentation/Decor_Board.h"
+#include "match/Decor_Board.h"
 #include "presentation/GameplayLayout.h"
 #include "presentation/ViewFraming.h"
 #include "presentation/GameplayPanel.h"
-#include "screens/UIController.h"
+#include "presentation/EffectPreview.h"
+#include "presentation/LifePreview.h"
+#include "common/UIController.h"
 #include "app/scene/FigureTemplates.h"
-#include "screens/GameSounds.h"
+#include "common/GameSounds.h"
 #include "screens/MenuPanel.h"
 #include "screens/TweenSetup.h"
-#include "screens/VibrationManager.h"
+#include "common/VibrationManager.h"
 
 #include <algorithm>
 #include <cmath>

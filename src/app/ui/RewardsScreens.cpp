@@ -26,7 +26,7 @@
 #include "rewards/TR_NoThanksButton.h"
 #include "rewards/TR_PannelTreasureRoom_KeyDisplayer.h"
 #include "rewards/TR_RoadToChestRoomOverlay.h"
-#include "screens/UIPanel.h"
+#include "common/UIPanel.h"
 
 #include <string>
 

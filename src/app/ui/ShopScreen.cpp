@@ -14,7 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "screens/UIPanel.h"
+#include "common/UIPanel.h"
 #include "shop/BUTTON_CloseShop.h"
 #include "shop/BUTTON_ShowShop.h"
 #include "shop/BUTTON_TryUnlockRandom.h"

@@ -12,14 +12,14 @@
 #include "platform/ui/EdgeInsets.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/Tween.h"
-#include "screens/UIPanelName.h"
+#include "common/UIPanelName.h"
 
 #include <map>
 #include <vector>
 
 namespace ps {
 
-class GameplayPanel;
+class GameplayDisplay;
 class Image;
 class Player;
 class RectTransform;
@@ -101,7 +101,7 @@ class UIController : public Component, public UIControllerSettings {
     int FindPanel(UIPanelName name) const;
     void ShowNamed(UIPanelName name, bool hideOthers, bool instantly);
     void ShowPrevious(bool instantly);
-    GameplayPanel* Gameplay() const;
+    GameplayDisplay* Gameplay() const;
     void ApplyScreenOffset();
 
     Tween flashTween;
