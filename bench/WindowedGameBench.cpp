@@ -26,8 +26,8 @@
 #include "platform/window/WindowDriver.h"
 #include "rewards/MysteryManager.h"
 #include "rewards/TR_KeyManager.h"
-#include "screens/UIController.h"
-#include "screens/UIPanel.h"
+#include "common/UIController.h"
+#include "common/UIPanel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "platform/ui/FixedFontMetrics.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
-#include "screens/NameGenerator.h"
+#include "match/NameGenerator.h"
 #include "targets/FuzzTargets.h"
 #include "targets/FuzzWorld.h"
 

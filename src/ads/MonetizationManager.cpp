@@ -6,7 +6,8 @@
 #include "platform/core/Time.h"
 #include "platform/services/AdService.h"
 #include "platform/store/PlayerPrefs.h"
-#include "screens/UIController.h"
+#include "common/UIController.h"
+#include "match/GameManager.h"
 #include "services/AttributionManager.h"
 #include "services/GDPRManager.h"
 #include "services/SDKEventManager.h"
@@ -49,6 +50,7 @@ void MonetizationManager::Awake() {
     rewardedWatchedTotalCount = PlayerPrefs::GetIntInRange(RewardedWatchedCountKey, 0, 0, most);
     SetSessionCount(Saturating::Add(SessionCount(), 1));
     subscriptions.push_back(GDPRManager::OnConsentStateReady.Subscribe([this](bool c) { OnConsentStateReady(c); }));
+    subscriptions.push_back(GameManager::OnInterstitialDueEvent.Subscribe([this] { ShowInterstitial(); }));
 }
 
 void MonetizationManager::OnConsentStateReady(bool consentState) {

@@ -23,33 +23,38 @@ namespace ps {
 class IAdService;
 class RewardedButton;
 
-class MonetizationManager : public KeptManager<MonetizationManager> {
+// The ad controller's content values (ads.json), declared once: the content reader fills them and
+// the scene builder sets them whole; a test that builds the controller starts from these.
+struct MonetizationManagerSettings {
+    bool EnableMonetisation = true;
+    bool ActivateAds = true;
+    bool ActivateBanner = true;
+    bool TEST_MODE = false;
+    bool ResetTimerWithRewarded = true;
+    float AdShowingFrequency = 30;
+    std::string interstitialAdUnitId;
+    std::string rewardedAdUnitId;
+    std::string bannerAdUnitId;
+    Color bannerBackgroundColor{0.1f, 0.12f, 0.2f, 1};
+};
+
+class MonetizationManager : public KeptManager<MonetizationManager>, public MonetizationManagerSettings {
   public:
     MonetizationManager();
     ~MonetizationManager() override;
 
     static MonetizationManager* Instance() { return KeptManager<MonetizationManager>::Instance(); }
 
-    bool EnableMonetisation = true;
-    bool ActivateAds = true;
-    bool ActivateBanner = true;
-    bool TEST_MODE = false;
-    bool ResetTimerWithRewarded = true;
     bool hasCompletedLastRewarded = false;
     std::int32_t interstitialTotalCount = 0;
     std::int32_t rewardedTotalCount = 0;
     std::int32_t rewardedWatchedTotalCount = 0;
-    float AdShowingFrequency = 30;
     float lastTimeAnAdShowed = 0;
     std::string lastRewardTypeShowing;
     // Shared by every controller and alive before the first one (buttons may register first).
     static inline thread_local std::vector<Ref<RewardedButton>> rewardedButtons;
     AdState m_InterstitialAdState = AdState::NOT_READY;
     AdState m_RewardedAdState = AdState::NOT_READY;
-    std::string interstitialAdUnitId;
-    std::string rewardedAdUnitId;
-    std::string bannerAdUnitId;
-    Color bannerBackgroundColor{0.1f, 0.1f, 0.12f, 1};
     std::vector<std::function<void()>> callbacksToRun;
     Ref<RewardedButton> lastRewardedButtonClicked;
 

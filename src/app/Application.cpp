@@ -24,7 +24,7 @@
 #include "platform/store/DataFolder.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowDriver.h"
-#include "screens/GameSounds.h"
+#include "common/GameSounds.h"
 
 #include <algorithm>
 #include <cstdio>

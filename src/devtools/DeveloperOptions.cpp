@@ -7,7 +7,7 @@
 #include "match/typeTiles.h"
 #include "platform/debug/DebugOptionsRegistry.h"
 #include "platform/store/PlayerPrefs.h"
-#include "presentation/LifePreview.h"
+#include "match/LifeDisplay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,7 +116,7 @@ void DeveloperOptions::SetLife(Player* side, std::int32_t value) {
     // InitLife takes the maximum from the match controller again; the value written here is the
     // one a developer means to play with, so it stays, and the side is refilled to it.
     side->maxLife = side->currentLife = side->predictionLife = life;
-    if (LifePreview* preview = side->lifeUI.Get()) preview->InitLife(life);
+    if (LifeDisplay* preview = side->lifeUI.Get()) preview->InitLife(life);
 }
 
 bool DeveloperOptions::IsAvoided(typeTiles kind) {

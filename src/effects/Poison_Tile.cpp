@@ -3,7 +3,7 @@
 #include "effects/ProjectileFlight.h"
 #include "match/Player.h"
 #include "platform/core/Trace.h"
-#include "screens/VibrationManager.h"
+#include "common/VibrationManager.h"
 
 namespace ps {
 

@@ -5,7 +5,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/tween/Tweens.h"
-#include "screens/GameSounds.h"
+#include "common/GameSounds.h"
 
 #include <glm/geometric.hpp>
 

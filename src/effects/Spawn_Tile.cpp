@@ -3,7 +3,7 @@
 #include "effects/Unit.h"
 #include "match/Player.h"
 #include "platform/core/Trace.h"
-#include "screens/GameSounds.h"
+#include "common/GameSounds.h"
 
 namespace ps {
 

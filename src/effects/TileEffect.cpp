@@ -6,7 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
-#include "screens/VibrationManager.h"
+#include "common/VibrationManager.h"
 
 namespace ps {
 

@@ -10,8 +10,8 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/SplinePath.h"
 #include "platform/tween/Tweens.h"
-#include "screens/VibrationManager.h"
-#include "screens/GameSounds.h"
+#include "common/VibrationManager.h"
+#include "common/GameSounds.h"
 
 #include <glm/geometric.hpp>
 

@@ -24,7 +24,14 @@ class Animator;
 class ParticleSystem;
 class SkinnedMeshRenderer;
 
-class Unit : public Component {
+// A unit's content value (effects.json), declared once: the content reader fills it and the
+// unit's template sets it.
+struct UnitSettings {
+    // Distance per second along the path; negated at set-up for units walking backwards.
+    float speedCharacter = 2;
+};
+
+class Unit : public Component, public UnitSettings {
   public:
     static constexpr std::string_view UnitTag = "Unit";
     static constexpr float kGrowSeconds = 0.5f;
@@ -43,12 +50,6 @@ class Unit : public Component {
 
   private:
     Ref<SplinePath> currentSpline;
-
-  public:
-    // content: distance per second along the path; negated at set-up for units walking backwards.
-    float speedCharacter = 0;
-
-  private:
     float forwardMultiplicateur = 1; // which way along the path the unit faces
     float currentPos = 0;            // distance from the path's start
     float maxLength = 0;

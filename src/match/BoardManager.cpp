@@ -8,9 +8,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/input/Input.h"
-#include "screens/UIController.h"
-#include "screens/VibrationManager.h"
-#include "screens/GameSounds.h"
+#include "common/UIController.h"
+#include "common/VibrationManager.h"
+#include "common/GameSounds.h"
 
 #include <algorithm>
 #include <cmath>

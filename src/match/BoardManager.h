@@ -31,7 +31,22 @@ class Decor_Board;
 class Player;
 class SceneObject;
 
-class BoardManager : public Component {
+// The board's content values (board.json), declared once: the content reader fills them and the
+// scene builder sets them whole; a test that builds the board starts from these.
+struct BoardManagerSettings {
+    bool PreviewStart = true;
+    std::vector<Vec2> sizeBoardTutorial;
+    std::vector<Vec2> sizeBoard; // x = columns, y = rows, one entry per round
+    Vec2 spaceTiles{0, 0};
+    float timeDiscoverStart = 2;
+    float timeCheckScore = 2;
+    float delayWrongTiles = 0;
+    float timerNextManche = 0;
+    // Seconds after which play resumes anyway when a blow predicted fatal never reports landing.
+    float maxWaitPredictedBlow = 8;
+};
+
+class BoardManager : public Component, public BoardManagerSettings {
   public:
     static inline thread_local BoardManager* instance = nullptr;
 
@@ -40,20 +55,13 @@ class BoardManager : public Component {
     TilesManager* tileM = nullptr;
 
   public:
-    bool PreviewStart = true;
     Ref<SceneObject> parentTiles;        // content
     Ref<SceneObject> posSpawn;           // content: centre of the board
-    std::vector<Vec2> sizeBoardTutorial; // content
-    std::vector<Vec2> sizeBoard;         // content: x = columns, y = rows, one entry per round
     Vec2 currentSizeBoard{0, 0};
-    Vec2 spaceTiles{0, 0};                 // content
     std::vector<Tile*> listTiles;          // every tile of the round, creation order
     std::vector<Tile*> listTilesAvailable; // the tiles in play
     std::vector<Tile*> listTilesTurns;     // known tiles, in the order they became known
     std::vector<typeTiles> listIndexSprites;
-    float timeDiscoverStart = 2;
-    float timeCheckScore = 2;
-    float delayWrongTiles = 0; // content
     Prefab dmg;                // content: the floating life-change number (carries a DMG_Effect)
     Ref<Decor_Board> decor;    // content
     bool cantReturn = false;
@@ -66,12 +74,8 @@ class BoardManager : public Component {
     std::int32_t countReturn = 0;
 
   public:
-    float timerNextManche = 0; // content
     std::int32_t currentManche = 1;
     std::vector<Tile*> TileTuto;
-
-    // Seconds after which play resumes anyway when a blow predicted fatal never reports landing.
-    float maxWaitPredictedBlow = 8;
 
     BoardManager();
     void Awake() override;

@@ -1,6 +1,5 @@
 #include "match/GameManager.h"
 
-#include "ads/MonetizationManager.h"
 #include "match/BoardManager.h"
 #include "match/IAManager.h"
 #include "match/LevelManager.h"
@@ -13,13 +12,12 @@
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "platform/store/PlayerPrefs.h"
-#include "screens/UIController.h"
-#include "screens/UserConfig.h"
-#include "screens/VibrationManager.h"
+#include "common/UIController.h"
+#include "common/UserConfig.h"
+#include "common/VibrationManager.h"
 #include "services/AndroidReviewManager.h"
 #include "services/SDKEventManager.h"
-#include "shop/CurrencyManager.h"
-#include "screens/GameSounds.h"
+#include "common/GameSounds.h"
 
 #include <limits>
 
@@ -71,7 +69,7 @@ void GameManager::InitGame() {
             }
         } else if (TotalGame() >= lvlInter) {
             // Without an ad controller no ad is shown; the controller paces what it shows.
-            if (MonetizationManager* ads = MonetizationManager::Instance()) ads->ShowInterstitial();
+            OnInterstitialDueEvent.Raise();
         }
     }
     SetTimer();
@@ -107,7 +105,7 @@ void GameManager::InitGame() {
     if (uiC) uiC->InitMenu(player, opponents);
 
     if (isTutorial) {
-        if (CurrencyManager* gold = CurrencyManager::Instance) gold->HideCurrencyDisplayer();
+        OnTutorialStartedEvent.Raise();
         if (uiC) uiC->StartTutorial();
     }
 }
@@ -208,7 +206,7 @@ void GameManager::LevelSuccess() {
                             Saturating::Add(PlayerPrefs::GetIntInRange(Key_PlayerStart, 0, 0, std::numeric_limits<int>::max()), 1));
         if (IAManager* ia = IAManager::instance) ia->IncrementVictory();
     }
-    if (CurrencyManager* gold = CurrencyManager::Instance) gold->ShowCurrencyDisplayer();
+    OnLevelSucceededEvent.Raise();
     SetGameState(GameState::LEVEL_SUCCESS);
     SDKEventManager::LevelSucceed(OpponentTierName());
     if (LevelManager* lm = LevelManager::Instance) lm->LevelUp();
@@ -217,7 +215,7 @@ void GameManager::LevelSuccess() {
     if (uiC) uiC->ShowPanel(UIPanelName::LEVEL_SUCCESS, true);
     // Drawn even without a gold manager, so a seed gives the same match either way.
     const std::int32_t gold = static_cast<std::int32_t>(Random::Range(rangeGoldWin.x, rangeGoldWin.y));
-    if (CurrencyManager* currency = CurrencyManager::Instance) currency->AddTMPCurrency(gold);
+    OnGoldWonEvent.Raise(gold);
     pointRanked = static_cast<std::int32_t>(Random::Range(50.0f, 150.0f));
     if (uiC) uiC->InitSuccessPanel(player, pointRanked);
     if (player) player->SetScore(pointRanked);

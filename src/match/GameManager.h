@@ -8,6 +8,7 @@
 #include "match/GameState.h"
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
+#include "platform/core/Notification.h"
 #include "platform/physics/LayerMask.h"
 
 #include <cstdint>
@@ -21,7 +22,23 @@ class BoardManager;
 class TilesManager;
 class Player;
 
-class GameManager : public Component {
+// The match controller's content values (match.json), declared once: the content reader fills
+// them and the scene builder sets them whole; a test that builds the controller starts from these.
+struct GameManagerSettings {
+    bool UA = false;
+    std::int32_t movePerPlayer = 1;
+    float TimeTurnTutorial = 5;
+    float timeTurn = 5;
+    std::int32_t lifePlayersTuto = 0;
+    std::int32_t lifePlayers = 0;
+    Vec2 rangeGoldWin{0, 0};
+    float delayEndScreen = 1.5f;
+    std::int32_t countStartplayerBegin = 2;
+    std::int32_t lvlInter = 0;
+    std::int32_t lvlRating = 0;
+};
+
+class GameManager : public Component, public GameManagerSettings {
   public:
     static constexpr std::string_view KEY_IsTutorial = "KEY_IsTutorial";
     static constexpr std::string_view AlreadyAskRating = "AlreadyAskRating";
@@ -30,7 +47,14 @@ class GameManager : public Component {
     static constexpr std::string_view KEY_LOOSE = "KEY_LOOSE";
 
     static inline thread_local GameManager* Instance = nullptr;
-    bool UA = false; // content
+
+    // What the match tells the gold and the ads, which sit above it: the tutorial starts (the gold
+    // display hides), the match is won (it shows again), the gold won (pending until the success
+    // screen collects it), and an interstitial is due (the ad controller paces what it shows).
+    static inline thread_local Notification<> OnTutorialStartedEvent;
+    static inline thread_local Notification<> OnLevelSucceededEvent;
+    static inline thread_local Notification<std::int32_t> OnGoldWonEvent;
+    static inline thread_local Notification<> OnInterstitialDueEvent;
 
   private:
     UIController* uiC = nullptr;
@@ -47,19 +71,9 @@ class GameManager : public Component {
     std::vector<Player*> orderPlayer;
 
   public:
-    std::int32_t movePerPlayer = 1;
     float currentTimer = 0;
-    float TimeTurnTutorial = 5;
-    float timeTurn = 5;
-    std::int32_t lifePlayersTuto = 0; // content
-    std::int32_t lifePlayers = 0;     // content
-    Vec2 rangeGoldWin{0, 0};          // content
-    float delayEndScreen = 1.5f;
-    std::int32_t countStartplayerBegin = 2;
     bool isTutorial = false;
     std::int32_t indexTutorial = 0;
-    std::int32_t lvlInter = 0;  // content
-    std::int32_t lvlRating = 0; // content
 
   private:
     std::int32_t pointRanked = 0;

@@ -23,7 +23,16 @@ class BoardManager;
 class Player;
 class Tile;
 
-class IAManager : public Component {
+// The computer tiers' content values (opponent.json), declared once: the content reader fills
+// them and the scene builder sets them whole.
+struct IAManagerSettings {
+    std::vector<IA> listIA;
+    PlayerStats baseIA;                     // tuning of a tier missing from listIA
+    std::vector<PalierOpponent> listPalier; // by rising countVictory
+    std::int32_t countvictoryLose = 3;
+};
+
+class IAManager : public Component, public IAManagerSettings {
   public:
     using IA = ps::IA;
     using PalierOpponent = ps::PalierOpponent;
@@ -31,15 +40,11 @@ class IAManager : public Component {
     static constexpr std::string_view KEY_VictoryPalier = "KEY_VictoryPalier";
 
     static inline thread_local IAManager* instance = nullptr;
-    std::vector<IA> listIA; // content
 
   private:
     std::map<typeIA, IA> dicoIA; // built from listIA when created
 
   public:
-    PlayerStats baseIA;                     // content: tuning of a tier missing from listIA
-    std::vector<PalierOpponent> listPalier; // content, by rising countVictory
-    std::int32_t countvictoryLose = 3;
     std::int32_t countVictory = 0;
 
     // Publishes the instance and builds dicoIA (so the content must be set before the object

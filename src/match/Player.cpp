@@ -17,15 +17,15 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CameraShake.h"
 #include "platform/store/PlayerPrefs.h"
-#include "presentation/DMG_Effect.h"
-#include "presentation/Decor_Board.h"
-#include "presentation/EffectPreview.h"
-#include "presentation/LifePreview.h"
-#include "presentation/PlayerUI.h"
-#include "screens/NameGenerator.h"
-#include "screens/UIController.h"
-#include "screens/VibrationManager.h"
-#include "screens/GameSounds.h"
+#include "match/Decor_Board.h"
+#include "match/EffectDisplay.h"
+#include "match/LifeChangeDisplay.h"
+#include "match/LifeDisplay.h"
+#include "match/SideBadge.h"
+#include "match/NameGenerator.h"
+#include "common/UIController.h"
+#include "common/VibrationManager.h"
+#include "common/GameSounds.h"
 
 #include <algorithm>
 #include <limits>
@@ -73,7 +73,7 @@ void Player::InitPlayer() {
     }
 
     InitLife();
-    if (EffectPreview* ep = effectPreview.Get()) ep->InitEffectPreview();
+    if (EffectDisplay* ep = effectPreview.Get()) ep->InitEffectPreview();
 
     if (SceneObject* o = modelTower.Get()) o->SetActive(true);
     if (SceneObject* o = modelTowerFracture.Get()) o->SetActive(false);
@@ -83,7 +83,7 @@ void Player::InitPlayer() {
     InitScore();
 }
 
-void Player::RegisterUI(PlayerUI* UI) {
+void Player::RegisterUI(SideBadge* UI) {
     infoUI = UI;
     if (UI) UI->Init(this);
 }
@@ -122,7 +122,7 @@ void Player::InitLife() {
     const GameManager* g = gm ? gm : GameManager::Instance;
     maxLife = g ? static_cast<float>(IsTutorial() ? g->lifePlayersTuto : g->lifePlayers) : 0.0f;
     currentLife = predictionLife = maxLife;
-    if (LifePreview* l = lifeUI.Get()) l->InitLife(maxLife);
+    if (LifeDisplay* l = lifeUI.Get()) l->InitLife(maxLife);
 }
 
 void Player::EditLife(std::int32_t amountToAdd, bool passThroughProtection) {
@@ -155,11 +155,11 @@ void Player::EditLife(std::int32_t amountToAdd, bool passThroughProtection) {
     if (b && b->dmg && posThrowSpell) {
         if (SceneObject* o =
                 Instantiate(b->dmg, posThrowSpell->GetTransform().Position(), Quat{1, 0, 0, 0}, nullptr))
-            if (DMG_Effect* d = o->GetComponent<DMG_Effect>()) d->PlayEffect(amountToAdd);
+            if (LifeChangeDisplay* d = o->GetComponent<LifeChangeDisplay>()) d->PlayEffect(amountToAdd);
     }
 
     currentLife = std::clamp(currentLife + static_cast<float>(amountToAdd), 0.0f, maxLife);
-    if (LifePreview* l = lifeUI.Get())
+    if (LifeDisplay* l = lifeUI.Get())
         l->SetLife(maxLife > 0 ? currentLife / maxLife : 0.0f, static_cast<std::int32_t>(currentLife));
     if (Trace::Enabled())
         Trace::Record(
@@ -184,7 +184,7 @@ void Player::AddShield(const Prefab& shieldTemplate) {
     }
     ++countShield;
     if (Shield* s = currentShield.Get()) s->SetShield(countShield);
-    if (EffectPreview* ep = effectPreview.Get())
+    if (EffectDisplay* ep = effectPreview.Get())
         if (TileEffect* e = CatalogueEffect(typeTiles::Shield)) ep->EditEffect(e, countShield);
     TraceShield();
 }
@@ -194,10 +194,10 @@ void Player::RemoveShield() {
     if (countShield <= 0) {
         if (Shield* s = currentShield.Get()) s->Stop();
         currentShield.Reset();
-        if (EffectPreview* ep = effectPreview.Get()) ep->RemoveEffect(typeTiles::Shield);
+        if (EffectDisplay* ep = effectPreview.Get()) ep->RemoveEffect(typeTiles::Shield);
     } else {
         if (Shield* s = currentShield.Get()) s->SetShield(countShield);
-        if (EffectPreview* ep = effectPreview.Get())
+        if (EffectDisplay* ep = effectPreview.Get())
             if (TileEffect* e = CatalogueEffect(typeTiles::Shield)) ep->EditEffect(e, countShield);
     }
     TraceShield();
@@ -250,7 +250,7 @@ void Player::PoisonPlayer(std::int32_t dmg, std::int32_t countTurn, const Prefab
     dmgPoison = dmg;
     if (!effectPoison && poisonTemplate)
         effectPoison = Instantiate(poisonTemplate, GetTransform().Position(), &GetTransform());
-    if (EffectPreview* ep = effectPreview.Get())
+    if (EffectDisplay* ep = effectPreview.Get())
         if (TileEffect* e = CatalogueEffect(typeTiles::Poison)) ep->EditEffect(e, currentTurnPoison);
     TracePoison();
     if (BoardManager* b = boardM ? boardM : BoardManager::instance) b->BlowLanded(this);
@@ -263,10 +263,10 @@ void Player::ManagePoison() {
     EditLife(-dmgPoison, true);
     --currentTurnPoison;
     if (currentTurnPoison <= 0) {
-        if (EffectPreview* ep = effectPreview.Get()) ep->RemoveEffect(typeTiles::Poison);
+        if (EffectDisplay* ep = effectPreview.Get()) ep->RemoveEffect(typeTiles::Poison);
         if (SceneObject* o = effectPoison.Get()) Destroy(o);
         effectPoison.Reset();
-    } else if (EffectPreview* ep = effectPreview.Get()) {
+    } else if (EffectDisplay* ep = effectPreview.Get()) {
         if (TileEffect* e = CatalogueEffect(typeTiles::Poison)) ep->EditEffect(e, currentTurnPoison);
     }
     TracePoison();
@@ -291,7 +291,7 @@ void Player::Loose() {
         }
     }
     if (explosionFinal) Instantiate(explosionFinal, centre, nullptr);
-    if (LifePreview* l = lifeUI.Get()) l->DisplayLife(false);
+    if (LifeDisplay* l = lifeUI.Get()) l->DisplayLife(false);
     KillAllUnits();
 }
 

@@ -20,16 +20,25 @@ namespace ps {
 class GameManager;
 class BoardManager;
 class UIController;
-class PlayerUI;
+class SideBadge;
 class Tile;
-class LifePreview;
-class EffectPreview;
+class LifeDisplay;
+class EffectDisplay;
 class Shield;
 class Unit;
 class Rigidbody;
 class SceneObject;
 
-class Player : public Component {
+// A side's content values (match.json), declared once: the content reader fills them and the
+// tower template sets them whole.
+struct PlayerSettings {
+    TypePlayer typePlayer = TypePlayer::Player;
+    Color color_Player = Color::White();
+    Vec2 timeThinkingFirstMove{0, 0};
+    Vec2 timeThinkingSecondMove{0, 0};
+};
+
+class Player : public Component, public PlayerSettings {
   public:
     static constexpr std::string_view KEY_PlayerName = "KEY_PlayerName";
     static constexpr std::string_view KEY_PlayerPointRanked = "KEY_PlayerPointRanked";
@@ -41,8 +50,6 @@ class Player : public Component {
 
   public:
     std::string namePlayer;
-    TypePlayer typePlayer = TypePlayer::Player; // content
-    Color color_Player;                         // content
 
   private:
     std::int32_t currentCombo = 1;
@@ -55,12 +62,10 @@ class Player : public Component {
     Prefab explosionFinal;                         // content
 
   private:
-    Ref<PlayerUI> infoUI;
+    Ref<SideBadge> infoUI;
     bool firstMouve = true;
 
   public:
-    Vec2 timeThinkingFirstMove{0, 0};  // content
-    Vec2 timeThinkingSecondMove{0, 0}; // content
     typeIA IA_type = typeIA::Beginner;
 
   private:
@@ -75,7 +80,7 @@ class Player : public Component {
     std::int32_t tileToTurn = 0;
 
   public:
-    Ref<LifePreview> lifeUI; // content
+    Ref<LifeDisplay> lifeUI; // content
     float maxLife = 0;
     float currentLife = 0;
     float predictionLife = 0;
@@ -94,13 +99,13 @@ class Player : public Component {
     Ref<SceneObject> effectPoison;
 
   public:
-    Ref<EffectPreview> effectPreview; // content
+    Ref<EffectDisplay> effectPreview; // content
     std::int32_t currentScore = 0;
 
     Player();
 
     void InitPlayer();
-    void RegisterUI(PlayerUI* UI);
+    void RegisterUI(SideBadge* UI);
     void SetTurnToPlay(bool Combo);
     // The turn has passed (or the match is over): a computer side's planned tile turns are
     // withdrawn, so none can act in the other side's turn.

@@ -6,8 +6,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tweens.h"
-#include "screens/VibrationManager.h"
-#include "screens/GameSounds.h"
+#include "common/VibrationManager.h"
+#include "common/GameSounds.h"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -21,7 +21,17 @@ class MeshRenderer;
 class Player;
 class SceneObject;
 
-class Tile : public Component {
+// A tile's content values (board.json), declared once: the content reader fills them and the
+// tile template sets them whole.
+struct TileSettings {
+    Vec2 sizeTile{1, 1};     // footprint, x across columns, y across rows
+    float speedTurn = 0.35f; // seconds of one turn
+    std::int32_t indexMat = 2;
+    std::int32_t indexMatBorder = 2;
+    std::int32_t indexBackMat = 1;
+};
+
+class Tile : public Component, public TileSettings {
   public:
     enum class StateTile : std::int32_t {
         Visible = 0,  // face up and at rest
@@ -38,12 +48,8 @@ class Tile : public Component {
     StateTile state = StateTile::Visible;
     Vec2 indexXY{0, 0}; // column, row
     typeTiles type = typeTiles::NoEffect;
-    Vec2 sizeTile{1, 1};             // content: footprint, x across columns, y across rows
     Ref<SceneObject> model;          // content: the turning child
-    float speedTurn = 0;             // content: seconds of one turn
     Ref<MeshRenderer> tilesRenderer; // content
-    std::int32_t indexMat = 2;
-    std::int32_t indexMatBorder = 2;
 
   private:
     float currentRotValue = 0; // degrees about the model's local Z
@@ -57,7 +63,6 @@ class Tile : public Component {
     Tween tweenShakeTile;
 
   public:
-    std::int32_t indexBackMat = 0; // content
     Prefab tutoParticules;         // content
 
   private:

@@ -1,7 +1,7 @@
 #pragma once
 // The floating number of a life change: pops up at the side's spell point, rises and fades,
 // coloured for a loss or a gain, then removes its own object.
-#include "platform/core/Component.h"
+#include "match/LifeChangeDisplay.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 
@@ -11,15 +11,20 @@ namespace ps {
 
 class TextMesh3D;
 
-class DMG_Effect : public Component {
+// The floating number's content values (board.json), declared once: the content reader fills
+// them and its template sets them whole.
+struct DMG_EffectSettings {
+    float delayAnim = 1.2f;                 // time base of the animation, seconds
+    float hauteurMoveY = 1.2f;              // how far the number rises
+    Color colorDmg = Color::Hex(0xF2542D);  // a loss
+    Color colorHeal = Color::Hex(0x35D0BA); // a gain, and 0
+};
+
+class DMG_Effect : public LifeChangeDisplay, public DMG_EffectSettings {
   public:
     Ref<TextMesh3D> textDMG; // content
-    float delayAnim = 0;     // content: time base of the animation, seconds
-    float hauteurMoveY = 0;  // content: how far the number rises
-    Color colorDmg;          // content: a loss
-    Color colorHeal;         // content: a gain, and 0
 
-    void PlayEffect(std::int32_t dmg);
+    void PlayEffect(std::int32_t dmg) override;
 };
 
 } // namespace ps

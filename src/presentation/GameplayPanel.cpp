@@ -9,8 +9,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "screens/VibrationManager.h"
-#include "screens/GameSounds.h"
+#include "presentation/PlayerUI.h"
+#include "common/VibrationManager.h"
+#include "common/GameSounds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,8 @@
 #include "platform/core/Ref.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/Tween.h"
-#include "screens/UIPanel.h"
+#include "common/GameplayDisplay.h"
+#include "common/UIPanel.h"
 
 #include <cstdint>
 
@@ -24,7 +25,17 @@ class PlayerUI;
 class SceneObject;
 class Text;
 
-class GameplayPanel : public UIPanel {
+// The gameplay screen's content values (screens.json), declared once: the content reader fills
+// them and the scene builder sets them whole.
+struct GameplayPanelSettings {
+    std::int32_t timerWarning = 2;
+    Ease easeTurnInfoIN = Ease::OutBack;
+    Ease easeTurnInfoOUT = Ease::InBack;
+    Ease easeTurnInfoMancheIN = Ease::OutBack;
+    Ease easeTurnInfoMancheOUT = Ease::InBack;
+};
+
+class GameplayPanel : public UIPanel, public GameplayDisplay, public GameplayPanelSettings {
   public:
     GameplayPanel();
 
@@ -32,13 +43,9 @@ class GameplayPanel : public UIPanel {
     Ref<PlayerUI> opponentUI;
     Ref<SceneObject> parentTurnPlayer;
     Ref<SceneObject> parentTurnOpponent;
-    Ease easeTurnInfoIN = Ease::Linear;
-    Ease easeTurnInfoOUT = Ease::Linear;
     Ref<SceneObject> parentInfoManche;
     Ref<Text> textInfoManche;
     Ref<Text> textInfoMancheMultiplicateur;
-    Ease easeTurnInfoMancheIN = Ease::Linear;
-    Ease easeTurnInfoMancheOUT = Ease::Linear;
     Ref<SceneObject> parentMultiplicateur;
     Ref<SceneObject> timerObj;
 
@@ -47,7 +54,6 @@ class GameplayPanel : public UIPanel {
     Tween tweenTimerDisplay;
 
   public:
-    std::int32_t timerWarning = 0;
     Ref<Image> imageTimer;
     Tween idFillAmount;
     Tween idEditText;
@@ -95,18 +101,18 @@ class GameplayPanel : public UIPanel {
     // parent's edge on that side.
     static float ParkedX(const SceneObject& object, float least);
 
-    void RegisterUiPlayers(Player* player, Player* opponent);
-    void Init();
-    void DisplayTurn(bool display, bool player);
-    void DisplayManche(bool display, std::int32_t indexManche, std::int32_t multiplicateur);
-    void DisplayTimer(bool display);
-    void StartTimer(float timer);
-    void StopTimer();
-    void SetMultiplicateur(std::int32_t _multiplicateur);
+    void RegisterUiPlayers(Player* player, Player* opponent) override;
+    void Init() override;
+    void DisplayTurn(bool display, bool player) override;
+    void DisplayManche(bool display, std::int32_t indexManche, std::int32_t multiplicateur) override;
+    void DisplayTimer(bool display) override;
+    void StartTimer(float timer) override;
+    void StopTimer() override;
+    void SetMultiplicateur(std::int32_t _multiplicateur) override;
     void DisplayMultiplicateur(bool display);
-    void DisplayTuto(std::int32_t indexTUTO);
+    void DisplayTuto(std::int32_t indexTUTO) override;
     void DisplayWarningTuto(bool display);
-    void HideTutorial();
+    void HideTutorial() override;
 
     // Read-only views for the scene's checks and tests.
     bool WarningDisplayed() const { return warningDisplay; }

@@ -1,7 +1,7 @@
 #pragma once
 // A side's life bar: the share of life left as a fill and the life as a number, both moving
 // smoothly to each new value. A change arriving mid-count starts from the number shown then.
-#include "platform/core/Component.h"
+#include "match/LifeDisplay.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
 
@@ -12,7 +12,7 @@ namespace ps {
 class Image;
 class Text;
 
-class LifePreview : public Component {
+class LifePreview : public LifeDisplay {
   public:
     Ref<Image> fillLife; // content: the bar (a filled image)
     Ref<Text> lifeText;  // content: the life as a number
@@ -25,10 +25,10 @@ class LifePreview : public Component {
   public:
     static constexpr float durationChange = 0.25f;
 
-    void InitLife(float maxLife);
+    void InitLife(float maxLife) override;
     // lifePourcent: life / maximum, 0 to 1; currentLife: the life truncated.
-    void SetLife(float lifePourcent, std::int32_t currentLife);
-    void DisplayLife(bool display);
+    void SetLife(float lifePourcent, std::int32_t currentLife) override;
+    void DisplayLife(bool display) override;
 
     std::int32_t PreviousLife() const { return previousLife; }
 };

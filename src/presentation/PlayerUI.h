@@ -1,7 +1,7 @@
 #pragma once
 // A side's badge on the gameplay screen: its name and ranked points, filled when the side
 // registers it.
-#include "platform/core/Component.h"
+#include "match/SideBadge.h"
 #include "platform/core/Ref.h"
 
 namespace ps {
@@ -9,12 +9,12 @@ namespace ps {
 class Player;
 class Text;
 
-class PlayerUI : public Component {
+class PlayerUI : public SideBadge {
   public:
     Ref<Text> namePlayer;
     Ref<Text> rankedPlayer;
 
-    void Init(Player* player);
+    void Init(Player* player) override;
 };
 
 } // namespace ps

@@ -24,7 +24,13 @@ class Camera;
 class RectTransform;
 class SceneObject;
 
-class ViewFraming : public Component {
+// The view's content value (board.json), declared once: the content reader fills it and the
+// scene builder sets it whole (the camera is aimed at the same point).
+struct ViewFramingSettings {
+    Vec3 lookAt{0, 0, 0};
+};
+
+class ViewFraming : public Component, public ViewFramingSettings {
   public:
     // Every drawn piece under these objects, as they stand at the first fit (a dance or a
     // collapse later does not move the camera).
@@ -37,7 +43,6 @@ class ViewFraming : public Component {
     // What the cards lie in: the safe area above the banner's strip.
     Ref<RectTransform> area;
     float margin = 20; // canvas units between the world and a card or the area's edge
-    Vec3 lookAt{0, 0, 0};
 
     void LateUpdate() override;
 

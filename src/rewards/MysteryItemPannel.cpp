@@ -6,8 +6,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rewards/MysteryManager.h"
-#include "screens/VibrationManager.h"
-#include "screens/GameSounds.h"
+#include "common/VibrationManager.h"
+#include "common/GameSounds.h"
 
 namespace ps {
 

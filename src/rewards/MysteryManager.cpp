@@ -11,12 +11,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rewards/MysteryItemPannel.h"
-#include "screens/UIController.h"
-#include "screens/VibrationManager.h"
+#include "common/UIController.h"
+#include "common/VibrationManager.h"
 #include "services/SDKEventManager.h"
 #include "shop/ShopItem_Spawnable.h"
 #include "shop/ShopManager.h"
-#include "screens/GameSounds.h"
+#include "common/GameSounds.h"
 
 #include <cmath>
 #include <limits>

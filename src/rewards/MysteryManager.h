@@ -9,7 +9,7 @@
 // gift is picked by what is still locked, leaving during the animation loses no hat: the same
 // one is offered again.
 #include "platform/core/Ref.h"
-#include "screens/SceneSingleton.h"
+#include "common/SceneSingleton.h"
 
 #include <cstdint>
 #include <string_view>
@@ -21,13 +21,18 @@ class SceneObject;
 class ShopItem_Spawnable;
 class Transform;
 
-class MysteryManager : public SceneSingleton<MysteryManager> {
+// The mystery gifts' content values (rewards.json), declared once: the content reader fills
+// them and the scene builder sets them whole.
+struct MysteryManagerSettings {
+    std::int32_t totalStepsToGetGift = 5;
+    float mysteryAnimationTime = 1;
+};
+
+class MysteryManager : public SceneSingleton<MysteryManager>, public MysteryManagerSettings {
   public:
     Ref<SceneObject> _mysteryGiftHolder; // its transform is the spot
     static constexpr std::string_view LAST_GIFT_INDEX_COUNT = "LastGiftIndex";
     Ref<ps::MysteryItemPannel> MysteryItemPannel;
-    std::int32_t totalStepsToGetGift = 5;
-    float mysteryAnimationTime = 1;
     std::int32_t currentLevel = 0;
     std::int32_t currentMysteryGiftIndex = 0;
     float giftUnlockedPercentage = 0;

@@ -13,13 +13,18 @@ namespace ps {
 class TR_GameplayKeyDisplayer;
 class TR_Key;
 
-class RewardsRoute : public Component {
+// The route's content values (rewards.json), declared once: the content reader fills
+// them and the scene builder sets them whole.
+struct RewardsRouteSettings {
+    std::int32_t keysPerWin = 1;
+};
+
+class RewardsRoute : public Component, public RewardsRouteSettings {
   public:
     static inline thread_local RewardsRoute* Instance = nullptr;
 
     Ref<TR_Key> _winKey;                      // the key pick-up of a won match
     Ref<TR_GameplayKeyDisplayer> _keyCounter; // on the gift screen
-    std::int32_t keysPerWin = 1;
 
     void Awake() override;
     void OnDestroy() override;

@@ -9,10 +9,10 @@
 #include "platform/ui/Text.h"
 #include "presentation/RotationScript.h"
 #include "rewards/TR_KeyManager.h"
-#include "screens/VibrationManager.h"
+#include "common/VibrationManager.h"
 #include "shop/CurrencyManager.h"
 #include "shop/ShopItem_Spawnable.h"
-#include "screens/GameSounds.h"
+#include "common/GameSounds.h"
 
 #include <algorithm>
 

@@ -21,13 +21,9 @@ class ShopItem_Spawnable;
 class Text;
 class Transform;
 
-class TR_Chest : public Component {
-  public:
-    Ref<SceneObject> _skinDisplayerOffset; // its transform parents the item
-    Ref<SceneObject> _spinSprite;
-    Prefab _onChestMoneyOpenedParticle;
-    Prefab _onChestSkinOpenedParticle;
-    Ref<SceneObject> _chestUpObject;
+// A chest's content values (rewards.json), declared once: the content reader fills
+// them and the scene builder sets them whole.
+struct TR_ChestSettings {
     float _openAnimationTime = 0.8f;
     float _openessValue = 25;
     float _onOpenAnimationTime = 0.2f;
@@ -35,6 +31,15 @@ class TR_Chest : public Component {
     float _scaleUpTime = 0.2f;
     float _chestScaleDownTime = 0.2f;
     Ease _scaleUpEase = Ease::OutBack;
+};
+
+class TR_Chest : public Component, public TR_ChestSettings {
+  public:
+    Ref<SceneObject> _skinDisplayerOffset; // its transform parents the item
+    Ref<SceneObject> _spinSprite;
+    Prefab _onChestMoneyOpenedParticle;
+    Prefab _onChestSkinOpenedParticle;
+    Ref<SceneObject> _chestUpObject;
     Ref<Image> _moneyIcon;
     Ref<SceneObject> _chestVisual;
     ps::ChestType _chestType = ps::ChestType::Money;

@@ -9,7 +9,7 @@
 #include "platform/core/Notification.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
-#include "screens/SceneSingleton.h"
+#include "common/SceneSingleton.h"
 #include "shop/ShopCategoryItem.h"
 
 #include <vector>
@@ -22,11 +22,16 @@ class Text;
 class TR_Chest;
 class Transform;
 
-class TR_ChestManager : public SceneSingleton<TR_ChestManager> {
-  public:
+// The treasure room's content values (rewards.json), declared once: the content reader fills
+// them and the scene builder sets them whole.
+struct TR_ChestManagerSettings {
     ShopCategoryItem _bestRewardCategory = ShopCategoryItem::HAT;
-    std::vector<Ref<TR_Chest>> _allChests;
     std::vector<int> _possibleMoneyAmoutInChests{50};
+};
+
+class TR_ChestManager : public SceneSingleton<TR_ChestManager>, public TR_ChestManagerSettings {
+  public:
+    std::vector<Ref<TR_Chest>> _allChests;
     Ref<SceneObject> _bestRewardSpawn; // its transform is the stand
     Prefab bestRewardGO;
     // On a flat screen the best reward shows as its shop picture, turning like the model, with its

@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "rewards/TR_KeyManager.h"
-#include "screens/GameSounds.h"
+#include "common/GameSounds.h"
 
 namespace ps {
 

@@ -3,8 +3,9 @@
 #include "match/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Saturating.h"
+#include "platform/input/Input.h"
 #include "platform/store/PlayerPrefs.h"
-#include "screens/UIController.h"
+#include "common/UIController.h"
 
 #include <algorithm>
 
@@ -12,6 +13,10 @@ namespace ps {
 
 void TR_KeyManager::Start() {
     ReadStoredKeys();
+}
+
+void TR_KeyManager::Update() {
+    if (Input::GetKeyDown(KeyCode::P)) OpenChestRoom();
 }
 
 void TR_KeyManager::ReadStoredKeys() {

@@ -6,21 +6,26 @@
 //
 // The chest room is the TREASURE_ROOM screen; leaving it reloads the scene (the next game).
 #include "platform/core/Notification.h"
-#include "screens/SceneSingleton.h"
+#include "common/SceneSingleton.h"
 
 #include <cstdint>
 #include <string_view>
 
 namespace ps {
 
-class TR_KeyManager : public SceneSingleton<TR_KeyManager> {
+// The treasure keys' content values (rewards.json), declared once: the content reader fills
+// them and the scene builder sets them whole.
+struct TR_KeyManagerSettings {
+    std::int32_t _maxKeyNumber = 3;
+};
+
+class TR_KeyManager : public SceneSingleton<TR_KeyManager>, public TR_KeyManagerSettings {
   public:
     using OnKeyUsed = Notification<>;
     using OnChestRoomOpened = Notification<>;
     static inline thread_local OnKeyUsed OnKeyUsedEvent;
     static inline thread_local OnChestRoomOpened OnChestRoomOpenedEvent;
 
-    std::int32_t _maxKeyNumber = 3;
     std::int32_t _currentKeyNumber = 0;
     static constexpr std::string_view CURRENT_TREASURE_KEY_NUMBER_KEY = "CurrentTreasureKeyNumber";
     // Keys the room gives on entering, up to the maximum.
@@ -35,6 +40,8 @@ class TR_KeyManager : public SceneSingleton<TR_KeyManager> {
     // manager's first frame (the displays' own first frames may come before it).
     void Start() override;
     void ReadStoredKeys();
+    // Developer shortcut: P opens the treasure room from anywhere.
+    void Update() override;
 
     void AddKey(std::int32_t keysToAdd);
     void UseKey();

@@ -6,7 +6,7 @@
 #include "platform/ui/Image.h"
 #include "rewards/TR_ChestManager.h"
 #include "rewards/TR_KeyManager.h"
-#include "screens/UIController.h"
+#include "common/UIController.h"
 
 namespace ps {
 

@@ -16,10 +16,15 @@ namespace ps {
 class Image;
 class SceneObject;
 
-class TR_PannelTreasureRoom_KeyDisplayer : public Component {
-  public:
+// The keys panel's content values (rewards.json), declared once: the content reader fills
+// them and the scene builder sets them whole.
+struct TR_PannelTreasureRoom_KeyDisplayerSettings {
     float _homeButtonScaleUpTime = 0.2f;
     Ease _homeButtonEaseType = Ease::OutBack;
+};
+
+class TR_PannelTreasureRoom_KeyDisplayer : public Component, public TR_PannelTreasureRoom_KeyDisplayerSettings {
+  public:
     std::vector<Ref<Image>> _availabeKeys;
     Ref<SceneObject> _rewardedButtonMoreKeys;
     Ref<SceneObject> _buttonNoThanksMoreKeys;

@@ -14,10 +14,15 @@ namespace ps {
 
 class Image;
 
-class TR_RoadToChestRoomOverlay : public Component {
-  public:
+// The road's content values (rewards.json), declared once: the content reader fills
+// them and the scene builder sets them whole.
+struct TR_RoadToChestRoomOverlaySettings {
     Color _roadStepDisabledColor = Color(1, 1, 1, 0.25f);
-    Color _roadStepEnabledColor = Color::White();
+    Color _roadStepEnabledColor = Color::Hex(0xFFD166);
+};
+
+class TR_RoadToChestRoomOverlay : public Component, public TR_RoadToChestRoomOverlaySettings {
+  public:
     std::vector<Ref<Image>> _roadStepsFill;
     std::vector<Ref<Image>> _trophysEnabled;
     Ref<Image> _finalStepFill;

@@ -6,7 +6,7 @@
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
 #include "screens/RankCount.h"
-#include "screens/UIPanel.h"
+#include "common/UIPanel.h"
 
 namespace ps {
 

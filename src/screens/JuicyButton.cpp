@@ -3,8 +3,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
-#include "screens/VibrationManager.h"
-#include "screens/GameSounds.h"
+#include "common/VibrationManager.h"
+#include "common/GameSounds.h"
 
 #include <memory>
 

@@ -4,8 +4,8 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "presentation/VS_Panel.h"
-#include "screens/VibrationManager.h"
-#include "screens/GameSounds.h"
+#include "common/VibrationManager.h"
+#include "common/GameSounds.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,7 +3,7 @@
 // and the play button; pressing play hides the gold display, swaps in the matchmaking view and
 // starts its search. In the first-run tutorial the versus intro starts at once, without a search.
 #include "platform/core/Ref.h"
-#include "screens/UIPanel.h"
+#include "common/UIPanel.h"
 
 namespace ps {
 

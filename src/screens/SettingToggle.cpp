@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
-#include "screens/VibrationManager.h"
+#include "common/VibrationManager.h"
 #include "services/SDKEventManager.h"
 
 #include <string>

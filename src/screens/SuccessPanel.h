@@ -10,7 +10,7 @@
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
 #include "screens/RankCount.h"
-#include "screens/UIPanel.h"
+#include "common/UIPanel.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "screens/ToggleSoundAmbient.h"
 
-#include "screens/UserConfig.h"
+#include "common/UserConfig.h"
 
 namespace ps {
 

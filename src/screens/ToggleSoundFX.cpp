@@ -1,6 +1,6 @@
 #include "screens/ToggleSoundFX.h"
 
-#include "screens/UserConfig.h"
+#include "common/UserConfig.h"
 
 namespace ps {
 

@@ -1,7 +1,7 @@
 #include "platform/core/Log.h"
 #include "screens/ToggleVibration.h"
-#include "screens/UserConfig.h"
-#include "screens/VibrationManager.h"
+#include "common/UserConfig.h"
+#include "common/VibrationManager.h"
 
 namespace ps {
 

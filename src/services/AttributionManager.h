@@ -8,12 +8,17 @@
 
 namespace ps {
 
-class AttributionManager : public KeptManager<AttributionManager> {
+// The attribution service's content values (services.json), declared once: the content reader
+// fills them and the scene builder sets them whole. Its app secret is not content.
+struct AttributionManagerSettings {
+    bool m_isDebug = true;
+    std::string m_appToken;
+};
+
+class AttributionManager : public KeptManager<AttributionManager>, public AttributionManagerSettings {
   public:
     static AttributionManager* Instance() { return KeptManager<AttributionManager>::Instance(); }
 
-    bool m_isDebug = true;
-    std::string m_appToken;
     std::string m_appSecret; // one opening character, five whole numbers separated by ",", one closing
     int m_secretVariable1 = -1;
     int m_secretVariable2 = -1;

@@ -21,7 +21,16 @@ namespace ps {
 class SceneObject;
 struct WebResponse;
 
-class GDPRManager : public KeptManager<GDPRManager> {
+// The consent manager's content values (services.json), declared once: the content reader fills
+// them and the scene builder sets them whole.
+struct GDPRManagerSettings {
+    // Where the country is asked (its "/json" endpoint, https) and the privacy page.
+    std::string geoLocationService;
+    std::string privacyPolicyUrl;
+    bool askConsentIfLocaleUnknown = true;
+};
+
+class GDPRManager : public KeptManager<GDPRManager>, public GDPRManagerSettings {
   public:
     static GDPRManager* Instance() { return KeptManager<GDPRManager>::Instance(); }
 
@@ -33,16 +42,11 @@ class GDPRManager : public KeptManager<GDPRManager> {
     static inline thread_local Notification<bool> OnConsentStateReady;
 
     Ref<SceneObject> UI_GDPR;
-    bool askConsentIfLocaleUnknown = true;
     GDPRConsentNeed ConsentNeed = GDPRConsentNeed::UNKNOWN;
     bool hasEnableCustomAds = true;
     bool hasEnableDataCollection = true;
 
     static const std::vector<std::string> EU_CountryCodes;
-
-    // Configuration: where the country is asked (its "/json" endpoint) and the privacy page.
-    std::string geoLocationService;
-    std::string privacyPolicyUrl;
 
     // Country lookups per run, the first one included; an unreadable answer is asked again
     // after 5 s, then 10, 20 and 40 s.

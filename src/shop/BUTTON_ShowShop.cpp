@@ -5,7 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
-#include "screens/UIController.h"
+#include "common/UIController.h"
 
 namespace ps {
 

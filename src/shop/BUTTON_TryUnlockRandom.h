@@ -17,7 +17,18 @@ class SceneObject;
 class ShopItem;
 class Text;
 
-class BUTTON_TryUnlockRandom : public Component {
+// The unlock button's words (shop.json), declared once: the content reader fills them and the
+// shop screen's builder sets them whole. Shown over the button: why it cannot draw, and what a
+// draw gave ("CROWN UNLOCKED").
+struct BUTTON_TryUnlockRandomSettings {
+    std::string allOwnedText = "EVERYTHING OWNED";
+    std::string onlyMysteryText = "THE REST ARE WON IN GIFTS";
+    std::string pageCompleteText = "THIS PAGE IS COMPLETE";
+    std::string notEnoughGoldText = "NOT ENOUGH GOLD";
+    std::string unlockedText = "UNLOCKED";
+};
+
+class BUTTON_TryUnlockRandom : public Component, public BUTTON_TryUnlockRandomSettings {
   public:
     Ref<Button> m_Button;
     Ref<Text> m_PriceDisplayer;
@@ -25,11 +36,6 @@ class BUTTON_TryUnlockRandom : public Component {
     Ref<SceneObject> m_PriceIcon;
     // Over the button: why it cannot draw, or what the last draw gave.
     Ref<Text> m_Notice;
-    std::string allOwnedText = "EVERYTHING OWNED";
-    std::string onlyMysteryText = "THE REST ARE WON IN GIFTS";
-    std::string pageCompleteText = "THIS PAGE IS COMPLETE";
-    std::string notEnoughGoldText = "NOT ENOUGH GOLD";
-    std::string unlockedText = "UNLOCKED";
 
     static constexpr float FirstRefresh = 0.1f;
     static constexpr float RefreshEvery = 0.5f;

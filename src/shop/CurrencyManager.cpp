@@ -1,13 +1,14 @@
 #include "shop/CurrencyManager.h"
 
+#include "match/GameManager.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
-#include "screens/VibrationManager.h"
-#include "screens/GameSounds.h"
+#include "common/VibrationManager.h"
+#include "common/GameSounds.h"
 
 #include <limits>
 #include <string>
@@ -20,10 +21,15 @@ void CurrencyManager::Awake() {
     previousValueCurrency = totalCurrency;
     UpdateCurrencyText(totalCurrency);
     TMPCurrency = 0;
+    // The match's gold: hidden through the tutorial, shown and added to the pending gold on a win.
+    matchEvents.push_back(GameManager::OnTutorialStartedEvent.Subscribe([this] { HideCurrencyDisplayer(); }));
+    matchEvents.push_back(GameManager::OnLevelSucceededEvent.Subscribe([this] { ShowCurrencyDisplayer(); }));
+    matchEvents.push_back(GameManager::OnGoldWonEvent.Subscribe([this](std::int32_t gold) { AddTMPCurrency(gold); }));
 }
 
 void CurrencyManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    matchEvents.clear();
 }
 
 void CurrencyManager::UpdateCurrencyText(int currencyAmount) {

@@ -7,6 +7,7 @@
 // A new count of the same texts stops the one still running, so the texts always end on the
 // latest value.
 #include "platform/core/Component.h"
+#include "platform/core/Notification.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
 
@@ -51,6 +52,7 @@ class CurrencyManager : public Component {
 
     Tween totalCount;
     Tween pendingCount;
+    std::vector<Subscription> matchEvents;
 };
 
 } // namespace ps

@@ -3,7 +3,6 @@
 #include "platform/input/Input.h"
 #include "platform/render/Animator.h"
 #include "platform/render/MeshRenderer.h"
-#include "rewards/TR_KeyManager.h"
 #include "shop/ItemCategory.h"
 #include "shop/ShopItem_Animation.h"
 #include "shop/ShopItem_Color.h"
@@ -39,9 +38,8 @@ void EquipedItemsDisplayer::UpdatePlayerSkin() {
 }
 
 void EquipedItemsDisplayer::Update() {
-    // Developer shortcuts: the shop, or the treasure room, from anywhere.
+    // Developer shortcut: the shop from anywhere (the treasure room's is the key manager's).
     if (Input::GetKeyDown(KeyCode::UpArrow)) ShopManager::Instance()->OpenShop();
-    if (Input::GetKeyDown(KeyCode::P)) TR_KeyManager::Instance()->OpenChestRoom();
 }
 
 } // namespace ps

@@ -5,7 +5,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
-#include "screens/VibrationManager.h"
+#include "common/VibrationManager.h"
 #include "shop/ItemCategory.h"
 
 #include <cctype>

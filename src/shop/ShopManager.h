@@ -12,7 +12,7 @@
 #include "platform/core/Ref.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/Tween.h"
-#include "screens/SceneSingleton.h"
+#include "common/SceneSingleton.h"
 #include "shop/DictionaryToJson.h"
 #include "shop/ShopCategoryItem.h"
 
@@ -27,7 +27,19 @@ class ShopItem;
 class ShopItem_Spawnable;
 class ShopTab;
 
-class ShopManager : public SceneSingleton<ShopManager> {
+// The shop's content values (shop.json), declared once: the content reader fills them and the
+// shop screen's builder sets them whole.
+struct ShopManagerSettings {
+    bool _unlockRandomPerCategories = false;
+    std::vector<int> _unlockPrice; // by unlocks made; none: free
+    Color _tabSelectedColor = Color::Hex(0xFFD166);
+    Color _tabUnselectedColor = Color::Hex(0x3A4262);
+    int _randomMovesBeforeUnlocking = 10;
+    float _randomAnimationDuration = 3;
+    Ease _randomAnimationEase = Ease::OutBack;
+};
+
+class ShopManager : public SceneSingleton<ShopManager>, public ShopManagerSettings {
   public:
     static inline thread_local Notification<ShopItem*> OnItemUnlocked;
     static inline thread_local Notification<> OnShopUpdateEvent;
@@ -37,16 +49,9 @@ class ShopManager : public SceneSingleton<ShopManager> {
     // Why the unlock button cannot draw now (None: it can).
     enum class UnlockRefusal { None, Busy, AllOwned, OnlyMysteryLeft, PageComplete, NotEnoughGold };
 
-    bool _unlockRandomPerCategories = false;
     std::vector<Ref<ItemCategory>> _itemCategories;
-    std::vector<int> _unlockPrice{0};
     Ref<SceneObject> SHOP_WORLD_GO;
-    Color _tabSelectedColor = Color::White();
-    Color _tabUnselectedColor = Color(1, 1, 1, 0.5f);
     std::vector<Ref<ShopTab>> _shopTabs;
-    int _randomMovesBeforeUnlocking = 10;
-    float _randomAnimationDuration = 3;
-    Ease _randomAnimationEase = Ease::OutBack;
     Ref<ShopTab> _currentlySelectedTab;
     Ref<ItemCategory> _currentCategorySelected;
     bool _canInteract = true;

@@ -6,7 +6,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/TempFolder.h"
 #include "platform/tween/Tweens.h"
-#include "screens/VibrationManager.h"
+#include "common/VibrationManager.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "platform/audio/FakeAudioOutput.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Engine.h"
-#include "screens/GameSounds.h"
-#include "screens/UserConfig.h"
+#include "common/GameSounds.h"
+#include "common/UserConfig.h"
 #include "support/ReturningPlayerGame.h"
 
 #include <gtest/gtest.h>

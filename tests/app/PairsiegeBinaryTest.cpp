@@ -4,7 +4,7 @@
 #include "platform/content/ContentLoader.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/TempFolder.h"
-#include "screens/GameSounds.h"
+#include "common/GameSounds.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

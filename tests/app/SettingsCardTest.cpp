@@ -5,7 +5,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Trace.h"
-#include "screens/UserConfig.h"
+#include "common/UserConfig.h"
 #include "support/ReturningPlayerGame.h"
 
 #include <gtest/gtest.h>

@@ -23,7 +23,7 @@
 #include "screens/LookingForGame.h"
 #include "screens/MenuPanel.h"
 #include "screens/SuccessPanel.h"
-#include "screens/UIController.h"
+#include "common/UIController.h"
 #include "shop/CurrencyManager.h"
 #include "support/WholeMatchRun.h"
 

@@ -16,8 +16,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/SplinePath.h"
-#include "presentation/Decor_Board.h"
-#include "screens/UserConfig.h"
+#include "match/Decor_Board.h"
+#include "common/UserConfig.h"
 #include "support/MatchWorld.h"
 
 #include <gtest/gtest.h>

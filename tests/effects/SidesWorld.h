@@ -9,7 +9,7 @@
 #include "platform/core/Prefab.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/PlayerPrefs.h"
-#include "screens/UserConfig.h"
+#include "common/UserConfig.h"
 #include "support/TestWorld.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 #include "effects/Shield.h"
 #include "platform/core/Random.h"
 #include "platform/render/SplinePath.h"
-#include "presentation/Decor_Board.h"
+#include "match/Decor_Board.h"
 #include "support/MatchWorld.h"
 
 #include <gtest/gtest.h>

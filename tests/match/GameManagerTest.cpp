@@ -3,7 +3,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
-#include "screens/UserConfig.h"
+#include "common/UserConfig.h"
 #include "shop/CurrencyManager.h"
 #include "support/MatchWorld.h"
 #include "support/TempFolder.h"

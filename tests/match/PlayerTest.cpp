@@ -7,7 +7,7 @@
 #include "platform/render/TextMesh3D.h"
 #include "platform/ui/Text.h"
 #include "presentation/DMG_Effect.h"
-#include "presentation/Decor_Board.h"
+#include "match/Decor_Board.h"
 #include "presentation/EffectElement.h"
 #include "presentation/EffectPreview.h"
 #include "support/MatchWorld.h"
@@ -59,7 +59,7 @@ class PlayerTest : public ::testing::Test {
     // The badges a side shows, as "kind xN".
     std::vector<std::string> Badges(Player* side) {
         std::vector<std::string> out;
-        for (const Ref<EffectElement>& b : side->effectPreview->listEffect)
+        for (const Ref<EffectElement>& b : dynamic_cast<EffectPreview&>(*side->effectPreview).listEffect)
             if (b) out.push_back(std::string(EnumName(b->type)) + " " + b->textEffect->text);
         return out;
     }

@@ -1,6 +1,6 @@
 #include "match/Tile.h"
 
-#include "screens/UserConfig.h"
+#include "common/UserConfig.h"
 #include "support/MatchWorld.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/PlayerUI.h"
-#include "screens/UserConfig.h"
+#include "common/UserConfig.h"
 #include "support/ScreenWorld.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +153,9 @@ TEST_F(GameplayPanelTest, EachGivenSideGetsItsOwnBadge) {
 }
 
 TEST_F(GameplayPanelTest, TurnBannerSlidesInStaysAndSlidesOut) {
+    // Linear slides, so half the time is half the way.
+    panel.easeTurnInfoIN = Ease::Linear;
+    panel.easeTurnInfoOUT = Ease::Linear;
     panel.DisplayTurn(true, true);
     EXPECT_FLOAT_EQ(X(panel.parentTurnPlayer), -3000);
     world.Seconds(0.15f);

@@ -14,8 +14,8 @@ TEST(RewardsContentTest, AbsentValuesKeepTheGamesDefaultsAndGivenOnesAreRead) {
     const RewardsContent defaults = RewardsContent::Read(none);
     EXPECT_TRUE(none.Ok());
     EXPECT_EQ(defaults.mystery.totalStepsToGetGift, 5);
-    EXPECT_EQ(defaults.keys.maxKeyNumber, 3);
-    EXPECT_EQ(defaults.chests.possibleMoneyAmoutInChests, std::vector<std::int32_t>{50});
+    EXPECT_EQ(defaults.keys._maxKeyNumber, 3);
+    EXPECT_EQ(defaults.chests._possibleMoneyAmoutInChests, std::vector<std::int32_t>{50});
 
     const nlohmann::json values = nlohmann::json::parse(R"({"mystery": {"totalStepsToGetGift": 3},
         "chests": {"chestCount": 4, "possibleMoneyAmoutInChests": [10, 20], "scaleUpEase": "Linear"},
@@ -25,8 +25,8 @@ TEST(RewardsContentTest, AbsentValuesKeepTheGamesDefaultsAndGivenOnesAreRead) {
     EXPECT_TRUE(given.Ok());
     EXPECT_EQ(read.mystery.totalStepsToGetGift, 3);
     EXPECT_EQ(read.chests.chestCount, 4);
-    EXPECT_EQ(read.chests.possibleMoneyAmoutInChests, (std::vector<std::int32_t>{10, 20}));
-    EXPECT_EQ(read.chests.scaleUpEase, Ease::Linear);
+    EXPECT_EQ(read.chests._possibleMoneyAmoutInChests, (std::vector<std::int32_t>{10, 20}));
+    EXPECT_EQ(read.chests._scaleUpEase, Ease::Linear);
     EXPECT_EQ(read.look.roomTitle, "VAULT");
     EXPECT_EQ(read.look.keyColor, Color::Hex(0x102030));
 }

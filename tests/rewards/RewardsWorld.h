@@ -47,7 +47,7 @@ class RewardsWorld : public ShopWorld {
     static RewardsContent Rewards() {
         RewardsContent r;
         r.mystery.mysteryAnimationTime = 0.5f;
-        r.chests.possibleMoneyAmoutInChests = {50};
+        r.chests._possibleMoneyAmoutInChests = {50};
         return r;
     }
 

@@ -5,7 +5,7 @@
 #include "platform/core/Trace.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Text.h"
-#include "screens/UserConfig.h"
+#include "common/UserConfig.h"
 #include "support/MatchScreensWorld.h"
 #include "support/TempFolder.h"
 

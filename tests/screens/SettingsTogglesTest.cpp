@@ -11,7 +11,7 @@
 #include "screens/ToggleDataCollection.h"
 #include "screens/ToggleSoundFX.h"
 #include "screens/ToggleVibration.h"
-#include "screens/UserConfig.h"
+#include "common/UserConfig.h"
 #include "services/ServicesWorld.h"
 
 #include <gtest/gtest.h>

@@ -33,7 +33,7 @@ TEST(ShopContentTest, TheShippedCatalogueReadsCleanWithADefaultItemInEveryCatego
         EXPECT_TRUE(c.items.front().isUnlockByDefault) << EnumName(c.type);
         EXPECT_GE(c.items.size(), 2u) << EnumName(c.type);
     }
-    EXPECT_FALSE(shop.unlockPrice.empty());
+    EXPECT_FALSE(shop._unlockPrice.empty());
 }
 
 struct BadShop {

@@ -192,9 +192,10 @@ TEST_F(ShopTest, TheTitlesShopButtonOpensTheShopWithItsStageAndBackLeadsToTheTit
     EXPECT_FALSE(stage->Object().ActiveSelf());
 }
 
-// Developer keys on the figure: the up arrow opens the shop, P the treasure room.
+// Developer keys: the up arrow on the figure opens the shop, P on the key manager the treasure room.
 TEST_F(ShopTest, TheUpArrowOpensTheShopAndPTheTreasureRoom) {
     world->Build();
+    TR_KeyManager::Instance(); // the game's scene has one, on the managers' object
     int shopOpened = 0;
     int roomOpened = 0;
     Subscription a = ShopManager::OnShopOpenedEvent.Subscribe([&] { ++shopOpened; });
@@ -243,7 +244,7 @@ TEST_P(ShopPriceTest, ThePriceFollowsTheItemsOwned) {
     for (const std::string& id : GetParam().alsoOwned)
         ShopWorld::Own(id);
     ShopContent content = ShopWorld::SmallCatalogue();
-    content.unlockPrice = {100, 200, 300, 400};
+    content._unlockPrice = {100, 200, 300, 400};
     world->Build(content);
     EXPECT_EQ(world->shop->CurrentUnlockPrice(), GetParam().price);
     ASSERT_TRUE(world->Tap("ShopButton"));
@@ -322,7 +323,7 @@ TEST_F(ShopUnlockTest, WithNothingToDrawTheButtonIsOffAndSaysWhy) {
         for (const std::string& id : c.owned)
             ShopWorld::Own(id);
         ShopContent content = ShopWorld::SmallCatalogue();
-        content.unlockRandomPerCategories = c.perCategory;
+        content._unlockRandomPerCategories = c.perCategory;
         if (c.notice == "THE REST ARE WON IN GIFTS") {
             ShopContent::Item halo = ShopWorld::Hat("Halo", "Crown", 0xFFFFFF);
             halo.isMystery = true;
@@ -444,7 +445,7 @@ TEST_F(ShopUnlockTest, ADrawRunsOverTheCandidatesAndUnlocksAndEquipsTheOneItLand
 TEST_F(ShopUnlockTest, PerCategoryAPageWithOneLockedItemUnlocksItAtOnce) {
     ShopWorld::Own("Ember");
     ShopContent content = ShopWorld::SmallCatalogue();
-    content.unlockRandomPerCategories = true;
+    content._unlockRandomPerCategories = true;
     world->Build(content, 1000);
     OpenShop();
     ASSERT_TRUE(world->Tap("Tab_COLOR"));
@@ -462,7 +463,7 @@ TEST_F(ShopUnlockTest, PerCategoryAPageWithOneLockedItemUnlocksItAtOnce) {
 
 TEST_F(ShopUnlockTest, PerCategoryAPageOfThreeDrawsSixMovesAndLandsOnTheFirstOfTheShuffle) {
     ShopContent content = ShopWorld::SmallCatalogue();
-    content.unlockRandomPerCategories = true;
+    content._unlockRandomPerCategories = true;
     content.categories[2].items.push_back(ShopWorld::Colour("Plum", 0x8E5BD8));
     world->Build(content, 1000);
     OpenShop();

@@ -52,7 +52,7 @@ class ShopWorld : public ScreenWorld {
     // Three categories of three items, the first of each owned from the start; prices 100, 200, 300.
     static ShopContent SmallCatalogue() {
         ShopContent c;
-        c.unlockPrice = {100, 200, 300};
+        c._unlockPrice = {100, 200, 300};
         c.categories = {
             {ShopCategoryItem::HAT,
              "HATS",

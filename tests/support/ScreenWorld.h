@@ -10,8 +10,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "screens/UIController.h"
-#include "screens/UIPanel.h"
+#include "common/UIController.h"
+#include "common/UIPanel.h"
 #include "support/TestWorld.h"
 
 #include <memory>

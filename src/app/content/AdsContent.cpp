@@ -36,20 +36,21 @@ AdsContent AdsContent::Read(ContentReader& reader) {
     a.TEST_MODE = m.Bool("/TEST_MODE", a.TEST_MODE);
     a.ResetTimerWithRewarded = m.Bool("/ResetTimerWithRewarded", a.ResetTimerWithRewarded);
     a.AdShowingFrequency = m.Float("/AdShowingFrequency", a.AdShowingFrequency, {.min = 0});
-    a.InterstitialAdUnitID = m.String("/InterstitialAdUnitID", "");
-    a.RewardedAdUnitID = m.String("/RewardedAdUnitID", "");
-    a.BannerAdUnitID = m.String("/BannerAdUnitID", "");
+    a.interstitialAdUnitId = m.String("/InterstitialAdUnitID", "");
+    a.rewardedAdUnitId = m.String("/RewardedAdUnitID", "");
+    a.bannerAdUnitId = m.String("/BannerAdUnitID", "");
     a.bannerBackgroundColor = ContentValues::ReadColor(m, "/bannerBackgroundColor", a.bannerBackgroundColor);
 
     ContentReader house = reader.Object("/houseAds");
-    a.loadSeconds = house.Float("/loadSeconds", a.loadSeconds, {.min = 0, .max = 60});
-    a.interstitialCloseSeconds = house.Float("/interstitialCloseSeconds", a.interstitialCloseSeconds, {.min = 0, .max = 60});
-    a.rewardedSeconds = house.Float("/rewardedSeconds", a.rewardedSeconds, {.min = 0.1, .max = 120});
-    a.consentDialogApplies = house.Bool("/consentDialogApplies", a.consentDialogApplies);
-    a.title = house.String("/title", a.title);
-    a.interstitialPitch = house.String("/interstitialPitch", a.interstitialPitch);
-    a.rewardedPitch = house.String("/rewardedPitch", a.rewardedPitch);
-    a.bannerPitch = house.String("/bannerPitch", a.bannerPitch);
+    HouseAdService::Settings& h = a.houseAds;
+    h.loadSeconds = house.Float("/loadSeconds", h.loadSeconds, {.min = 0, .max = 60});
+    h.interstitialCloseSeconds = house.Float("/interstitialCloseSeconds", h.interstitialCloseSeconds, {.min = 0, .max = 60});
+    h.rewardedSeconds = house.Float("/rewardedSeconds", h.rewardedSeconds, {.min = 0.1, .max = 120});
+    h.consentDialogApplies = house.Bool("/consentDialogApplies", h.consentDialogApplies);
+    h.title = house.String("/title", h.title);
+    h.interstitialPitch = house.String("/interstitialPitch", h.interstitialPitch);
+    h.rewardedPitch = house.String("/rewardedPitch", h.rewardedPitch);
+    h.bannerPitch = house.String("/bannerPitch", h.bannerPitch);
 
     a.doubleGoldPlacement = reader.Object("/rewardedButtons").String("/doubleGoldPlacement", a.doubleGoldPlacement);
     return a;

@@ -3,7 +3,8 @@
 // timings and words, and the rewarded buttons' placement names. The ad SDK key is not content: it is read
 // from the environment (SdkKeyVariable) or a local settings file outside the repository
 // (SdkKeyFile under the user's config folder), and never written out.
-#include "platform/core/MathTypes.h"
+#include "ads/MonetizationManager.h"
+#include "platform/services/HouseAdService.h"
 
 #include <string>
 #include <string_view>
@@ -12,30 +13,15 @@ namespace ps {
 
 class ContentReader;
 
-struct AdsContent {
+// The ad controller's values (MonetizationManager) are its own settings, set on it whole.
+struct AdsContent : MonetizationManagerSettings {
     static constexpr std::string_view FileName = "ads.json";
     static constexpr const char* SdkKeyVariable = "PAIRSIEGE_AD_SDK_KEY";
     static constexpr const char* SdkKeyFile = "pairsiege/ad-sdk-key";
 
-    bool EnableMonetisation = true;
-    bool ActivateAds = true;
-    bool ActivateBanner = true;
-    bool TEST_MODE = false;
-    bool ResetTimerWithRewarded = true;
-    float AdShowingFrequency = 30;
-    std::string InterstitialAdUnitID;
-    std::string RewardedAdUnitID;
-    std::string BannerAdUnitID;
-    Color bannerBackgroundColor{0.1f, 0.12f, 0.2f, 1};
-
-    float loadSeconds = 1.5f;
-    float interstitialCloseSeconds = 5;
-    float rewardedSeconds = 15;
-    bool consentDialogApplies = false;
-    std::string title;
-    std::string interstitialPitch;
-    std::string rewardedPitch;
-    std::string bannerPitch;
+    // The desktop house ads' timings and words (its start-up time and banner height are not
+    // content: the scene builder keeps the service's own).
+    HouseAdService::Settings houseAds;
 
     std::string doubleGoldPlacement = "DoubleGold";
 

@@ -1,6 +1,9 @@
 #pragma once
 // board.json: the board's rounds and timings, the look of a tile, the floating number, the decor
 // with its unit paths and level themes, the towers' places and the camera.
+#include "match/BoardManager.h"
+#include "presentation/DMG_Effect.h"
+#include "presentation/ViewFraming.h"
 #include "platform/core/MathTypes.h"
 
 #include <cstdint>
@@ -12,25 +15,20 @@ namespace ps {
 
 class ContentReader;
 
-struct BoardContent {
+// The board's values are its own settings (set on it whole); the rest builds the tiles, the decor
+// and the camera.
+struct BoardContent : BoardManagerSettings {
     static constexpr std::string_view FileName = "board.json";
 
-    struct TileLook {
-        Vec2 sizeTile{1, 1};
+    // A tile's own values are its settings (set on it whole); the rest builds its model.
+    struct TileLook : TileSettings {
         float thickness = 0.16f;
-        float speedTurn = 0.35f;
-        std::int32_t indexMat = 2;
-        std::int32_t indexMatBorder = 2;
-        std::int32_t indexBackMat = 1;
         Color bodyColor = Color::Hex(0xF4EFE6);
         Color tutoColor = Color::Hex(0xFFE066);
     };
 
-    struct FloatingNumber {
-        float delayAnim = 1.2f;
-        float hauteurMoveY = 1.2f;
-        Color colorDmg = Color::Hex(0xF2542D);
-        Color colorHeal = Color::Hex(0x35D0BA);
+    // The number's own values are its settings (set on it whole); its text's size is the text's.
+    struct FloatingNumber : DMG_EffectSettings {
         float characterSize = 0.6f;
     };
 
@@ -48,22 +46,13 @@ struct BoardContent {
         float pathMargin = 0.8f;
     };
 
-    struct View {
+    // The point looked at is the framing's setting (set on it whole).
+    struct View : ViewFramingSettings {
         Vec3 position{0, 9, -12};
-        Vec3 lookAt{0, 0, 0.5f};
         float fieldOfView = 50;
         Color backgroundColor = Color::Hex(0x9ED0F0);
     };
 
-    bool PreviewStart = true;
-    std::vector<Vec2> sizeBoardTutorial;
-    std::vector<Vec2> sizeBoard;
-    Vec2 spaceTiles{0, 0};
-    float timeDiscoverStart = 2;
-    float timeCheckScore = 2;
-    float delayWrongTiles = 0;
-    float timerNextManche = 0;
-    float maxWaitPredictedBlow = 8;
     // Height of the tiles above the ground (the board's top).
     float boardHeight = 0.3f;
     // Each tower stands this far from the board's centre, the human one towards the camera.

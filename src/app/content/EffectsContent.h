@@ -8,6 +8,7 @@
 // the arrows' class, pointing along its arc).
 #include "app/content/TilesContent.h"
 #include "effects/TargetType.h"
+#include "effects/Unit.h"
 #include "match/typeTiles.h"
 #include "platform/core/MathTypes.h"
 
@@ -49,8 +50,8 @@ struct EffectsContent {
     };
 
     // The unit a unit kind summons.
-    struct UnitLook {
-        float speedCharacter = 2;
+    // The unit's own value is its settings (set on it whole); the rest builds it.
+    struct UnitLook : UnitSettings {
         float height = 0.7f; // body height; the trigger volume is as tall
         float width = 0.35f; // body width; the trigger volume's radius is half of it plus a margin
         Color headColor = Color::Hex(0xF1D3B3);

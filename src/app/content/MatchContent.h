@@ -1,6 +1,8 @@
 #pragma once
 // match.json: the match controller's values and the two sides (their colour, the computer's
 // thinking times and the look of each tower).
+#include "match/GameManager.h"
+#include "match/Player.h"
 #include "match/TypePlayer.h"
 #include "platform/core/MathTypes.h"
 
@@ -13,7 +15,8 @@ namespace ps {
 
 class ContentReader;
 
-struct MatchContent {
+// The match controller's values are its own settings (set on it whole); the rest builds the sides.
+struct MatchContent : GameManagerSettings {
     static constexpr std::string_view FileName = "match.json";
 
     // The look of a side's tower, intact and broken.
@@ -28,26 +31,12 @@ struct MatchContent {
         Color explosionColor = Color::Hex(0xFFB347);
     };
 
-    struct Side {
-        TypePlayer typePlayer = TypePlayer::Player;
-        Color color_Player = Color::White();
-        Vec2 timeThinkingFirstMove{0, 0};
-        Vec2 timeThinkingSecondMove{0, 0};
+    // A side's own values are its settings (set on it whole); the rest builds its tower.
+    struct Side : PlayerSettings {
         Tower tower;
     };
 
-    bool UA = false;
     std::vector<std::string> layerTile{"Tile"};
-    std::int32_t movePerPlayer = 1;
-    float TimeTurnTutorial = 5;
-    float timeTurn = 5;
-    std::int32_t lifePlayersTuto = 0;
-    std::int32_t lifePlayers = 0;
-    Vec2 rangeGoldWin{0, 0};
-    float delayEndScreen = 1.5f;
-    std::int32_t countStartplayerBegin = 2;
-    std::int32_t lvlInter = 0;
-    std::int32_t lvlRating = 0;
     Side player;
     Side opponents;
 

@@ -1,9 +1,7 @@
 #pragma once
 // opponent.json: the computer tiers with their four percentages, the fallback tuning, the
 // thresholds of the tier count and how far a loss lowers it.
-#include "match/IA.h"
-#include "match/PalierOpponent.h"
-#include "match/PlayerStats.h"
+#include "match/IAManager.h"
 
 #include <cstdint>
 #include <string_view>
@@ -13,13 +11,9 @@ namespace ps {
 
 class ContentReader;
 
-struct OpponentContent {
+// The tiers are the computer manager's settings, set on it whole.
+struct OpponentContent : IAManagerSettings {
     static constexpr std::string_view FileName = "opponent.json";
-
-    std::vector<IA> listIA;
-    PlayerStats baseIA;
-    std::vector<PalierOpponent> listPalier;
-    std::int32_t countvictoryLose = 3;
 
     // Reads and checks the section; problems are left in the reader.
     static OpponentContent Read(ContentReader& reader);

@@ -33,29 +33,29 @@ RewardsContent RewardsContent::Read(ContentReader& reader) {
     // The road has one step per key and the room's final step lights at three. With no key to a
     // set the room would open with none and show no button, and could never be left; with one
     // key or more it always can (the no-thanks button once the keys are spent).
-    s.keys.maxKeyNumber = keys.Int("/maxKeyNumber", s.keys.maxKeyNumber, {.min = 1, .max = 3});
+    s.keys._maxKeyNumber = keys.Int("/maxKeyNumber", s.keys._maxKeyNumber, {.min = 1, .max = 3});
     s.keys.keysPerWin = keys.Int("/keysPerWin", s.keys.keysPerWin, {.min = 0, .max = 3});
 
     ContentReader chests = reader.Object("/chests");
     Chests& c = s.chests;
     c.chestCount = chests.Int("/chestCount", c.chestCount, {.min = 1, .max = 6});
     if (chests.Has("/possibleMoneyAmoutInChests")) {
-        c.possibleMoneyAmoutInChests.clear();
+        c._possibleMoneyAmoutInChests.clear();
         for (ContentReader amount :
              chests.RequiredItems("/possibleMoneyAmoutInChests", {.min = 1, .max = 50}))
-            c.possibleMoneyAmoutInChests.push_back(amount.RequiredInt("", {.min = 0, .max = 1000000}));
+            c._possibleMoneyAmoutInChests.push_back(amount.RequiredInt("", {.min = 0, .max = 1000000}));
     }
-    c.bestRewardCategory = chests.Enum("/bestRewardCategory", c.bestRewardCategory, BestRewardChoices);
-    c.openAnimationTime = Seconds(chests, "/openAnimationTime", c.openAnimationTime);
-    c.openessValue = chests.Float("/openessValue", c.openessValue, {.min = 0, .max = 90});
-    c.onOpenAnimationTime = Seconds(chests, "/onOpenAnimationTime", c.onOpenAnimationTime);
-    c.delayAfterAnimation = Seconds(chests, "/delayAfterAnimation", c.delayAfterAnimation);
-    c.scaleUpTime = Seconds(chests, "/scaleUpTime", c.scaleUpTime);
-    c.chestScaleDownTime = Seconds(chests, "/chestScaleDownTime", c.chestScaleDownTime);
-    c.scaleUpEase = chests.Enum("/scaleUpEase", c.scaleUpEase, ContentValues::EaseChoices());
-    c.homeButtonScaleUpTime = Seconds(chests, "/homeButtonScaleUpTime", c.homeButtonScaleUpTime);
-    c.homeButtonEaseType =
-        chests.Enum("/homeButtonEaseType", c.homeButtonEaseType, ContentValues::EaseChoices());
+    c._bestRewardCategory = chests.Enum("/bestRewardCategory", c._bestRewardCategory, BestRewardChoices);
+    c._openAnimationTime = Seconds(chests, "/openAnimationTime", c._openAnimationTime);
+    c._openessValue = chests.Float("/openessValue", c._openessValue, {.min = 0, .max = 90});
+    c._onOpenAnimationTime = Seconds(chests, "/onOpenAnimationTime", c._onOpenAnimationTime);
+    c._delayAfterAnimation = Seconds(chests, "/delayAfterAnimation", c._delayAfterAnimation);
+    c._scaleUpTime = Seconds(chests, "/scaleUpTime", c._scaleUpTime);
+    c._chestScaleDownTime = Seconds(chests, "/chestScaleDownTime", c._chestScaleDownTime);
+    c._scaleUpEase = chests.Enum("/scaleUpEase", c._scaleUpEase, ContentValues::EaseChoices());
+    c._homeButtonScaleUpTime = Seconds(chests, "/homeButtonScaleUpTime", c._homeButtonScaleUpTime);
+    c._homeButtonEaseType =
+        chests.Enum("/homeButtonEaseType", c._homeButtonEaseType, ContentValues::EaseChoices());
 
     ContentReader look = reader.Object("/look");
     Look& l = s.look;
@@ -78,8 +78,8 @@ RewardsContent RewardsContent::Read(ContentReader& reader) {
                                    {"/gaugeColor", &l.gaugeColor},
                                    {"/chestColor", &l.chestColor},
                                    {"/keyColor", &l.keyColor},
-                                   {"/roadStepEnabledColor", &l.roadStepEnabledColor},
-                                   {"/roadStepDisabledColor", &l.roadStepDisabledColor}})
+                                   {"/roadStepEnabledColor", &l._roadStepEnabledColor},
+                                   {"/roadStepDisabledColor", &l._roadStepDisabledColor}})
         *colour = ContentValues::ReadColor(look, pointer, *colour);
     return s;
 }

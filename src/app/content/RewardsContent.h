@@ -4,8 +4,13 @@
 // of the best reward, the chests' timings) and the words and colours of the gift screen, the
 // treasure room and the road of keys on the title screen.
 #include "platform/core/MathTypes.h"
-#include "platform/tween/Easing.h"
-#include "shop/ShopCategoryItem.h"
+#include "rewards/MysteryManager.h"
+#include "rewards/RewardsRoute.h"
+#include "rewards/TR_Chest.h"
+#include "rewards/TR_ChestManager.h"
+#include "rewards/TR_KeyManager.h"
+#include "rewards/TR_PannelTreasureRoom_KeyDisplayer.h"
+#include "rewards/TR_RoadToChestRoomOverlay.h"
 
 #include <cstdint>
 #include <string>
@@ -19,29 +24,14 @@ class ContentReader;
 struct RewardsContent {
     static constexpr std::string_view FileName = "rewards.json";
 
-    struct Mystery {
-        std::int32_t totalStepsToGetGift = 5;
-        float mysteryAnimationTime = 1;
-    };
-    struct Keys {
-        std::int32_t maxKeyNumber = 3;
-        std::int32_t keysPerWin = 1;
-    };
-    struct Chests {
+    // The components' values are their own settings, set on each whole; the rest builds the
+    // screens.
+    using Mystery = MysteryManagerSettings;
+    struct Keys : TR_KeyManagerSettings, RewardsRouteSettings {};
+    struct Chests : TR_ChestSettings, TR_ChestManagerSettings, TR_PannelTreasureRoom_KeyDisplayerSettings {
         std::int32_t chestCount = 3;
-        std::vector<std::int32_t> possibleMoneyAmoutInChests{50};
-        ShopCategoryItem bestRewardCategory = ShopCategoryItem::HAT;
-        float openAnimationTime = 0.8f;
-        float openessValue = 25;
-        float onOpenAnimationTime = 0.2f;
-        float delayAfterAnimation = 0.1f;
-        float scaleUpTime = 0.2f;
-        float chestScaleDownTime = 0.2f;
-        Ease scaleUpEase = Ease::OutBack;
-        float homeButtonScaleUpTime = 0.2f;
-        Ease homeButtonEaseType = Ease::OutBack;
     };
-    struct Look {
+    struct Look : TR_RoadToChestRoomOverlaySettings {
         std::string giftTitle = "MYSTERY GIFT";
         std::string continueText = "CONTINUE";
         std::string unlockText = "OPEN IT";
@@ -60,8 +50,6 @@ struct RewardsContent {
         Color gaugeColor = Color::Hex(0xFFD166);
         Color chestColor = Color::Hex(0x9A5B2E);
         Color keyColor = Color::Hex(0xF2C14E);
-        Color roadStepEnabledColor = Color::Hex(0xFFD166);
-        Color roadStepDisabledColor = Color(1, 1, 1, 0.25f);
     };
 
     Mystery mystery;

@@ -6,8 +6,10 @@
 #include "app/ui/GoldDisplay.h"
 #include "app/ui/ResultScreens.h"
 #include "app/ui/TitleScreen.h"
+#include "common/UIController.h"
 #include "platform/core/MathTypes.h"
 #include "platform/tween/Easing.h"
+#include "presentation/GameplayPanel.h"
 
 #include <cstdint>
 #include <string>
@@ -17,15 +19,12 @@ namespace ps {
 
 class ContentReader;
 
-struct ScreensContent {
+// The navigation's timings and curves are the screen controller's settings, set on it whole.
+struct ScreensContent : UIControllerSettings {
     static constexpr std::string_view FileName = "screens.json";
 
-    struct Gameplay {
-        std::int32_t timerWarning = 2;
-        Ease easeTurnInfoIN = Ease::OutBack;
-        Ease easeTurnInfoOUT = Ease::InBack;
-        Ease easeTurnInfoMancheIN = Ease::OutBack;
-        Ease easeTurnInfoMancheOUT = Ease::InBack;
+    // The gameplay screen's values are its own settings (set on it whole); the rest builds it.
+    struct Gameplay : GameplayPanelSettings {
         std::string turnPlayerText = "YOUR TURN";
         std::string turnOpponentText = "OPPONENT'S TURN";
         std::string text1;
@@ -50,10 +49,6 @@ struct ScreensContent {
 
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0.5f;
-    float AnimationDuration = 0.25f;
-    Ease AnimationEase = Ease::OutQuad;
-    float FlashDuration = 0.15f;
-    Ease FlashEase = Ease::OutQuad;
     Gameplay gameplay;
     Layout layout;
     TitleScreen::Content title;

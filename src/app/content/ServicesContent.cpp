@@ -23,15 +23,16 @@ ServicesContent ServicesContent::Read(ContentReader& reader) {
     (void)registered;
     ServicesContent s;
     ContentReader consent = reader.Object("/consent");
-    s.geoLocationService = WebAddress(consent, "/geoLocationService");
-    if (!s.geoLocationService.empty() && s.geoLocationService.back() == '/') s.geoLocationService.pop_back();
-    s.privacyPolicyUrl = WebAddress(consent, "/privacyPolicyUrl");
-    s.askConsentIfLocaleUnknown = consent.Bool("/askConsentIfLocaleUnknown", s.askConsentIfLocaleUnknown);
+    GDPRManagerSettings& c = s.consent;
+    c.geoLocationService = WebAddress(consent, "/geoLocationService");
+    if (!c.geoLocationService.empty() && c.geoLocationService.back() == '/') c.geoLocationService.pop_back();
+    c.privacyPolicyUrl = WebAddress(consent, "/privacyPolicyUrl");
+    c.askConsentIfLocaleUnknown = consent.Bool("/askConsentIfLocaleUnknown", c.askConsentIfLocaleUnknown);
     s.askWithPersonalisedAds = consent.Bool("/askWithPersonalisedAds", s.askWithPersonalisedAds);
     s.adNetworkName = reader.Object("/analytics").String("/adNetworkName", s.adNetworkName);
     ContentReader attribution = reader.Object("/attribution");
-    s.attributionDebug = attribution.Bool("/m_isDebug", s.attributionDebug);
-    s.attributionAppToken = attribution.String("/m_appToken", s.attributionAppToken);
+    s.attribution.m_isDebug = attribution.Bool("/m_isDebug", s.attribution.m_isDebug);
+    s.attribution.m_appToken = attribution.String("/m_appToken", s.attribution.m_appToken);
     return s;
 }
 

@@ -86,15 +86,15 @@ ShopContent::Item ReadItem(ContentReader& r, ShopCategoryItem type) {
 
 ShopContent ShopContent::Read(ContentReader& r) {
     ShopContent s;
-    s.unlockRandomPerCategories = r.Bool("/unlockRandomPerCategories", s.unlockRandomPerCategories);
+    s._unlockRandomPerCategories = r.Bool("/unlockRandomPerCategories", s._unlockRandomPerCategories);
     for (ContentReader price : r.RequiredItems("/unlockPrice", {.min = 1, .max = 100}))
-        s.unlockPrice.push_back(price.RequiredInt("", {.min = 0, .max = 1000000}));
-    s.randomMovesBeforeUnlocking =
-        r.Int("/randomMovesBeforeUnlocking", s.randomMovesBeforeUnlocking, {.min = 1, .max = 100});
-    s.randomAnimationDuration =
-        r.Float("/randomAnimationDuration", s.randomAnimationDuration, {.min = 0, .max = 10});
-    s.randomAnimationEase =
-        r.Enum("/randomAnimationEase", s.randomAnimationEase, ContentValues::EaseChoices());
+        s._unlockPrice.push_back(price.RequiredInt("", {.min = 0, .max = 1000000}));
+    s._randomMovesBeforeUnlocking =
+        r.Int("/randomMovesBeforeUnlocking", s._randomMovesBeforeUnlocking, {.min = 1, .max = 100});
+    s._randomAnimationDuration =
+        r.Float("/randomAnimationDuration", s._randomAnimationDuration, {.min = 0, .max = 10});
+    s._randomAnimationEase =
+        r.Enum("/randomAnimationEase", s._randomAnimationEase, ContentValues::EaseChoices());
 
     std::set<std::string> ids;
     std::set<ShopCategoryItem> types;
@@ -136,8 +136,8 @@ ShopContent ShopContent::Read(ContentReader& r) {
     l.unlockedText = look.String("/unlockedText", l.unlockedText);
     l.backColor = ContentValues::ReadColor(look, "/backColor", l.backColor);
     l.textColor = ContentValues::ReadColor(look, "/textColor", l.textColor);
-    l.tabSelectedColor = ContentValues::ReadColor(look, "/tabSelectedColor", l.tabSelectedColor);
-    l.tabUnselectedColor = ContentValues::ReadColor(look, "/tabUnselectedColor", l.tabUnselectedColor);
+    s._tabSelectedColor = ContentValues::ReadColor(look, "/tabSelectedColor", s._tabSelectedColor);
+    s._tabUnselectedColor = ContentValues::ReadColor(look, "/tabUnselectedColor", s._tabUnselectedColor);
     l.itemSelectedColor = ContentValues::ReadColor(look, "/itemSelectedColor", l.itemSelectedColor);
     l.itemDeselectedColor = ContentValues::ReadColor(look, "/itemDeselectedColor", l.itemDeselectedColor);
     l.buttonColor = ContentValues::ReadColor(look, "/buttonColor", l.buttonColor);

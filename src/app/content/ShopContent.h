@@ -9,6 +9,8 @@
 // anything was chosen.
 #include "platform/core/MathTypes.h"
 #include "platform/tween/Easing.h"
+#include "shop/BUTTON_TryUnlockRandom.h"
+#include "shop/ShopManager.h"
 #include "shop/ShopCategoryItem.h"
 
 #include <cstdint>
@@ -20,7 +22,9 @@ namespace ps {
 
 class ContentReader;
 
-struct ShopContent {
+// The shop's values (the unlock's prices and animation, the tabs' colours) are its controller's
+// settings, set on it whole; the unlock button's words are the button's.
+struct ShopContent : ShopManagerSettings {
     static constexpr std::string_view FileName = "shop.json";
 
     struct Item {
@@ -39,21 +43,13 @@ struct ShopContent {
         std::string tabText;
         std::vector<Item> items;
     };
-    struct Look {
+    struct Look : BUTTON_TryUnlockRandomSettings {
         std::string title = "SHOP";
         std::string unlockText = "UNLOCK";
         std::string closeText = "BACK";
         std::string shopButtonText = "SHOP";
-        // Over the unlock button: why it cannot draw, and what a draw gave ("CROWN UNLOCKED").
-        std::string allOwnedText = "EVERYTHING OWNED";
-        std::string onlyMysteryText = "THE REST ARE WON IN GIFTS";
-        std::string pageCompleteText = "THIS PAGE IS COMPLETE";
-        std::string notEnoughGoldText = "NOT ENOUGH GOLD";
-        std::string unlockedText = "UNLOCKED";
         Color backColor = Color(0.06f, 0.08f, 0.14f, 0.92f);
         Color textColor = Color::White();
-        Color tabSelectedColor = Color::Hex(0xFFD166);
-        Color tabUnselectedColor = Color::Hex(0x3A4262);
         Color itemSelectedColor = Color::Hex(0xFFD166);
         Color itemDeselectedColor = Color::Hex(0x2A3150);
         Color buttonColor = Color::Hex(0x3FA34D);
@@ -61,11 +57,6 @@ struct ShopContent {
     };
 
     std::vector<Category> categories;
-    bool unlockRandomPerCategories = false;
-    std::vector<std::int32_t> unlockPrice;
-    std::int32_t randomMovesBeforeUnlocking = 10;
-    float randomAnimationDuration = 3;
-    Ease randomAnimationEase = Ease::OutBack;
     Look look;
 
     // Reads and checks the section; problems are left in the reader.

@@ -21,15 +21,10 @@ void AdObjects::Build(Scene& scene, const ContentDocument& content, SuccessPanel
         Log::Error("{}", error.Line());
 
     if (auto* house = dynamic_cast<HouseAdService*>(&AdService::Current())) {
-        HouseAdService::Settings s = house->GetSettings();
-        s.loadSeconds = settings.loadSeconds;
-        s.interstitialCloseSeconds = settings.interstitialCloseSeconds;
-        s.rewardedSeconds = settings.rewardedSeconds;
-        s.consentDialogApplies = settings.consentDialogApplies;
-        s.title = settings.title;
-        s.interstitialPitch = settings.interstitialPitch;
-        s.rewardedPitch = settings.rewardedPitch;
-        s.bannerPitch = settings.bannerPitch;
+        HouseAdService::Settings s = settings.houseAds;
+        // How long it takes to start and how tall its banner is are the service's own.
+        s.initializeSeconds = house->GetSettings().initializeSeconds;
+        s.bannerHeightPixels = house->GetSettings().bannerHeightPixels;
         house->Configure(s);
     }
 
@@ -37,16 +32,7 @@ void AdObjects::Build(Scene& scene, const ContentDocument& content, SuccessPanel
     object->SetActive(false);
     roots.push_back(object);
     auto* ads = object->AddComponent<MonetizationManager>();
-    ads->EnableMonetisation = settings.EnableMonetisation;
-    ads->ActivateAds = settings.ActivateAds;
-    ads->ActivateBanner = settings.ActivateBanner;
-    ads->TEST_MODE = settings.TEST_MODE;
-    ads->ResetTimerWithRewarded = settings.ResetTimerWithRewarded;
-    ads->AdShowingFrequency = settings.AdShowingFrequency;
-    ads->interstitialAdUnitId = settings.InterstitialAdUnitID;
-    ads->rewardedAdUnitId = settings.RewardedAdUnitID;
-    ads->bannerAdUnitId = settings.BannerAdUnitID;
-    ads->bannerBackgroundColor = settings.bannerBackgroundColor;
+    static_cast<MonetizationManagerSettings&>(*ads) = settings;
     // A setting of the machine, never content, never logged.
     ads->sdkKey = AdsContent::ReadSdkKey();
 

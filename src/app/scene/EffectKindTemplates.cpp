@@ -257,7 +257,7 @@ Prefab EffectKindTemplates::UnitTemplate(std::string name, const EffectsContent:
         root->AddComponent<SphereCollider>(u.width * 0.5f + 0.15f, Vec3(0, u.height * 0.5f, 0))->isTrigger =
             true;
         auto* unit = root->AddComponent<Basic_Unit>();
-        unit->speedCharacter = u.speedCharacter;
+        static_cast<UnitSettings&>(*unit) = u;
         unit->spawnPlayer = spawnPlayer;
         unit->spawnOpponent = spawnOpponent;
 

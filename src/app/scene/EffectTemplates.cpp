@@ -177,10 +177,7 @@ Prefab EffectTemplates::FloatingNumber(const BoardContent::FloatingNumber& numbe
         text->outlineWidth = 0.08f;
         auto* dmg = root->AddComponent<DMG_Effect>();
         dmg->textDMG = text;
-        dmg->delayAnim = n.delayAnim;
-        dmg->hauteurMoveY = n.hauteurMoveY;
-        dmg->colorDmg = n.colorDmg;
-        dmg->colorHeal = n.colorHeal;
+        static_cast<DMG_EffectSettings&>(*dmg) = n;
         root->SetActive(true);
         return root;
     });

@@ -31,16 +31,18 @@
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SplinePath.h"
-#include "presentation/Decor_Board.h"
+#include "match/Decor_Board.h"
 #include "presentation/GameplayLayout.h"
 #include "presentation/ViewFraming.h"
 #include "presentation/GameplayPanel.h"
-#include "screens/UIController.h"
+#include "presentation/EffectPreview.h"
+#include "presentation/LifePreview.h"
+#include "common/UIController.h"
 #include "app/scene/FigureTemplates.h"
-#include "screens/GameSounds.h"
+#include "common/GameSounds.h"
 #include "screens/MenuPanel.h"
 #include "screens/TweenSetup.h"
-#include "screens/VibrationManager.h"
+#include "common/VibrationManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,7 +154,7 @@ BoardParts BuildBoard(Scene& scene, const BoardContent& board) {
 void FrameTheView(SceneObject& camera, const SceneContent& c, Player& human, Player& computer,
                   const UiScreens::Built& ui) {
     auto* framing = camera.AddComponent<ViewFraming>();
-    framing->lookAt = c.board.camera.lookAt;
+    static_cast<ViewFramingSettings&>(*framing) = c.board.camera;
     framing->margin = c.screens.layout.worldMargin;
     framing->cards = ui.hudCards;
     if (ui.controller) framing->area = ui.controller->ScreenOffset;
@@ -271,41 +273,20 @@ void SceneBuilder::Build(Scene& scene) const {
     tiles->avoidTiles = c.tiles.avoidTiles;
 
     auto* boardM = Manager(scene, "BoardManager", m)->AddComponent<BoardManager>();
-    boardM->PreviewStart = c.board.PreviewStart;
+    static_cast<BoardManagerSettings&>(*boardM) = c.board;
     boardM->parentTiles = board.parentTiles;
     boardM->posSpawn = board.posSpawn;
-    boardM->sizeBoardTutorial = c.board.sizeBoardTutorial;
-    boardM->sizeBoard = c.board.sizeBoard;
-    boardM->spaceTiles = c.board.spaceTiles;
-    boardM->timeDiscoverStart = c.board.timeDiscoverStart;
-    boardM->timeCheckScore = c.board.timeCheckScore;
-    boardM->delayWrongTiles = c.board.delayWrongTiles;
     boardM->dmg = EffectTemplates::FloatingNumber(c.board.dmg);
     boardM->decor = board.decor;
-    boardM->timerNextManche = c.board.timerNextManche;
-    boardM->maxWaitPredictedBlow = c.board.maxWaitPredictedBlow;
 
     auto* game = Manager(scene, "GameManager", m)->AddComponent<GameManager>();
-    game->UA = c.match.UA;
+    static_cast<GameManagerSettings&>(*game) = c.match;
     game->layerTile = LayerMask::GetMask(tileLayers);
     game->player = human;
     game->opponents = computer;
-    game->movePerPlayer = c.match.movePerPlayer;
-    game->TimeTurnTutorial = c.match.TimeTurnTutorial;
-    game->timeTurn = c.match.timeTurn;
-    game->lifePlayersTuto = c.match.lifePlayersTuto;
-    game->lifePlayers = c.match.lifePlayers;
-    game->rangeGoldWin = c.match.rangeGoldWin;
-    game->delayEndScreen = c.match.delayEndScreen;
-    game->countStartplayerBegin = c.match.countStartplayerBegin;
-    game->lvlInter = c.match.lvlInter;
-    game->lvlRating = c.match.lvlRating;
 
     auto* ia = Manager(scene, "IAManager", m)->AddComponent<IAManager>();
-    ia->listIA = c.opponent.listIA;
-    ia->baseIA = c.opponent.baseIA;
-    ia->listPalier = c.opponent.listPalier;
-    ia->countvictoryLose = c.opponent.countvictoryLose;
+    static_cast<IAManagerSettings&>(*ia) = c.opponent;
 
     auto* levels = Manager(scene, "LevelManager", m)->AddComponent<LevelManager>();
     levels->levelHolder = board.levels;

@@ -67,16 +67,13 @@ void ServiceObjects::Build(Scene& scene, const ContentDocument& content, SceneOb
     SceneObject& dialog = ConsentDialog::Build(scene, canvas.GetTransform());
     auto* consent = Root<GDPRManager>(scene, "GDPRManager", roots);
     consent->UI_GDPR = &dialog;
-    consent->geoLocationService = settings.geoLocationService;
-    consent->privacyPolicyUrl = settings.privacyPolicyUrl;
-    consent->askConsentIfLocaleUnknown = settings.askConsentIfLocaleUnknown;
+    static_cast<GDPRManagerSettings&>(*consent) = settings.consent;
     menuView.AddComponent<AskConsentOnShow>()->personalisedAds = settings.askWithPersonalisedAds;
 
     Root<AnalyticsManager>(scene, "AnalyticsManager", roots);
 
     auto* attribution = Root<AttributionManager>(scene, "AttributionManager", roots);
-    attribution->m_isDebug = settings.attributionDebug;
-    attribution->m_appToken = settings.attributionAppToken;
+    static_cast<AttributionManagerSettings&>(*attribution) = settings.attribution;
     // A release build's setting; never content, never logged. The kept manager reads it into
     // its five numbers when it wakes (a malformed one is reported by its length only).
     if (const char* secret = std::getenv(ServicesContent::AttributionSecretVariable))

@@ -1,7 +1,7 @@
 #include "app/scene/SoundLooks.h"
 
 #include "platform/audio/SoundLibrary.h"
-#include "screens/GameSounds.h"
+#include "common/GameSounds.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -142,13 +142,9 @@ Prefab TileTemplates::TileBasic(const BoardContent& board, const SceneLooks& loo
         model->AddComponent<BoxCollider>(size);
 
         auto* tile = root->AddComponent<Tile>();
-        tile->sizeTile = look.sizeTile;
+        static_cast<TileSettings&>(*tile) = look;
         tile->model = model;
-        tile->speedTurn = look.speedTurn;
         tile->tilesRenderer = renderer;
-        tile->indexMat = look.indexMat;
-        tile->indexMatBorder = look.indexMatBorder;
-        tile->indexBackMat = look.indexBackMat;
         tile->tutoParticules = highlight;
         root->SetActive(true);
         return root;

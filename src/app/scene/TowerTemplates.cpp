@@ -119,15 +119,12 @@ Player* TowerTemplates::BuildSide(Scene& scene, std::string name, const MatchCon
         FigureTemplates::BuildFigure(scene, root->GetTransform(), {-(t.radius + 0.75f), 0, 1.2f});
 
     auto* player = root->AddComponent<Player>();
-    player->typePlayer = side.typePlayer;
-    player->color_Player = side.color_Player;
+    static_cast<PlayerSettings&>(*player) = side;
     player->modelTower = intact;
     player->modelTowerFracture = broken;
     player->rigdFractureTower = std::move(pieces);
     player->posThrowSpell = spell;
     player->explosionFinal = EffectTemplates::Explosion(name + "_Explosion", t.explosionColor);
-    player->timeThinkingFirstMove = side.timeThinkingFirstMove;
-    player->timeThinkingSecondMove = side.timeThinkingSecondMove;
     return player;
 }
 

@@ -26,7 +26,7 @@
 #include "rewards/TR_NoThanksButton.h"
 #include "rewards/TR_PannelTreasureRoom_KeyDisplayer.h"
 #include "rewards/TR_RoadToChestRoomOverlay.h"
-#include "screens/UIPanel.h"
+#include "common/UIPanel.h"
 
 #include <string>
 
@@ -119,7 +119,7 @@ void BuildMystery(Scene& scene, Transform& parent, const RewardsContent& content
     auto* keys = counter.AddComponent<TR_GameplayKeyDisplayer>();
     keys->_enabledColor = std::string(KeySprite);
     keys->_disabledColor = std::string(KeySprite);
-    for (int i = 0; i < content.keys.maxKeyNumber; ++i)
+    for (int i = 0; i < content.keys._maxKeyNumber; ++i)
         keys->_keyIcons.emplace_back(&Key(scene, "Key_" + std::to_string(i), counter.GetTransform(),
                                           {0, 0.5f}, {250.0f + 100.0f * i, 0}, 90));
     keys->_currentKeyRecoltedText = &P::Label(scene, "KeyCount", counter.GetTransform(), {1, 0.5f}, {260, 90},
@@ -146,8 +146,7 @@ void BuildMystery(Scene& scene, Transform& parent, const RewardsContent& content
     auto* manager = root.AddComponent<MysteryManager>();
     manager->_mysteryGiftHolder = &holder;
     manager->MysteryItemPannel = panel;
-    manager->totalStepsToGetGift = content.mystery.totalStepsToGetGift;
-    manager->mysteryAnimationTime = content.mystery.mysteryAnimationTime;
+    static_cast<MysteryManagerSettings&>(*manager) = content.mystery;
 
     RewardsScreens::BindRewarded<RB_UnlockDance>(scene, unlock, "MysteryGift");
     auto leave = [] {
@@ -200,13 +199,7 @@ TR_Chest& Chest(Scene& scene, Transform& row, int index, Vec2 at, float scale,
     chest->_moneyText = &gold;
     chest->_skinPicture = &prize;
     chest->_skinName = &prizeName;
-    chest->_openAnimationTime = c.openAnimationTime;
-    chest->_openessValue = c.openessValue;
-    chest->_onOpenAnimationTime = c.onOpenAnimationTime;
-    chest->_delayAfterAnimation = c.delayAfterAnimation;
-    chest->_scaleUpTime = c.scaleUpTime;
-    chest->_chestScaleDownTime = c.chestScaleDownTime;
-    chest->_scaleUpEase = c.scaleUpEase;
+    static_cast<TR_ChestSettings&>(*chest) = c;
     OnClick(*button, [chest = Ref<TR_Chest>(chest)] {
         if (chest) chest->Action();
     });
@@ -231,9 +224,7 @@ void BuildTreasureRoom(Scene& scene, Transform& parent, const RewardsContent& co
     auto* manager = root.AddComponent<TR_ChestManager>();
     manager->_bestRewardPicture = &bestPicture;
     manager->_bestRewardName = &bestName;
-    manager->_bestRewardCategory = content.chests.bestRewardCategory;
-    manager->_possibleMoneyAmoutInChests.assign(content.chests.possibleMoneyAmoutInChests.begin(),
-                                                content.chests.possibleMoneyAmoutInChests.end());
+    static_cast<TR_ChestManagerSettings&>(*manager) = content.chests;
     manager->_bestRewardSpawn = &stand;
     // Off until the room is filled as it opens: a closed chest's first frame wants its content.
     SceneObject& row = P::Element(scene, "Chests", t, {0.5f, 0.5f}, Centre, {1000, 320});
@@ -259,9 +250,8 @@ void BuildTreasureRoom(Scene& scene, Transform& parent, const RewardsContent& co
     SceneObject& display = P::Element(scene, "RoomKeys", t, {0.5f, 0.27f}, Centre, {1000, 400});
     Transform& d = display.GetTransform();
     auto* keys = display.AddComponent<TR_PannelTreasureRoom_KeyDisplayer>();
-    keys->_homeButtonScaleUpTime = content.chests.homeButtonScaleUpTime;
-    keys->_homeButtonEaseType = content.chests.homeButtonEaseType;
-    const int slots = content.keys.maxKeyNumber;
+    static_cast<TR_PannelTreasureRoom_KeyDisplayerSettings&>(*keys) = content.chests;
+    const int slots = content.keys._maxKeyNumber;
     for (int i = 0; i < slots; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(slots - 1) * 0.5f) * 120;
         keys->_availabeKeys.emplace_back(
@@ -304,9 +294,9 @@ RewardsScreens::Built RewardsScreens::Build(Scene& scene, Transform& parent, Sce
     BuildTreasureRoom(scene, parent, content, parts);
 
     auto* keys = managers.AddComponent<TR_KeyManager>();
-    keys->_maxKeyNumber = content.keys.maxKeyNumber;
+    static_cast<TR_KeyManagerSettings&>(*keys) = content.keys;
     out.route = managers.AddComponent<RewardsRoute>();
-    out.route->keysPerWin = content.keys.keysPerWin;
+    static_cast<RewardsRouteSettings&>(*out.route) = content.keys;
     out.route->_winKey = managers.AddComponent<TR_Key>();
     out.route->_keyCounter = parts.keyCounter;
     return out;
@@ -323,15 +313,14 @@ TR_RoadToChestRoomOverlay& RewardsScreens::AddRoad(Scene& scene, Transform& menu
     P::Picture(scene, "KeyRoadCard", t, Centre, Centre, {900, 120}, {0, 0}, Color(0, 0, 0, 0.4f),
                "RoundedRect:60");
     P::Label(scene, "KeyRoadCaption", t, Centre, {160, 60}, {-340, 0}, look.keysText, 40,
-             look.roadStepEnabledColor);
+             look._roadStepEnabledColor);
     auto* overlay = road.AddComponent<TR_RoadToChestRoomOverlay>();
-    overlay->_roadStepEnabledColor = look.roadStepEnabledColor;
-    overlay->_roadStepDisabledColor = look.roadStepDisabledColor;
-    const int steps = content.keys.maxKeyNumber;
+    static_cast<TR_RoadToChestRoomOverlaySettings&>(*overlay) = look;
+    const int steps = content.keys._maxKeyNumber;
     auto stepX = [](int i) { return -190.0f + 150.0f * static_cast<float>(i); };
     for (int i = 0; i < steps; ++i) {
         Image& step = P::Picture(scene, "RoadStep_" + std::to_string(i), t, Centre, Centre, {130, 60},
-                                 {stepX(i), 0}, look.roadStepDisabledColor, "RoundedRect:30");
+                                 {stepX(i), 0}, look._roadStepDisabledColor, "RoundedRect:30");
         overlay->_roadStepsFill.emplace_back(&step);
         // Dark on the lit step's gold.
         Image& key = Key(scene, "Trophy", step.GetTransform(), Centre, {0, 0}, 70);
@@ -340,7 +329,7 @@ TR_RoadToChestRoomOverlay& RewardsScreens::AddRoad(Scene& scene, Transform& menu
     }
     // The last step is the chest room itself.
     Image& last = P::Picture(scene, "RoadChest", t, Centre, Centre, {170, 100}, {stepX(steps - 1) + 170, 0},
-                             look.roadStepDisabledColor, "RoundedRect:20");
+                             look._roadStepDisabledColor, "RoundedRect:20");
     P::Picture(scene, "Chest", last.GetTransform(), Centre, Centre, {120, 70}, {0, 0}, look.chestColor,
                "RoundedRect:14");
     overlay->_finalStepFill = &last;

@@ -14,7 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "screens/UIPanel.h"
+#include "common/UIPanel.h"
 #include "shop/BUTTON_CloseShop.h"
 #include "shop/BUTTON_ShowShop.h"
 #include "shop/BUTTON_TryUnlockRandom.h"
@@ -184,14 +184,8 @@ ShopScreen::Built ShopScreen::Build(Scene& scene, Transform& parent, const ShopC
     panel->PanelName = UIPanelName::SHOP;
 
     auto* shop = root.AddComponent<ShopManager>();
-    shop->_unlockRandomPerCategories = content.unlockRandomPerCategories;
-    shop->_unlockPrice.assign(content.unlockPrice.begin(), content.unlockPrice.end());
+    static_cast<ShopManagerSettings&>(*shop) = content;
     shop->SHOP_WORLD_GO = stage;
-    shop->_tabSelectedColor = look.tabSelectedColor;
-    shop->_tabUnselectedColor = look.tabUnselectedColor;
-    shop->_randomMovesBeforeUnlocking = content.randomMovesBeforeUnlocking;
-    shop->_randomAnimationDuration = content.randomAnimationDuration;
-    shop->_randomAnimationEase = content.randomAnimationEase;
 
     ScreenParts::Rect(scene, "ShopHeader", root.GetTransform(), Top, Top, {1080, 390}, {0, 0}, look.backColor)
         .raycastTarget = false;
@@ -203,7 +197,7 @@ ShopScreen::Built ShopScreen::Build(Scene& scene, Transform& parent, const ShopC
 
     Button& close =
         ScreenParts::MakeButton(scene, "CloseShopButton", root.GetTransform(), TopLeft, {220, 110},
-                                {140, -95}, look.closeText, look.tabUnselectedColor, look.textColor);
+                                {140, -95}, look.closeText, content._tabUnselectedColor, look.textColor);
     auto* closer = close.GameObject().AddComponent<BUTTON_CloseShop>();
     close.onClick.AddListener([closer = Ref<BUTTON_CloseShop>(closer)] {
         if (closer) closer->Action();
@@ -216,7 +210,7 @@ ShopScreen::Built ShopScreen::Build(Scene& scene, Transform& parent, const ShopC
         const float x = -500 + tabWidth * (static_cast<float>(i) + 0.5f);
         Image& tabBack =
             ScreenParts::Rect(scene, "Tab_" + std::string(EnumName(c.type)), root.GetTransform(), Top,
-                              {0.5f, 0.5f}, {tabWidth - 20, 110}, {x, -325}, look.tabUnselectedColor);
+                              {0.5f, 0.5f}, {tabWidth - 20, 110}, {x, -325}, content._tabUnselectedColor);
         ScreenParts::Label(scene, "TabText", tabBack.GetTransform(), Centre, {tabWidth - 20, 110}, {0, 0},
                            c.tabText, 48, look.textColor);
         auto* tabButton = tabBack.GameObject().AddComponent<Button>();
@@ -250,11 +244,7 @@ ShopScreen::Built ShopScreen::Build(Scene& scene, Transform& parent, const ShopC
     unlocker->m_PriceDisplayer = &price;
     unlocker->m_PriceIcon = &coin.GameObject();
     unlocker->m_Notice = &notice;
-    unlocker->allOwnedText = look.allOwnedText;
-    unlocker->onlyMysteryText = look.onlyMysteryText;
-    unlocker->pageCompleteText = look.pageCompleteText;
-    unlocker->notEnoughGoldText = look.notEnoughGoldText;
-    unlocker->unlockedText = look.unlockedText;
+    static_cast<BUTTON_TryUnlockRandomSettings&>(*unlocker) = look;
     unlock.onClick.AddListener([unlocker = Ref<BUTTON_TryUnlockRandom>(unlocker)] {
         if (unlocker) unlocker->Action();
     });
@@ -264,7 +254,7 @@ ShopScreen::Built ShopScreen::Build(Scene& scene, Transform& parent, const ShopC
 
 BUTTON_ShowShop& ShopScreen::AddShopButton(Scene& scene, Transform& menuView, const ShopContent& content) {
     Button& button = ScreenParts::MakeButton(scene, "ShopButton", menuView, {0.5f, 0.17f}, {420, 140}, {0, 0},
-                                             content.look.shopButtonText, content.look.tabUnselectedColor,
+                                             content.look.shopButtonText, content._tabUnselectedColor,
                                              content.look.textColor);
     auto* show = button.GameObject().AddComponent<BUTTON_ShowShop>();
     button.onClick.AddListener([show = Ref<BUTTON_ShowShop>(show)] {

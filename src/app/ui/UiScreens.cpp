@@ -26,8 +26,8 @@
 #include "screens/GameOverPanel.h"
 #include "screens/MenuPanel.h"
 #include "screens/SuccessPanel.h"
-#include "screens/UIController.h"
-#include "screens/UIPanel.h"
+#include "common/UIController.h"
+#include "common/UIPanel.h"
 #include "shop/CurrencyManager.h"
 #include "shop/EquipedItemsDisplayer.h"
 #include "shop/ShopManager.h"
@@ -197,7 +197,6 @@ void Timer(Scene& scene, Transform& root, GameplayPanel& panel, const ScreensCon
                "Circle");
     panel.text = &P::Label(scene, "Count", t, Centre, {100, 80}, {0, 0}, "", 54, g.textColor);
     panel.timerObj = &timer;
-    panel.timerWarning = g.timerWarning;
 }
 
 GameplayPanel* BuildGameplay(Scene& scene, Transform& parent, const SceneContent& content,
@@ -207,6 +206,7 @@ GameplayPanel* BuildGameplay(Scene& scene, Transform& parent, const SceneContent
     const Color human = content.match.player.color_Player;
     const Color computer = content.match.opponents.color_Player;
     auto* panel = AddPanel<GameplayPanel>(scene, "Gameplay", parent, UIPanelName::GAMEPLAY);
+    static_cast<GameplayPanelSettings&>(*panel) = g;
     Transform& root = panel->GetTransform();
 
     // One row of cards at the top for the computer, whose tower stands at the top of the
@@ -225,8 +225,6 @@ GameplayPanel* BuildGameplay(Scene& scene, Transform& parent, const SceneContent
 
     panel->parentTurnPlayer = TurnBanner(scene, "TurnPlayer", root, g.turnPlayerText, human, g);
     panel->parentTurnOpponent = TurnBanner(scene, "TurnOpponent", root, g.turnOpponentText, computer, g);
-    panel->easeTurnInfoIN = g.easeTurnInfoIN;
-    panel->easeTurnInfoOUT = g.easeTurnInfoOUT;
 
     // The round's band, edged in the timer's gold: the round in large letters, the damage
     // multiplier under it.
@@ -238,8 +236,6 @@ GameplayPanel* BuildGameplay(Scene& scene, Transform& parent, const SceneContent
         P::Label(scene, "Damage", round.GetTransform(), Centre, {1000, 80}, {0, -72}, "", 56, g.warningColor);
     panel->parentMultiplicateur = &damage.GameObject();
     panel->textInfoMancheMultiplicateur = &damage;
-    panel->easeTurnInfoMancheIN = g.easeTurnInfoMancheIN;
-    panel->easeTurnInfoMancheOUT = g.easeTurnInfoMancheOUT;
 
     Timer(scene, root, *panel, g, l);
 
@@ -352,13 +348,10 @@ UiScreens::Built UiScreens::Build(Scene& scene, const SceneContent& content, Sce
 
     auto* controller = canvasObject->AddComponent<UIController>();
     controller->ScreenOffset = &RectTransform::Of(*safe);
-    controller->AnimationDuration = screens.AnimationDuration;
-    controller->AnimationEase = screens.AnimationEase;
+    static_cast<UIControllerSettings&>(*controller) = screens;
     controller->UIPanels = std::move(panels);
     controller->RewardedLoadingLockGo = lock;
     controller->FlashImage = flashImage;
-    controller->FlashDuration = screens.FlashDuration;
-    controller->FlashEase = screens.FlashEase;
     out.controller = controller;
     return out;
 }

@@ -15,8 +15,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/VS_Panel.h"
-#include "screens/UIController.h"
-#include "screens/UIPanel.h"
+#include "common/UIController.h"
+#include "common/UIPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -18,8 +18,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/window/Window.h"
 #include "presentation/GameplayPanel.h"
-#include "screens/UIController.h"
-#include "screens/UIPanel.h"
+#include "common/UIController.h"
+#include "common/UIPanel.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

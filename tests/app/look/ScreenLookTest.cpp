@@ -9,8 +9,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "screens/UIController.h"
-#include "screens/UIPanel.h"
+#include "common/UIController.h"
+#include "common/UIPanel.h"
 
 #include <gtest/gtest.h>
 

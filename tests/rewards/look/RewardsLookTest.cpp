@@ -10,8 +10,8 @@
 #include "rewards/TR_Chest.h"
 #include "rewards/TR_ChestManager.h"
 #include "rewards/TR_KeyManager.h"
-#include "screens/UIController.h"
-#include "screens/UIPanel.h"
+#include "common/UIController.h"
+#include "common/UIPanel.h"
 
 #include <gtest/gtest.h>
 

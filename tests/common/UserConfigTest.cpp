@@ -1,4 +1,4 @@
-#include "screens/UserConfig.h"
+#include "common/UserConfig.h"
 
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"

@@ -1,9 +1,9 @@
-#include "screens/GameSounds.h"
+#include "common/GameSounds.h"
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "screens/UserConfig.h"
+#include "common/UserConfig.h"
 
 #include <algorithm>
 #include <vector>

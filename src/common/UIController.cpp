@@ -1,4 +1,4 @@
-#include "screens/UIController.h"
+#include "common/UIController.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -8,8 +8,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
-#include "presentation/GameplayPanel.h"
-#include "screens/UIPanel.h"
+#include "common/GameplayDisplay.h"
+#include "common/UIPanel.h"
 
 namespace ps {
 
@@ -212,10 +212,10 @@ void UIController::SetLoadingLockScreenState(bool locked) {
     if (RewardedLoadingLockGo) RewardedLoadingLockGo->SetActive(locked);
 }
 
-GameplayPanel* UIController::Gameplay() const {
+GameplayDisplay* UIController::Gameplay() const {
     UIPanel* panel = GetRegisteredPanel(UIPanelName::GAMEPLAY);
     if (!panel) return nullptr;
-    auto* gameplay = dynamic_cast<GameplayPanel*>(panel);
+    auto* gameplay = dynamic_cast<GameplayDisplay*>(panel);
     if (!gameplay) Log::Warning("[UIController] GAMEPLAY is not a GameplayPanel: call ignored");
     return gameplay;
 }
@@ -229,43 +229,43 @@ void UIController::InitMenu(Player* player, Player* opponent) {
 }
 
 void UIController::InitPlayersUI(Player* player, Player* opponent) {
-    if (GameplayPanel* panel = Gameplay()) panel->RegisterUiPlayers(player, opponent);
+    if (GameplayDisplay* panel = Gameplay()) panel->RegisterUiPlayers(player, opponent);
 }
 
 void UIController::InitGamePlay() {
-    if (GameplayPanel* panel = Gameplay()) panel->Init();
+    if (GameplayDisplay* panel = Gameplay()) panel->Init();
 }
 
 void UIController::DisplayTurn(bool display, bool player) {
-    if (GameplayPanel* panel = Gameplay()) panel->DisplayTurn(display, player);
+    if (GameplayDisplay* panel = Gameplay()) panel->DisplayTurn(display, player);
 }
 
 void UIController::DisplayTimer(bool display) {
-    if (GameplayPanel* panel = Gameplay()) panel->DisplayTimer(display);
+    if (GameplayDisplay* panel = Gameplay()) panel->DisplayTimer(display);
 }
 
 void UIController::StartTimer(float time) {
-    if (GameplayPanel* panel = Gameplay()) panel->StartTimer(time);
+    if (GameplayDisplay* panel = Gameplay()) panel->StartTimer(time);
 }
 
 void UIController::StopTimer() {
-    if (GameplayPanel* panel = Gameplay()) panel->StopTimer();
+    if (GameplayDisplay* panel = Gameplay()) panel->StopTimer();
 }
 
 void UIController::SetMultiplicateur(int _multi) {
-    if (GameplayPanel* panel = Gameplay()) panel->SetMultiplicateur(_multi);
+    if (GameplayDisplay* panel = Gameplay()) panel->SetMultiplicateur(_multi);
 }
 
 void UIController::DisplayManche(bool display, int manche, int multiplicateur) {
-    if (GameplayPanel* panel = Gameplay()) panel->DisplayManche(display, manche, multiplicateur);
+    if (GameplayDisplay* panel = Gameplay()) panel->DisplayManche(display, manche, multiplicateur);
 }
 
 void UIController::SetTutorial(int indexTuto) {
-    if (GameplayPanel* panel = Gameplay()) panel->DisplayTuto(indexTuto);
+    if (GameplayDisplay* panel = Gameplay()) panel->DisplayTuto(indexTuto);
 }
 
 void UIController::HideTutorial() {
-    if (GameplayPanel* panel = Gameplay()) panel->HideTutorial();
+    if (GameplayDisplay* panel = Gameplay()) panel->HideTutorial();
 }
 
 void UIController::InitSuccessPanel(Player* player, int addScore) {

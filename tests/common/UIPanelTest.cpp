@@ -1,10 +1,10 @@
-#include "screens/UIPanel.h"
+#include "common/UIPanel.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
-#include "screens/UIPanelAnimation.h"
+#include "common/UIPanelAnimation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "screens/SceneSingleton.h"
+#include "common/SceneSingleton.h"
 
 #include "platform/core/Prefab.h"
 #include "support/CapturedLog.h"

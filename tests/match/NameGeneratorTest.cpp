@@ -1,4 +1,4 @@
-#include "screens/NameGenerator.h"
+#include "match/NameGenerator.h"
 
 #include "platform/core/Engine.h"
 #include "platform/store/Resources.h"

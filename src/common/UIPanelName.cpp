@@ -1,4 +1,4 @@
-#include "screens/UIPanelName.h"
+#include "common/UIPanelName.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "presentation/Decor_Board.h"
+#include "match/Decor_Board.h"
 
 #include "platform/render/SplinePath.h"
 

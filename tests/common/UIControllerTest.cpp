@@ -1,4 +1,4 @@
-#include "screens/UIController.h"
+#include "common/UIController.h"
 
 #include "platform/core/Prefab.h"
 #include "platform/core/Trace.h"
@@ -6,7 +6,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "presentation/GameplayPanel.h"
-#include "screens/UIPanelAnimation.h"
+#include "common/UIPanelAnimation.h"
 #include "support/ScreenWorld.h"
 #include "support/TempFolder.h"
 

@@ -12,34 +12,39 @@
 #include "platform/ui/EdgeInsets.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/Tween.h"
-#include "screens/UIPanelName.h"
+#include "common/UIPanelName.h"
 
 #include <map>
 #include <vector>
 
 namespace ps {
 
-class GameplayPanel;
+class GameplayDisplay;
 class Image;
 class Player;
 class RectTransform;
 class SceneObject;
 class UIPanel;
 
-class UIController : public Component {
+// The screen navigation's content values (screens.json), declared once: the content reader fills
+// them and the scene builder sets them whole.
+struct UIControllerSettings {
+    float AnimationDuration = 0.25f;
+    Ease AnimationEase = Ease::OutQuad;
+    float FlashDuration = 0.15f;
+    Ease FlashEase = Ease::OutQuad;
+};
+
+class UIController : public Component, public UIControllerSettings {
   public:
     static inline thread_local UIController* Instance = nullptr;
 
     Ref<RectTransform> ScreenOffset;
-    float AnimationDuration = 0.25f;
-    Ease AnimationEase = Ease::Linear; // the content sets the curve
     std::vector<Ref<UIPanel>> UIPanels;
     std::map<UIPanelName, Ref<UIPanel>> listUI;
     std::vector<Ref<UIPanel>> screenHistory; // a stack: the back is the top
     Ref<SceneObject> RewardedLoadingLockGo;
     Ref<Image> FlashImage;
-    float FlashDuration = 0.15f;
-    Ease FlashEase = Ease::Linear; // the content sets the curve
     // Statics outlive the scene, so the banner offset asked for before a reload is applied again.
     static inline thread_local float lastBottomOffset = 0;
     static inline thread_local float lastBottomOffsetPIXELS = 0;
@@ -96,7 +101,7 @@ class UIController : public Component {
     int FindPanel(UIPanelName name) const;
     void ShowNamed(UIPanelName name, bool hideOthers, bool instantly);
     void ShowPrevious(bool instantly);
-    GameplayPanel* Gameplay() const;
+    GameplayDisplay* Gameplay() const;
     void ApplyScreenOffset();
 
     Tween flashTween;

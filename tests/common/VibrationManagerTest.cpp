@@ -1,11 +1,11 @@
-#include "screens/VibrationManager.h"
+#include "common/VibrationManager.h"
 
 #include "platform/core/Engine.h"
 #include "platform/services/FakeHaptics.h"
 #include "platform/services/HapticsService.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"
-#include "screens/UserConfig.h"
+#include "common/UserConfig.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "screens/UserConfig.h"
+#include "common/UserConfig.h"
 
 #include "platform/store/PlayerPrefs.h"
-#include "screens/GameSounds.h"
+#include "common/GameSounds.h"
 
 namespace ps {
 

@@ -1,4 +1,4 @@
-#include "screens/UIPanelAnimation.h"
+#include "common/UIPanelAnimation.h"
 
 namespace ps {
 

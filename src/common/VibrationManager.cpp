@@ -1,7 +1,7 @@
-#include "screens/VibrationManager.h"
+#include "common/VibrationManager.h"
 
 #include "platform/services/HapticsService.h"
-#include "screens/UserConfig.h"
+#include "common/UserConfig.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "screens/NameGenerator.h"
+#include "match/NameGenerator.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

@@ -1,6 +1,6 @@
-#include "presentation/Decor_Board.h"
+#include "match/Decor_Board.h"
 
-#include "PreviewWorld.h"
+#include "presentation/PreviewWorld.h"
 #include "platform/render/SplinePath.h"
 
 #include <gtest/gtest.h>

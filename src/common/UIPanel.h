@@ -13,7 +13,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
-#include "screens/UIPanelName.h"
+#include "common/UIPanelName.h"
 
 #include <vector>
 
