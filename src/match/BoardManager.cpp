@@ -20,12 +20,28 @@ namespace ps {
 
 namespace {
 
+// A handle matches a tile only while that tile lives: a gone entry never matches a new tile
+// that took its address.
+bool Contains(const std::vector<Ref<Tile>>& list, const Tile* tile) {
+    return tile && std::find(list.begin(), list.end(), tile) != list.end();
+}
+
 bool Contains(const std::vector<Tile*>& list, const Tile* tile) {
     return std::find(list.begin(), list.end(), tile) != list.end();
 }
 
-void EraseFirst(std::vector<Tile*>& list, const Tile* tile) {
+void EraseFirst(std::vector<Ref<Tile>>& list, const Tile* tile) {
+    if (!tile) return;
     if (auto it = std::find(list.begin(), list.end(), tile); it != list.end()) list.erase(it);
+}
+
+std::size_t CountAlive(const std::vector<Ref<Tile>>& list) {
+    return static_cast<std::size_t>(std::count_if(list.begin(), list.end(), [](const Ref<Tile>& t) { return bool(t); }));
+}
+
+Tile* PickOne(const std::vector<Tile*>& tiles) {
+    if (tiles.empty()) return nullptr;
+    return tiles[Random::Range(0, static_cast<int>(tiles.size()))];
 }
 
 const char* SideName(bool player) {
@@ -136,6 +152,9 @@ typeTiles BoardManager::GetIndexSprite() {
 }
 
 void BoardManager::BringTileOnBoard() {
+    // A tile gone meanwhile takes no turn in the slide.
+    while (indexBring < static_cast<int>(listTiles.size()) && !listTiles[indexBring])
+        ++indexBring;
     if (indexBring >= static_cast<int>(listTiles.size())) {
         Invoke("DisplayManche", 1.5f);
         return;
@@ -164,6 +183,8 @@ void BoardManager::StartBoardGame() {
 }
 
 void BoardManager::HideOnePerOne() {
+    while (hideIndex < static_cast<int>(listTilesAvailable.size()) && !listTilesAvailable[hideIndex])
+        ++hideIndex;
     if (hideIndex >= static_cast<int>(listTilesAvailable.size())) {
         GiveFirstTurn();
         return;
@@ -213,7 +234,14 @@ void BoardManager::CheckScore() {
         turnTiles.clear();
         return;
     }
-    const std::vector<Tile*> move = turnTiles;
+    const std::vector<Tile*> move = Alive(turnTiles);
+    if (move.size() < 2) {
+        // A tile of the move was destroyed while up: there is nothing to compare, and the turn
+        // passes as after a miss (the tile still there turns back).
+        Log::Warning("CheckScore: a tile turned this move is gone; the move counts as a miss");
+        ReturnNotSameTiles();
+        return;
+    }
     const bool isPair = move[0]->type == move[1]->type;
     Player* thrower = g->currentPlayer;
     if (Trace::Enabled())
@@ -276,7 +304,7 @@ void BoardManager::ContinueAfterPair() {
 
 void BoardManager::ReturnNotSameTiles() {
     VibrationManager::VibrateFailure();
-    const std::vector<Tile*> move = turnTiles;
+    const std::vector<Tile*> move = Alive(turnTiles);
     for (Tile* t : move) {
         if (!Contains(listTilesTurns, t)) listTilesTurns.push_back(t);
         t->Hide();
@@ -289,13 +317,13 @@ void BoardManager::ReturnNotSameTiles() {
 void BoardManager::HidePossibleOneTile() {
     if (countReturn != 1 || turnTiles.size() != 1) return;
     countReturn = 0;
-    Tile* lone = turnTiles[0];
+    Tile* lone = turnTiles[0].Get();
     turnTiles.clear();
-    lone->Hide();
+    if (lone) lone->Hide();
 }
 
 bool BoardManager::CheckEnd() const {
-    return listTilesAvailable.size() < 2;
+    return CountAlive(listTilesAvailable) < 2;
 }
 
 void BoardManager::NextManche() {
@@ -304,14 +332,13 @@ void BoardManager::NextManche() {
 }
 
 void BoardManager::ChangeColorTiles(bool player) {
-    for (Tile* t : listTilesAvailable)
+    for (Tile* t : Alive(listTilesAvailable))
         t->SetColor(player);
 }
 
 void BoardManager::RemoveTile(Tile* tile) {
-    if (auto it = std::find(listTilesAvailable.begin(), listTilesAvailable.end(), tile);
-        it != listTilesAvailable.end())
-        listTilesAvailable.erase(it);
+    if (Contains(listTilesAvailable, tile))
+        EraseFirst(listTilesAvailable, tile);
     else
         Log::Error("ERROR : don't contain tile {}", tile ? tile->ToString() : std::string("null"));
     EraseFirst(listTilesTurns, tile);
@@ -327,9 +354,9 @@ void BoardManager::ReturnOnePerOne() {
     // shrinking list would skip the tiles that move down into passed positions.
     if (returnIndex == 0 && revealOrder.empty()) revealOrder = listTilesAvailable;
     while (returnIndex < static_cast<int>(revealOrder.size())) {
-        Tile* t = revealOrder[returnIndex];
+        Tile* t = revealOrder[returnIndex].Get();
         ++returnIndex;
-        if (t->state == Tile::StateTile::Hide) {
+        if (t && t->state == Tile::StateTile::Hide) {
             // One more turn brings the face up; the state stays Hide.
             t->Return(Tile::StateTile::Hide, false, false);
             Invoke("ReturnOnePerOne", 0.02f);
@@ -339,13 +366,14 @@ void BoardManager::ReturnOnePerOne() {
 }
 
 void BoardManager::HideAllTiles() {
-    for (Tile* t : listTiles)
+    for (Tile* t : Alive(listTiles))
         t->Hide();
 }
 
 void BoardManager::DisplayPair() {
-    TileTuto = GetTiles(2, true);
-    for (Tile* t : TileTuto)
+    const std::vector<Tile*> pair = GetTiles(2, true);
+    TileTuto.assign(pair.begin(), pair.end());
+    for (Tile* t : pair)
         t->SetTutorial(true);
     GameManager* g = gm ? gm : GameManager::Instance;
     if (g && g->indexTutorial == 1)
@@ -353,7 +381,8 @@ void BoardManager::DisplayPair() {
 }
 
 bool BoardManager::canReturnTutoTile(Tile* tile) const {
-    return TileTuto.empty() || Contains(TileTuto, tile);
+    // Marks whose tiles are all gone lock nothing.
+    return CountAlive(TileTuto) == 0 || Contains(TileTuto, tile);
 }
 
 // --- Resuming after a blow predicted fatal ---
@@ -400,7 +429,8 @@ void BoardManager::ResumeAfterPredictedBlow() {
 // --- Tile-picking queries ---
 
 std::vector<Tile*> BoardManager::GetTiles(std::int32_t count, bool pair) {
-    if (static_cast<int>(listTilesAvailable.size()) < count) {
+    const std::vector<Tile*> inPlay = Alive(listTilesAvailable);
+    if (static_cast<int>(inPlay.size()) < count) {
         Log::Error("ERROR : Asking for too much tiles : {}", count);
         return {};
     }
@@ -408,7 +438,7 @@ std::vector<Tile*> BoardManager::GetTiles(std::int32_t count, bool pair) {
     int a = 0;
     int j = 0;
     while (j < count) {
-        Tile* t = GetRandomTile();
+        Tile* t = PickOne(inPlay);
         if (Contains(result, t)) {
             if (a > 299) {
                 Log::Error("ERROR : Soucis avec le random de 'GetTiles(int count)'");
@@ -426,7 +456,7 @@ std::vector<Tile*> BoardManager::GetTiles(std::int32_t count, bool pair) {
         } else {
             if (!result.empty()) {
                 for (int r = 0; r < 300 && t->type == result[0]->type; ++r)
-                    t = GetRandomTile();
+                    t = PickOne(inPlay);
             }
             result.push_back(t);
             ++j;
@@ -438,7 +468,7 @@ std::vector<Tile*> BoardManager::GetTiles(std::int32_t count, bool pair) {
 
 std::vector<Tile*> BoardManager::HasPairKnow() const {
     std::map<typeTiles, Tile*> seen;
-    for (Tile* t : listTilesTurns) {
+    for (Tile* t : Alive(listTilesTurns)) {
         auto [it, inserted] = seen.emplace(t->type, t);
         if (!inserted) return {t, it->second};
     }
@@ -446,33 +476,34 @@ std::vector<Tile*> BoardManager::HasPairKnow() const {
 }
 
 Tile* BoardManager::GetRandomTile() const {
-    if (listTilesAvailable.empty()) return nullptr;
-    return listTilesAvailable[Random::Range(0, static_cast<int>(listTilesAvailable.size()))];
+    return PickOne(Alive(listTilesAvailable));
 }
 
 Tile* BoardManager::GetRandomTile(Tile* testTile) const {
-    Tile* t = GetRandomTile();
+    const std::vector<Tile*> inPlay = Alive(listTilesAvailable);
+    Tile* t = PickOne(inPlay);
     for (int r = 0; r < 300 && t == testTile; ++r)
-        t = GetRandomTile();
+        t = PickOne(inPlay);
     return t;
 }
 
 Tile* BoardManager::HasPairOfTile(Tile* tileTest) const {
     if (!tileTest) return nullptr;
-    for (Tile* t : listTilesTurns)
+    for (Tile* t : Alive(listTilesTurns))
         if (t != tileTest && t->type == tileTest->type) return t;
     return nullptr;
 }
 
 Tile* BoardManager::GetRandomTileDifferent(Tile* tileTest) const {
-    Tile* t = GetRandomTile();
+    const std::vector<Tile*> inPlay = Alive(listTilesAvailable);
+    Tile* t = PickOne(inPlay);
     if (!t || !tileTest) return t;
-    if (listTilesAvailable.size() > 2) {
+    if (inPlay.size() > 2) {
         for (int r = 0; r < 50 && (t == tileTest || t->type == tileTest->type); ++r)
-            t = GetRandomTile();
+            t = PickOne(inPlay);
     } else {
         for (int r = 0; r < 50 && t == tileTest; ++r)
-            t = GetRandomTile();
+            t = PickOne(inPlay);
     }
     return t;
 }

@@ -13,6 +13,10 @@
 // them through BlowLanded, and the board resumes once the target is alive and nothing of the
 // thrower is still walking. A guard call ("ResumeAfterPredictedBlow") resumes play should no
 // landing ever be reported, so the match can never stall.
+//
+// Its tile lists live across frames, so they hold handles: a tile destroyed while still listed
+// (its board torn down by something else) reads as gone and every walk over a list skips it.
+// Read a list as its live tiles with Alive(list).
 #include "match/Tile.h"
 #include "match/typeTiles.h"
 #include "platform/core/Component.h"
@@ -47,9 +51,9 @@ class BoardManager : public Component {
     std::vector<Vec2> sizeBoard;         // content: x = columns, y = rows, one entry per round
     Vec2 currentSizeBoard{0, 0};
     Vec2 spaceTiles{0, 0};                 // content
-    std::vector<Tile*> listTiles;          // every tile of the round, creation order
-    std::vector<Tile*> listTilesAvailable; // the tiles in play
-    std::vector<Tile*> listTilesTurns;     // known tiles, in the order they became known
+    std::vector<Ref<Tile>> listTiles;          // every tile of the round, creation order
+    std::vector<Ref<Tile>> listTilesAvailable; // the tiles in play
+    std::vector<Ref<Tile>> listTilesTurns;     // known tiles, in the order they became known
     std::vector<typeTiles> listIndexSprites;
     float timeDiscoverStart = 2;
     float timeCheckScore = 2;
@@ -62,13 +66,13 @@ class BoardManager : public Component {
     std::int32_t indexBring = 0;
     std::int32_t hideIndex = 0;
     std::int32_t returnIndex = 0;
-    std::vector<Tile*> turnTiles;
+    std::vector<Ref<Tile>> turnTiles;
     std::int32_t countReturn = 0;
 
   public:
     float timerNextManche = 0; // content
     std::int32_t currentManche = 1;
-    std::vector<Tile*> TileTuto;
+    std::vector<Ref<Tile>> TileTuto; // the tutorial's marked pair: only these may turn
 
     // Seconds after which play resumes anyway when a blow predicted fatal never reports landing.
     float maxWaitPredictedBlow = 8;
@@ -98,7 +102,7 @@ class BoardManager : public Component {
     void DisplayPair();
     bool canReturnTutoTile(Tile* tile) const;
 
-    // Tile-picking queries (they only read the lists).
+    // Tile-picking queries (they only read the lists). The tiles they give are alive now.
     std::vector<Tile*> GetTiles(std::int32_t count, bool pair); // empty when none can be given
     std::vector<Tile*> HasPairKnow() const;
     Tile* GetRandomTile() const;
@@ -121,7 +125,7 @@ class BoardManager : public Component {
     bool DealingRound() const { return dealingRound; }
 
     // Read-only views (tests, the whole-match checks).
-    const std::vector<Tile*>& TurnedThisMove() const { return turnTiles; }
+    std::vector<Tile*> TurnedThisMove() const { return Alive(turnTiles); }
     std::int32_t CountReturn() const { return countReturn; }
 
   private:
@@ -135,7 +139,7 @@ class BoardManager : public Component {
 
     Player* awaitedTarget = nullptr;
     Player* awaitedThrower = nullptr;
-    std::vector<Tile*> revealOrder; // the end-of-match reveal's tiles, fixed when it begins
+    std::vector<Ref<Tile>> revealOrder; // the end-of-match reveal's tiles, fixed when it begins
     bool dealingRound = false;
 };
 
