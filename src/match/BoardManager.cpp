@@ -112,9 +112,13 @@ void BoardManager::InitBoard() {
     const float px = sizeTile.x + spaceTiles.x;
     const float pz = sizeTile.y + spaceTiles.y;
     const Vec3 O = posSpawn ? posSpawn->GetTransform().Position() : Vec3{0, 0, 0};
-    float x0 = O.x - px * static_cast<float>(W / 2);
+    // The middle column and row (the left and lower of the two middle ones of an even count)
+    // lie on the centre.
+    const int halfW = W / 2;
+    const int halfH = H / 2;
+    float x0 = O.x - px * static_cast<float>(halfW);
     if (W % 2 == 0) x0 += px / 2;
-    float z0 = O.z - pz * static_cast<float>(H / 2);
+    float z0 = O.z - pz * static_cast<float>(halfH);
     if (H % 2 == 0) z0 += pz / 2;
 
     listTiles.clear();

@@ -203,7 +203,7 @@ Prefab EffectTemplates::Explosion(std::string name, const Color& color) {
     return ParticleSystem::MakePrefab(std::move(name), std::move(p));
 }
 
-Prefab EffectTemplates::Emblem(std::string name, const TilesContent::Emblem& emblem, float faceHeight,
+Prefab EffectTemplates::Emblem(const std::string& name, const TilesContent::Emblem& emblem, float faceHeight,
                                std::string_view sprite) {
     if (SceneLooks::IconDrawing(sprite) != ProceduralPicture::Drawing::None) {
         return Prefab(name, [name](Scene& scene) { return scene.CreateObject(name); });

@@ -50,7 +50,7 @@ class EffectTemplates {
     // The emblem of a kind: a small shape standing on the face, `faceHeight` above the
     // effect's origin, for a kind whose icon has no drawing; a kind whose icon has one shows it
     // painted on its face (SceneLooks::Face), and its emblem is a bare object.
-    static Prefab Emblem(std::string name, const TilesContent::Emblem& emblem, float faceHeight,
+    static Prefab Emblem(const std::string& name, const TilesContent::Emblem& emblem, float faceHeight,
                          std::string_view sprite);
 };
 
