@@ -277,6 +277,7 @@ void BoardManager::CheckScore() {
     if (!F->directDMG && S && S->GonnaDie(F->DMGDeal())) {
         // The blow still on its way will finish S: the turn sequence waits for it to land.
         cantReturn = true;
+        waitingBlow = true;
         awaitedTarget = S;
         awaitedThrower = thrower;
         Invoke("ResumeAfterPredictedBlow", maxWaitPredictedBlow);
@@ -392,23 +393,24 @@ bool BoardManager::canReturnTutoTile(Tile* tile) const {
 // --- Resuming after a blow predicted fatal ---
 
 void BoardManager::BlowLanded(Player* target) {
-    if (!awaitedTarget || target != awaitedTarget) return;
+    if (!waitingBlow || !target || target != awaitedTarget.Get()) return;
     ResumeAfterPredictedBlow();
 }
 
 void BoardManager::UnitGone(Player* thrower) {
-    if (!awaitedTarget || thrower != awaitedThrower) return;
+    if (!waitingBlow || !thrower || thrower != awaitedThrower.Get()) return;
     ResumeAfterPredictedBlow();
 }
 
 void BoardManager::ClearAwaitedBlow() {
-    awaitedTarget = nullptr;
-    awaitedThrower = nullptr;
+    waitingBlow = false;
+    awaitedTarget.Reset();
+    awaitedThrower.Reset();
     CancelInvoke("ResumeAfterPredictedBlow");
 }
 
 void BoardManager::ResumeAfterPredictedBlow() {
-    if (!awaitedTarget) return;
+    if (!waitingBlow) return;
     GameManager* g = gm ? gm : GameManager::Instance;
     if (!g || MatchOver() || !g->NoOneDead()) {
         // The blow did its work: the loss ends the match.
@@ -416,8 +418,8 @@ void BoardManager::ResumeAfterPredictedBlow() {
         return;
     }
     // A unit of the thrower still walking may yet deliver the blow: wait for it.
-    if (awaitedThrower) {
-        for (const Ref<Unit>& u : awaitedThrower->listUnit)
+    if (const Player* thrower = awaitedThrower.Get()) {
+        for (const Ref<Unit>& u : thrower->listUnit)
             if (u) {
                 CancelInvoke("ResumeAfterPredictedBlow");
                 Invoke("ResumeAfterPredictedBlow", maxWaitPredictedBlow);

@@ -116,7 +116,7 @@ class BoardManager : public Component {
     void BlowLanded(Player* target);
     void UnitGone(Player* thrower);
     void ResumeAfterPredictedBlow();
-    bool WaitingPredictedBlow() const { return awaitedTarget != nullptr; }
+    bool WaitingPredictedBlow() const { return waitingBlow; }
 
     // From the moment a round's board is built until its first turn is given (its tiles slide
     // in, its banner shows, its faces show and hide): no tile may be turned yet. Without the
@@ -137,8 +137,10 @@ class BoardManager : public Component {
     bool MatchOver() const;
     void ClearAwaitedBlow();
 
-    Player* awaitedTarget = nullptr;
-    Player* awaitedThrower = nullptr;
+    // The wait outlasts frames, and either side may be gone before it ends.
+    bool waitingBlow = false;
+    Ref<Player> awaitedTarget;
+    Ref<Player> awaitedThrower;
     std::vector<Ref<Tile>> revealOrder; // the end-of-match reveal's tiles, fixed when it begins
     bool dealingRound = false;
 };
