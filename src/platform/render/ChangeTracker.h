@@ -33,7 +33,8 @@ class ChangeTracker {
     static std::uint64_t Hash(const void* data, std::size_t bytes,
                               std::uint64_t seed = 1469598103934665603ull);
     template <class T> static std::uint64_t HashOf(const T& value, std::uint64_t seed) {
-        return Hash(&value, sizeof value, seed);
+        // A pointer hashes as which object it names (the texture bound, the graphic below).
+        return Hash(&value, sizeof value, seed); // NOLINT(bugprone-sizeof-expression)
     }
 
     // The pixels (top-left origin) a box in world space can cover, seen through

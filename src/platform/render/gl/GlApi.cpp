@@ -17,7 +17,7 @@ bool Load(const char** missing) {
     // harmless and picks up a new driver after a context was recreated.
 #define PS_GL_LOAD(type, name)                                                                               \
     name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));                                        \
-    if (!name) {                                                                                             \
+    if (!(name)) {                                                                                           \
         if (missing) *missing = "gl" #name;                                                                  \
         loaded = false;                                                                                      \
         return false;                                                                                        \
