@@ -60,6 +60,10 @@ bool GlRenderer::Initialize(std::shared_ptr<FontService> fontService, std::strin
             return false;
         }
     }
+    // Every program is built: the compiler's own tables (built-in functions and the like) can
+    // go. Mesa keeps them as long as the context lives otherwise, 6 MB of heap; a program built
+    // later (the developer panel's) makes them again.
+    if (gl::ReleaseShaderCompiler) gl::ReleaseShaderCompiler();
     ready = true;
     return true;
 }
