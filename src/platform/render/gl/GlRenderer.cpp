@@ -71,6 +71,7 @@ bool GlRenderer::Initialize(std::shared_ptr<FontService> fontService, std::strin
 void GlRenderer::Shutdown() {
     ready = false;
     Free(msaa);
+    Free(scene);
     Free(picture);
     backInSync = false;
     pendingWhole = true;
@@ -120,7 +121,7 @@ void GlRenderer::Free(Target& target) {
     target = Target{};
 }
 
-bool GlRenderer::BindTarget(Target& target, int width, int height, int samples) {
+bool GlRenderer::BindTarget(Target& target, int width, int height, int samples, bool depth) {
     if (target.framebuffer && target.width == width && target.height == height && target.samples == samples) {
         gl::BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         return true;
@@ -128,16 +129,18 @@ bool GlRenderer::BindTarget(Target& target, int width, int height, int samples) 
     Free(target);
     forceWhole = true; // a new buffer holds nothing yet
     gl::GenFramebuffers(1, &target.framebuffer);
-    gl::GenRenderbuffers(1, &target.depth);
     gl::GenRenderbuffers(1, &target.color);
     gl::BindRenderbuffer(GL_RENDERBUFFER, target.color);
     gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-    gl::BindRenderbuffer(GL_RENDERBUFFER, target.depth);
-    gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+    if (depth) {
+        gl::GenRenderbuffers(1, &target.depth);
+        gl::BindRenderbuffer(GL_RENDERBUFFER, target.depth);
+        gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+    }
     gl::BindRenderbuffer(GL_RENDERBUFFER, 0);
     gl::BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
-    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    if (depth) gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
     if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
         Free(target);
@@ -163,7 +166,7 @@ bool GlRenderer::BindMultisampled(int width, int height) {
         }
         return false;
     }
-    if (BindTarget(msaa, width, height, wanted)) return true;
+    if (BindTarget(msaa, width, height, wanted, true)) return true;
     Log::Warning("no {}x multisampled buffer of {}x{}: the scene is drawn without", wanted, width, height);
     msaaFailed = true;
     return false;
@@ -248,12 +251,17 @@ bool GlRenderer::Update() {
 
     // Where it differs from the kept picture.
     const bool multisampled = BindMultisampled(width, height);
-    const bool kept = BindTarget(picture, width, height, 0);
+    const bool kept = BindTarget(scene, width, height, 0, true) && BindTarget(picture, width, height, 0, false);
     region.SetScreen(width, height);
     region.Clear();
+    sceneRegion.SetScreen(width, height);
+    sceneRegion.Clear();
     const std::uint64_t global = GlobalHash(width, height);
-    if (!kept || forceWhole || global != lastGlobal) region.AddWhole();
-    changes.Finish(region);
+    if (!kept || forceWhole || global != lastGlobal) {
+        region.AddWhole();
+        sceneRegion.AddWhole();
+    }
+    changes.Finish(region, &sceneRegion);
     if (!kept) gl::BindFramebuffer(GL_FRAMEBUFFER, 0); // no buffer of its own: straight to the screen
     if (region.Empty()) {
         ++framesKept;
@@ -264,9 +272,10 @@ bool GlRenderer::Update() {
 
     next.areas = static_cast<int>(region.Rects().size());
     next.pixelsDrawn = region.Pixels();
+    next.scenePixelsDrawn = sceneRegion.Pixels();
     next.frames = engine->GetTime().frameCount;
     stats = next;
-    Redraw(region, width, height, multisampled);
+    Redraw(region, kept ? sceneRegion : region, width, height, multisampled, kept);
     if (region.Whole() || pending.size() + region.Rects().size() > 16)
         pendingWhole = true;
     else
@@ -280,15 +289,18 @@ bool GlRenderer::Update() {
     return true;
 }
 
-void GlRenderer::Redraw(const DirtyRegion& dirty, int width, int height, bool multisampled) {
+void GlRenderer::Redraw(const DirtyRegion& dirty, const DirtyRegion& dirtyScene, int width, int height,
+                        bool multisampled, bool kept) {
     auto scissor = [height](const DirtyRegion::Rect& r) {
         gl::Scissor(r.x, height - (r.y + r.height), r.width, r.height);
     };
-    gl::BindFramebuffer(GL_FRAMEBUFFER, multisampled ? msaa.framebuffer : picture.framebuffer);
+    // Without buffers of its own (kept false) everything goes straight to the back buffer.
+    const unsigned sceneBuffer = kept ? scene.framebuffer : 0;
+    gl::BindFramebuffer(GL_FRAMEBUFFER, multisampled ? msaa.framebuffer : sceneBuffer);
     gl::Viewport(0, 0, width, height);
     gl::Enable(GL_SCISSOR_TEST);
-    // The 3D picture, area by area (clears and draws keep within the scissor).
-    for (const DirtyRegion::Rect& r : dirty.Rects()) {
+    // The 3D picture where it changed, area by area (clears and draws keep within the scissor).
+    for (const DirtyRegion::Rect& r : dirtyScene.Rects()) {
         scissor(r);
         gl::DepthMask(GL_TRUE);
         if (cameras.empty()) {
@@ -305,16 +317,28 @@ void GlRenderer::Redraw(const DirtyRegion& dirty, int width, int height, bool mu
     }
     if (multisampled) {
         gl::BindFramebuffer(GL_READ_FRAMEBUFFER, msaa.framebuffer);
-        gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.framebuffer);
-        for (const DirtyRegion::Rect& r : dirty.Rects()) {
+        gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneBuffer);
+        for (const DirtyRegion::Rect& r : dirtyScene.Rects()) {
             scissor(r);
             const int y = height - (r.y + r.height);
             gl::BlitFramebuffer(r.x, y, r.x + r.width, y + r.height, r.x, y, r.x + r.width, y + r.height,
                                 GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
-        gl::BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
     }
-    // The UI over it, within the same areas.
+    if (kept) {
+        // The scene's picture under every changed area (a change of the UI alone redraws no
+        // 3D), then the UI over it. Buffers of one format, unscissored: a plain copy.
+        gl::Disable(GL_SCISSOR_TEST);
+        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer);
+        gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.framebuffer);
+        for (const DirtyRegion::Rect& r : dirty.Rects()) {
+            const int y = height - (r.y + r.height);
+            gl::BlitFramebuffer(r.x, y, r.x + r.width, y + r.height, r.x, y, r.x + r.width, y + r.height,
+                                GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        gl::Enable(GL_SCISSOR_TEST);
+    }
+    gl::BindFramebuffer(GL_FRAMEBUFFER, kept ? picture.framebuffer : 0);
     for (const DirtyRegion::Rect& r : dirty.Rects())
         uiPass->Draw(r, width, height, *textures, atlas.get(), stats);
     gl::Disable(GL_SCISSOR_TEST);
