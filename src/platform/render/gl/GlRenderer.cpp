@@ -372,23 +372,53 @@ void GlRenderer::Present() {
 void GlRenderer::Swapped() {
     if (!checkThisSwap || !ready) return;
     checkThisSwap = false;
-    const auto shown = ReadPicture();
-    const auto back = ReadPixels();
-    if (!shown || !back || shown->rgba.size() != back->rgba.size()) return;
-    if (shown->rgba == lastChecked) return; // the same picture as last time proves nothing
-    if (back->rgba != shown->rgba) {
+    std::uint64_t shown = 0;
+    const std::optional<bool> same = BackBufferHoldsPicture(shown);
+    if (!same) return;
+    if (shown == lastChecked) return; // the same picture as last time proves nothing
+    if (!*same) {
         backKept = Kept::No;
-        lastChecked.clear();
         Log::Info("the back buffer is not kept across swaps: every changed frame is copied whole");
         return;
     }
-    lastChecked = shown->rgba;
+    lastChecked = shown;
     if (++checksPassed >= 3) {
         backKept = Kept::Yes;
-        lastChecked.clear();
-        lastChecked.shrink_to_fit();
         Log::Info("the back buffer is kept across swaps: frames copy only what changed");
     }
+}
+
+std::optional<bool> GlRenderer::BackBufferHoldsPicture(std::uint64_t& pictureHash) const {
+    const RenderState& screen = engine->GetSystem<RenderState>();
+    if (!picture.framebuffer || picture.width != std::max(screen.width, 1) ||
+        picture.height != std::max(screen.height, 1))
+        return std::nullopt;
+    // A band of rows at a time: two whole pictures read back at once were 8 MB of heap at
+    // 540 x 960, which the allocator kept for good.
+    constexpr int BandRows = 32;
+    const std::size_t stride = static_cast<std::size_t>(picture.width) * 4;
+    std::vector<std::uint8_t> kept(stride * BandRows), back(stride * BandRows);
+    auto read = [&](unsigned framebuffer, int y, int rows, std::vector<std::uint8_t>& into) {
+        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        gl::ReadBuffer(framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK);
+        gl::ReadPixels(0, y, picture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, into.data());
+        // The window's buffer may have no alpha: only the colours are compared.
+        for (std::size_t i = 3; i < stride * rows; i += 4)
+            into[i] = 255;
+    };
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+    bool same = true;
+    pictureHash = ChangeTracker::HashOf(picture.width, 0);
+    for (int y = 0; y < picture.height; y += BandRows) {
+        const int rows = std::min(BandRows, picture.height - y);
+        const std::size_t bytes = stride * rows;
+        read(picture.framebuffer, y, rows, kept);
+        read(0, y, rows, back);
+        pictureHash = ChangeTracker::Hash(kept.data(), bytes, pictureHash);
+        same = same && std::memcmp(kept.data(), back.data(), bytes) == 0;
+    }
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return same;
 }
 
 unsigned GlRenderer::TakeGlError() const {

@@ -135,6 +135,9 @@ class GlRenderer : public EngineSystem {
     bool BindMultisampled(int width, int height);
     static void Free(Target& target);
     std::optional<PngImage> Read(unsigned framebuffer) const;
+    // Whether the back buffer holds the kept picture (nothing when they differ in size), and a
+    // hash of the picture.
+    std::optional<bool> BackBufferHoldsPicture(std::uint64_t& pictureHash) const;
 
     Engine* engine;
     bool ready = false;
@@ -171,7 +174,7 @@ class GlRenderer : public EngineSystem {
     bool pendingWhole = true;
     int checksPassed = 0;
     bool checkThisSwap = false;
-    std::vector<std::uint8_t> lastChecked; // the picture at the last check, to see it changed
+    std::uint64_t lastChecked = 0; // a hash of the picture at the last check, to see it changed
 };
 
 } // namespace ps
