@@ -22,7 +22,7 @@ class Window {
     bool Open(const WindowSettings& settings, std::string& error);
     // Mesa's software renderer starts a thread per CPU, and every frame drawn wakes them all:
     // at the game's sizes that waking costs more than the drawing (the idle title took 0.13-0.19
-    // of a core with 15, 0.09-0.10 with 2 or 4). Asks it for 4 unless LP_NUM_THREADS says
+    // of a core with 15, 0.09-0.14 with 4). Asks it for 4 unless LP_NUM_THREADS says
     // otherwise; other drivers ignore it. Call before any thread starts (it sets the environment).
     static void PreferFewSoftwareRenderThreads();
     void Close();
