@@ -13,6 +13,7 @@
 #include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlScenePass.h"
+#include "platform/render/gl/GlShaders.h"
 #include "platform/render/gl/GlSpritePass.h"
 #include "platform/render/gl/GlTextureStore.h"
 #include "platform/render/gl/GlUiPass.h"
@@ -48,7 +49,8 @@ bool GlRenderer::Initialize(std::shared_ptr<FontService> fontService, std::strin
     spritePass = std::make_unique<GlSpritePass>();
     uiPass = std::make_unique<GlUiPass>();
     if (!scenePass->Create(dialect, error) || !spritePass->Create(dialect, error) ||
-        !uiPass->Create(dialect, error)) {
+        !uiPass->Create(dialect, error) ||
+        !copyProgram.Build("copy", GlShaders::CopyVertex(), GlShaders::CopyFragment(), dialect, error)) {
         Shutdown();
         return false;
     }
@@ -64,6 +66,7 @@ bool GlRenderer::Initialize(std::shared_ptr<FontService> fontService, std::strin
     // go. Mesa keeps them as long as the context lives otherwise, 6 MB of heap; a program built
     // later (the developer panel's) makes them again.
     if (gl::ReleaseShaderCompiler) gl::ReleaseShaderCompiler();
+    gl::GenVertexArrays(1, &copyArray);
     ready = true;
     return true;
 }
@@ -79,6 +82,9 @@ void GlRenderer::Shutdown() {
     changes.Forget();
     forceWhole = true;
     changed = false;
+    copyProgram.Destroy();
+    if (copyArray && gl::Loaded()) gl::DeleteVertexArrays(1, &copyArray);
+    copyArray = 0;
     uiPass.reset();
     spritePass.reset();
     scenePass.reset();
@@ -117,6 +123,7 @@ void GlRenderer::Free(Target& target) {
         if (target.framebuffer) gl::DeleteFramebuffers(1, &target.framebuffer);
         if (target.color) gl::DeleteRenderbuffers(1, &target.color);
         if (target.depth) gl::DeleteRenderbuffers(1, &target.depth);
+        if (target.texture) gl::DeleteTextures(1, &target.texture);
     }
     target = Target{};
 }
@@ -129,9 +136,19 @@ bool GlRenderer::BindTarget(Target& target, int width, int height, int samples, 
     Free(target);
     forceWhole = true; // a new buffer holds nothing yet
     gl::GenFramebuffers(1, &target.framebuffer);
-    gl::GenRenderbuffers(1, &target.color);
-    gl::BindRenderbuffer(GL_RENDERBUFFER, target.color);
-    gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    if (samples > 0) {
+        gl::GenRenderbuffers(1, &target.color);
+        gl::BindRenderbuffer(GL_RENDERBUFFER, target.color);
+        gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    } else {
+        gl::GenTextures(1, &target.texture);
+        gl::BindTexture(GL_TEXTURE_2D, target.texture);
+        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        gl::BindTexture(GL_TEXTURE_2D, 0);
+    }
     if (depth) {
         gl::GenRenderbuffers(1, &target.depth);
         gl::BindRenderbuffer(GL_RENDERBUFFER, target.depth);
@@ -139,7 +156,10 @@ bool GlRenderer::BindTarget(Target& target, int width, int height, int samples, 
     }
     gl::BindRenderbuffer(GL_RENDERBUFFER, 0);
     gl::BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
+    if (target.color)
+        gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
+    else
+        gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
     if (depth) gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
     if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -347,13 +367,24 @@ void GlRenderer::Redraw(const DirtyRegion& dirty, const DirtyRegion& dirtyScene,
 
 void GlRenderer::Present() {
     if (!ready || !picture.framebuffer) return;
-    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
-    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl::Disable(GL_SCISSOR_TEST);
+    // Drawn with a program of the renderer's rather than blitted: the software driver builds
+    // its blit's own shader on first use, 27 ms of the first frame.
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::Viewport(0, 0, picture.width, picture.height);
+    gl::Disable(GL_DEPTH_TEST);
+    gl::DepthMask(GL_FALSE);
+    gl::Disable(GL_BLEND);
+    gl::Disable(GL_CULL_FACE);
+    copyProgram.Use();
+    copyProgram.Set("uPicture", 0);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, picture.texture);
+    gl::BindVertexArray(copyArray);
     auto copy = [&](int x, int y, int w, int h) { // top-left origin
-        const int gy = picture.height - (y + h);
-        gl::BlitFramebuffer(x, gy, x + w, gy + h, x, gy, x + w, gy + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        gl::Scissor(x, picture.height - (y + h), w, h);
+        gl::DrawArrays(GL_TRIANGLES, 0, 3);
     };
+    gl::Enable(GL_SCISSOR_TEST);
     if (backKept == Kept::Yes && backInSync && !pendingWhole) {
         for (const DirtyRegion::Rect& r : pending)
             copy(r.x, r.y, r.width, r.height);
@@ -363,7 +394,8 @@ void GlRenderer::Present() {
         // buffer handed back by the swap cannot pass for this one.
         if (backKept == Kept::Unknown && (!pending.empty() || pendingWhole)) checkThisSwap = true;
     }
-    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::Disable(GL_SCISSOR_TEST);
+    gl::BindVertexArray(0);
     pending.clear();
     pendingWhole = false;
     backInSync = true;

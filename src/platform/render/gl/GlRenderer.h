@@ -19,6 +19,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/render/ChangeTracker.h"
 #include "platform/render/DirtyRegion.h"
+#include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/PngFile.h"
 #include "platform/render/gl/RenderSettings.h"
 #include "platform/render/gl/RenderStats.h"
@@ -120,7 +121,8 @@ class GlRenderer : public EngineSystem {
     // with the UI over it), or the multisampled one the 3D picture is drawn into and resolved
     // into the kept 3D one.
     struct Target {
-        unsigned framebuffer = 0, color = 0, depth = 0;
+        unsigned framebuffer = 0, color = 0, depth = 0; // color: a renderbuffer when multisampled
+        unsigned texture = 0;                           // the colour otherwise
         int width = 0, height = 0, samples = 0;
     };
     void Collect();
@@ -159,6 +161,8 @@ class GlRenderer : public EngineSystem {
     std::vector<int> sceneViews, spriteViews;
     std::uint64_t framesSinceCollect = 0;
     Target scene, picture, msaa;
+    GlProgram copyProgram; // the kept picture into the back buffer
+    unsigned copyArray = 0;
     bool msaaFailed = false;
     ChangeTracker changes;
     DirtyRegion region, sceneRegion;
