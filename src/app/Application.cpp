@@ -199,6 +199,7 @@ WindowedRun PlayInWindow(GameSession& session, const RunOptions& options, const 
 
 // The same session as headless, shown in a window and driven by real time and real input.
 int RunWindowed(const RunOptions& options) {
+    Window::PreferFewSoftwareRenderThreads(); // before the session's threads
     MatchRecorder recorder;
     GameReport report(stdout, ReportFormat(options));
     GameSession session;

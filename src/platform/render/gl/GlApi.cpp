@@ -7,6 +7,7 @@ namespace ps::gl {
 #define PS_GL_DEFINE(type, name) type name = nullptr;
 PS_GL_FUNCTIONS(PS_GL_DEFINE)
 #undef PS_GL_DEFINE
+PFNGLRELEASESHADERCOMPILERPROC ReleaseShaderCompiler = nullptr;
 
 namespace {
 bool loaded = false;
@@ -24,6 +25,8 @@ bool Load(const char** missing) {
     }
     PS_GL_FUNCTIONS(PS_GL_LOAD)
 #undef PS_GL_LOAD
+    ReleaseShaderCompiler =
+        reinterpret_cast<PFNGLRELEASESHADERCOMPILERPROC>(SDL_GL_GetProcAddress("glReleaseShaderCompiler"));
     loaded = true;
     return true;
 }
