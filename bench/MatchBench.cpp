@@ -1,6 +1,7 @@
 // Whole headless games of the shipped content through the real loop (the bot taps the title's
 // play button, the matchmaking waits, the versus intro plays, the match, the result screen's
-// button, the scene reload), one thread, frames of 1/60 s; and one frame of a match in play.
+// button, the scene reload), one thread, frames of 1/60 s; one frame of a match in play; and the
+// scene reload alone.
 // The human side is played by a bot of middle strength; the store is in memory, as a career
 // already past the tutorial.
 #include "ShippedContent.h"
@@ -75,6 +76,11 @@ class Career {
         return game && game->CurrentGameState == GameState::IN_GAME;
     }
     void Step() { engine->Step(Frame); }
+    // As the result screen does: the reload is asked for and happens at the end of the frame.
+    void Reload() {
+        engine->GetScene().RequestReload();
+        engine->Step(Frame);
+    }
 
   private:
     std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
@@ -114,5 +120,16 @@ void BM_MatchFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond)->Iterations(100000);
+
+// The next game's scene reload: every object not kept across loads destroyed and the scene built
+// again from the content, in the frame that asked for it (from the title, a second in).
+void BM_SceneReload(benchmark::State& state) {
+    Career career(3);
+    for (int f = 0; f < 60; ++f)
+        career.Step();
+    for (auto _ : state)
+        career.Reload();
+}
+BENCHMARK(BM_SceneReload)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 } // namespace

@@ -56,7 +56,7 @@ bool RoundInPlay() {
     BoardManager* board = BoardManager::instance;
     GameManager* game = GameManager::Instance;
     if (!board || !game || !game->InGame() || board->listTilesAvailable.size() < 8) return false;
-    for (Tile* tile : board->listTilesAvailable)
+    for (Tile* tile : Alive(board->listTilesAvailable))
         if (tile->FaceUp() || !tile->model || std::abs(tile->model->GetTransform().LocalPosition().x) > 1e-3f)
             return false;
     return game->IsYouTurn();

@@ -53,8 +53,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the binary links, as dpkg-shlibdeps reads them off it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Opened at run time rather than linked (the web client's first request), so shlibdeps cannot see
-# them: the web client for the country lookup, the GL loader SDL opens, the font the game draws with.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, libgl1, fonts-dejavu-core")
+# them: the web client for the country lookup, the sound mixer (opened with the first sound device),
+# the GL loader SDL opens, the font the game draws with.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, libsdl2-mixer-2.0-0, libgl1, fonts-dejavu-core")
 # Mesa's drivers (a machine with a vendor's driver has its own) and the opener of the privacy page.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, xdg-utils")
 include(CPack)

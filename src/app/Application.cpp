@@ -33,6 +33,8 @@
 #include <memory>
 #include <vector>
 
+#include <fmt/format.h>
+
 namespace ps {
 namespace {
 
@@ -80,8 +82,7 @@ int ExportSounds(const std::filesystem::path& folder) {
 // The icon at the sizes desktops look for, in the layout of an icon theme.
 int ExportIcon(const std::filesystem::path& folder) {
     for (const int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
-        const std::string side = std::to_string(size);
-        const std::filesystem::path apps = folder / "hicolor" / (side + "x" + side) / "apps";
+        const std::filesystem::path apps = folder / "hicolor" / fmt::format("{0}x{0}", size) / "apps";
         std::error_code made;
         std::filesystem::create_directories(apps, made);
         const std::filesystem::path file = apps / "pairsiege.png";
@@ -198,6 +199,7 @@ WindowedRun PlayInWindow(GameSession& session, const RunOptions& options, const 
 
 // The same session as headless, shown in a window and driven by real time and real input.
 int RunWindowed(const RunOptions& options) {
+    Window::PreferFewSoftwareRenderThreads(); // before the session's threads
     MatchRecorder recorder;
     GameReport report(stdout, ReportFormat(options));
     GameSession session;

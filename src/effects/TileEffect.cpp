@@ -20,11 +20,7 @@ std::string SideName(const Player* side) {
 } // namespace
 
 std::vector<Player*> TileEffect::Activation::LiveTargets() const {
-    std::vector<Player*> live;
-    live.reserve(targets.size());
-    for (const Ref<Player>& side : targets)
-        if (Player* p = side.Get()) live.push_back(p);
-    return live;
+    return Alive(targets);
 }
 
 std::int32_t TileEffect::ScaledAmount(std::int32_t amount, std::int32_t manche) {

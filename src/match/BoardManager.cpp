@@ -20,12 +20,28 @@ namespace ps {
 
 namespace {
 
+// A handle matches a tile only while that tile lives: a gone entry never matches a new tile
+// that took its address.
+bool Contains(const std::vector<Ref<Tile>>& list, const Tile* tile) {
+    return tile && std::find(list.begin(), list.end(), tile) != list.end();
+}
+
 bool Contains(const std::vector<Tile*>& list, const Tile* tile) {
     return std::find(list.begin(), list.end(), tile) != list.end();
 }
 
-void EraseFirst(std::vector<Tile*>& list, const Tile* tile) {
+void EraseFirst(std::vector<Ref<Tile>>& list, const Tile* tile) {
+    if (!tile) return;
     if (auto it = std::find(list.begin(), list.end(), tile); it != list.end()) list.erase(it);
+}
+
+std::size_t CountAlive(const std::vector<Ref<Tile>>& list) {
+    return static_cast<std::size_t>(std::count_if(list.begin(), list.end(), [](const Ref<Tile>& t) { return bool(t); }));
+}
+
+Tile* PickOne(const std::vector<Tile*>& tiles) {
+    if (tiles.empty()) return nullptr;
+    return tiles[Random::Range(0, static_cast<int>(tiles.size()))];
 }
 
 const char* SideName(bool player) {
@@ -96,9 +112,13 @@ void BoardManager::InitBoard() {
     const float px = sizeTile.x + spaceTiles.x;
     const float pz = sizeTile.y + spaceTiles.y;
     const Vec3 O = posSpawn ? posSpawn->GetTransform().Position() : Vec3{0, 0, 0};
-    float x0 = O.x - px * static_cast<float>(W / 2);
+    // The middle column and row (the left and lower of the two middle ones of an even count)
+    // lie on the centre.
+    const int halfW = W / 2;
+    const int halfH = H / 2;
+    float x0 = O.x - px * static_cast<float>(halfW);
     if (W % 2 == 0) x0 += px / 2;
-    float z0 = O.z - pz * static_cast<float>(H / 2);
+    float z0 = O.z - pz * static_cast<float>(halfH);
     if (H % 2 == 0) z0 += pz / 2;
 
     listTiles.clear();
@@ -136,6 +156,9 @@ typeTiles BoardManager::GetIndexSprite() {
 }
 
 void BoardManager::BringTileOnBoard() {
+    // A tile gone meanwhile takes no turn in the slide.
+    while (indexBring < static_cast<int>(listTiles.size()) && !listTiles[indexBring])
+        ++indexBring;
     if (indexBring >= static_cast<int>(listTiles.size())) {
         Invoke("DisplayManche", 1.5f);
         return;
@@ -164,6 +187,8 @@ void BoardManager::StartBoardGame() {
 }
 
 void BoardManager::HideOnePerOne() {
+    while (hideIndex < static_cast<int>(listTilesAvailable.size()) && !listTilesAvailable[hideIndex])
+        ++hideIndex;
     if (hideIndex >= static_cast<int>(listTilesAvailable.size())) {
         GiveFirstTurn();
         return;
@@ -213,7 +238,14 @@ void BoardManager::CheckScore() {
         turnTiles.clear();
         return;
     }
-    const std::vector<Tile*> move = turnTiles;
+    const std::vector<Tile*> move = Alive(turnTiles);
+    if (move.size() < 2) {
+        // A tile of the move was destroyed while up: there is nothing to compare, and the turn
+        // passes as after a miss (the tile still there turns back).
+        Log::Warning("CheckScore: a tile turned this move is gone; the move counts as a miss");
+        ReturnNotSameTiles();
+        return;
+    }
     const bool isPair = move[0]->type == move[1]->type;
     Player* thrower = g->currentPlayer;
     if (Trace::Enabled())
@@ -245,6 +277,7 @@ void BoardManager::CheckScore() {
     if (!F->directDMG && S && S->GonnaDie(F->DMGDeal())) {
         // The blow still on its way will finish S: the turn sequence waits for it to land.
         cantReturn = true;
+        waitingBlow = true;
         awaitedTarget = S;
         awaitedThrower = thrower;
         Invoke("ResumeAfterPredictedBlow", maxWaitPredictedBlow);
@@ -276,7 +309,7 @@ void BoardManager::ContinueAfterPair() {
 
 void BoardManager::ReturnNotSameTiles() {
     VibrationManager::VibrateFailure();
-    const std::vector<Tile*> move = turnTiles;
+    const std::vector<Tile*> move = Alive(turnTiles);
     for (Tile* t : move) {
         if (!Contains(listTilesTurns, t)) listTilesTurns.push_back(t);
         t->Hide();
@@ -289,13 +322,13 @@ void BoardManager::ReturnNotSameTiles() {
 void BoardManager::HidePossibleOneTile() {
     if (countReturn != 1 || turnTiles.size() != 1) return;
     countReturn = 0;
-    Tile* lone = turnTiles[0];
+    Tile* lone = turnTiles[0].Get();
     turnTiles.clear();
-    lone->Hide();
+    if (lone) lone->Hide();
 }
 
 bool BoardManager::CheckEnd() const {
-    return listTilesAvailable.size() < 2;
+    return CountAlive(listTilesAvailable) < 2;
 }
 
 void BoardManager::NextManche() {
@@ -304,14 +337,13 @@ void BoardManager::NextManche() {
 }
 
 void BoardManager::ChangeColorTiles(bool player) {
-    for (Tile* t : listTilesAvailable)
+    for (Tile* t : Alive(listTilesAvailable))
         t->SetColor(player);
 }
 
 void BoardManager::RemoveTile(Tile* tile) {
-    if (auto it = std::find(listTilesAvailable.begin(), listTilesAvailable.end(), tile);
-        it != listTilesAvailable.end())
-        listTilesAvailable.erase(it);
+    if (Contains(listTilesAvailable, tile))
+        EraseFirst(listTilesAvailable, tile);
     else
         Log::Error("ERROR : don't contain tile {}", tile ? tile->ToString() : std::string("null"));
     EraseFirst(listTilesTurns, tile);
@@ -327,9 +359,9 @@ void BoardManager::ReturnOnePerOne() {
     // shrinking list would skip the tiles that move down into passed positions.
     if (returnIndex == 0 && revealOrder.empty()) revealOrder = listTilesAvailable;
     while (returnIndex < static_cast<int>(revealOrder.size())) {
-        Tile* t = revealOrder[returnIndex];
+        Tile* t = revealOrder[returnIndex].Get();
         ++returnIndex;
-        if (t->state == Tile::StateTile::Hide) {
+        if (t && t->state == Tile::StateTile::Hide) {
             // One more turn brings the face up; the state stays Hide.
             t->Return(Tile::StateTile::Hide, false, false);
             Invoke("ReturnOnePerOne", 0.02f);
@@ -339,13 +371,14 @@ void BoardManager::ReturnOnePerOne() {
 }
 
 void BoardManager::HideAllTiles() {
-    for (Tile* t : listTiles)
+    for (Tile* t : Alive(listTiles))
         t->Hide();
 }
 
 void BoardManager::DisplayPair() {
-    TileTuto = GetTiles(2, true);
-    for (Tile* t : TileTuto)
+    const std::vector<Tile*> pair = GetTiles(2, true);
+    TileTuto.assign(pair.begin(), pair.end());
+    for (Tile* t : pair)
         t->SetTutorial(true);
     GameManager* g = gm ? gm : GameManager::Instance;
     if (g && g->indexTutorial == 1)
@@ -353,29 +386,31 @@ void BoardManager::DisplayPair() {
 }
 
 bool BoardManager::canReturnTutoTile(Tile* tile) const {
-    return TileTuto.empty() || Contains(TileTuto, tile);
+    // Marks whose tiles are all gone lock nothing.
+    return CountAlive(TileTuto) == 0 || Contains(TileTuto, tile);
 }
 
 // --- Resuming after a blow predicted fatal ---
 
 void BoardManager::BlowLanded(Player* target) {
-    if (!awaitedTarget || target != awaitedTarget) return;
+    if (!waitingBlow || !target || target != awaitedTarget.Get()) return;
     ResumeAfterPredictedBlow();
 }
 
 void BoardManager::UnitGone(Player* thrower) {
-    if (!awaitedTarget || thrower != awaitedThrower) return;
+    if (!waitingBlow || !thrower || thrower != awaitedThrower.Get()) return;
     ResumeAfterPredictedBlow();
 }
 
 void BoardManager::ClearAwaitedBlow() {
-    awaitedTarget = nullptr;
-    awaitedThrower = nullptr;
+    waitingBlow = false;
+    awaitedTarget.Reset();
+    awaitedThrower.Reset();
     CancelInvoke("ResumeAfterPredictedBlow");
 }
 
 void BoardManager::ResumeAfterPredictedBlow() {
-    if (!awaitedTarget) return;
+    if (!waitingBlow) return;
     GameManager* g = gm ? gm : GameManager::Instance;
     if (!g || MatchOver() || !g->NoOneDead()) {
         // The blow did its work: the loss ends the match.
@@ -383,8 +418,8 @@ void BoardManager::ResumeAfterPredictedBlow() {
         return;
     }
     // A unit of the thrower still walking may yet deliver the blow: wait for it.
-    if (awaitedThrower) {
-        for (const Ref<Unit>& u : awaitedThrower->listUnit)
+    if (const Player* thrower = awaitedThrower.Get()) {
+        for (const Ref<Unit>& u : thrower->listUnit)
             if (u) {
                 CancelInvoke("ResumeAfterPredictedBlow");
                 Invoke("ResumeAfterPredictedBlow", maxWaitPredictedBlow);
@@ -400,7 +435,8 @@ void BoardManager::ResumeAfterPredictedBlow() {
 // --- Tile-picking queries ---
 
 std::vector<Tile*> BoardManager::GetTiles(std::int32_t count, bool pair) {
-    if (static_cast<int>(listTilesAvailable.size()) < count) {
+    const std::vector<Tile*> inPlay = Alive(listTilesAvailable);
+    if (static_cast<int>(inPlay.size()) < count) {
         Log::Error("ERROR : Asking for too much tiles : {}", count);
         return {};
     }
@@ -408,7 +444,7 @@ std::vector<Tile*> BoardManager::GetTiles(std::int32_t count, bool pair) {
     int a = 0;
     int j = 0;
     while (j < count) {
-        Tile* t = GetRandomTile();
+        Tile* t = PickOne(inPlay);
         if (Contains(result, t)) {
             if (a > 299) {
                 Log::Error("ERROR : Soucis avec le random de 'GetTiles(int count)'");
@@ -426,7 +462,7 @@ std::vector<Tile*> BoardManager::GetTiles(std::int32_t count, bool pair) {
         } else {
             if (!result.empty()) {
                 for (int r = 0; r < 300 && t->type == result[0]->type; ++r)
-                    t = GetRandomTile();
+                    t = PickOne(inPlay);
             }
             result.push_back(t);
             ++j;
@@ -438,7 +474,7 @@ std::vector<Tile*> BoardManager::GetTiles(std::int32_t count, bool pair) {
 
 std::vector<Tile*> BoardManager::HasPairKnow() const {
     std::map<typeTiles, Tile*> seen;
-    for (Tile* t : listTilesTurns) {
+    for (Tile* t : Alive(listTilesTurns)) {
         auto [it, inserted] = seen.emplace(t->type, t);
         if (!inserted) return {t, it->second};
     }
@@ -446,33 +482,34 @@ std::vector<Tile*> BoardManager::HasPairKnow() const {
 }
 
 Tile* BoardManager::GetRandomTile() const {
-    if (listTilesAvailable.empty()) return nullptr;
-    return listTilesAvailable[Random::Range(0, static_cast<int>(listTilesAvailable.size()))];
+    return PickOne(Alive(listTilesAvailable));
 }
 
 Tile* BoardManager::GetRandomTile(Tile* testTile) const {
-    Tile* t = GetRandomTile();
+    const std::vector<Tile*> inPlay = Alive(listTilesAvailable);
+    Tile* t = PickOne(inPlay);
     for (int r = 0; r < 300 && t == testTile; ++r)
-        t = GetRandomTile();
+        t = PickOne(inPlay);
     return t;
 }
 
 Tile* BoardManager::HasPairOfTile(Tile* tileTest) const {
     if (!tileTest) return nullptr;
-    for (Tile* t : listTilesTurns)
+    for (Tile* t : Alive(listTilesTurns))
         if (t != tileTest && t->type == tileTest->type) return t;
     return nullptr;
 }
 
 Tile* BoardManager::GetRandomTileDifferent(Tile* tileTest) const {
-    Tile* t = GetRandomTile();
+    const std::vector<Tile*> inPlay = Alive(listTilesAvailable);
+    Tile* t = PickOne(inPlay);
     if (!t || !tileTest) return t;
-    if (listTilesAvailable.size() > 2) {
+    if (inPlay.size() > 2) {
         for (int r = 0; r < 50 && (t == tileTest || t->type == tileTest->type); ++r)
-            t = GetRandomTile();
+            t = PickOne(inPlay);
     } else {
         for (int r = 0; r < 50 && t == tileTest; ++r)
-            t = GetRandomTile();
+            t = PickOne(inPlay);
     }
     return t;
 }

@@ -13,6 +13,10 @@
 // them through BlowLanded, and the board resumes once the target is alive and nothing of the
 // thrower is still walking. A guard call ("ResumeAfterPredictedBlow") resumes play should no
 // landing ever be reported, so the match can never stall.
+//
+// Its tile lists live across frames, so they hold handles: a tile destroyed while still listed
+// (its board torn down by something else) reads as gone and every walk over a list skips it.
+// Read a list as its live tiles with Alive(list).
 #include "match/Tile.h"
 #include "match/typeTiles.h"
 #include "platform/core/Component.h"
@@ -58,9 +62,9 @@ class BoardManager : public Component, public BoardManagerSettings {
     Ref<SceneObject> parentTiles;        // content
     Ref<SceneObject> posSpawn;           // content: centre of the board
     Vec2 currentSizeBoard{0, 0};
-    std::vector<Tile*> listTiles;          // every tile of the round, creation order
-    std::vector<Tile*> listTilesAvailable; // the tiles in play
-    std::vector<Tile*> listTilesTurns;     // known tiles, in the order they became known
+    std::vector<Ref<Tile>> listTiles;          // every tile of the round, creation order
+    std::vector<Ref<Tile>> listTilesAvailable; // the tiles in play
+    std::vector<Ref<Tile>> listTilesTurns;     // known tiles, in the order they became known
     std::vector<typeTiles> listIndexSprites;
     Prefab dmg;                // content: the floating life-change number (carries a DMG_Effect)
     Ref<Decor_Board> decor;    // content
@@ -70,12 +74,12 @@ class BoardManager : public Component, public BoardManagerSettings {
     std::int32_t indexBring = 0;
     std::int32_t hideIndex = 0;
     std::int32_t returnIndex = 0;
-    std::vector<Tile*> turnTiles;
+    std::vector<Ref<Tile>> turnTiles;
     std::int32_t countReturn = 0;
 
   public:
     std::int32_t currentManche = 1;
-    std::vector<Tile*> TileTuto;
+    std::vector<Ref<Tile>> TileTuto; // the tutorial's marked pair: only these may turn
 
     BoardManager();
     void Awake() override;
@@ -102,7 +106,7 @@ class BoardManager : public Component, public BoardManagerSettings {
     void DisplayPair();
     bool canReturnTutoTile(Tile* tile) const;
 
-    // Tile-picking queries (they only read the lists).
+    // Tile-picking queries (they only read the lists). The tiles they give are alive now.
     std::vector<Tile*> GetTiles(std::int32_t count, bool pair); // empty when none can be given
     std::vector<Tile*> HasPairKnow() const;
     Tile* GetRandomTile() const;
@@ -116,7 +120,7 @@ class BoardManager : public Component, public BoardManagerSettings {
     void BlowLanded(Player* target);
     void UnitGone(Player* thrower);
     void ResumeAfterPredictedBlow();
-    bool WaitingPredictedBlow() const { return awaitedTarget != nullptr; }
+    bool WaitingPredictedBlow() const { return waitingBlow; }
 
     // From the moment a round's board is built until its first turn is given (its tiles slide
     // in, its banner shows, its faces show and hide): no tile may be turned yet. Without the
@@ -125,7 +129,7 @@ class BoardManager : public Component, public BoardManagerSettings {
     bool DealingRound() const { return dealingRound; }
 
     // Read-only views (tests, the whole-match checks).
-    const std::vector<Tile*>& TurnedThisMove() const { return turnTiles; }
+    std::vector<Tile*> TurnedThisMove() const { return Alive(turnTiles); }
     std::int32_t CountReturn() const { return countReturn; }
 
   private:
@@ -137,9 +141,11 @@ class BoardManager : public Component, public BoardManagerSettings {
     bool MatchOver() const;
     void ClearAwaitedBlow();
 
-    Player* awaitedTarget = nullptr;
-    Player* awaitedThrower = nullptr;
-    std::vector<Tile*> revealOrder; // the end-of-match reveal's tiles, fixed when it begins
+    // The wait outlasts frames, and either side may be gone before it ends.
+    bool waitingBlow = false;
+    Ref<Player> awaitedTarget;
+    Ref<Player> awaitedThrower;
+    std::vector<Ref<Tile>> revealOrder; // the end-of-match reveal's tiles, fixed when it begins
     bool dealingRound = false;
 };
 

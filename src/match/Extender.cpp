@@ -104,7 +104,8 @@ float Extender::PourcentageWordSame(std::string_view txt1, std::string_view txt2
     const int m = static_cast<int>(b.size());
     if (m == 0) return 100;
     const int d = EditDistance(a, b);
-    return static_cast<float>(100 - (100 * d) / m);
+    const int percent = 100 - (100 * d) / m; // whole percent, truncated
+    return static_cast<float>(percent);
 }
 
 float Extender::CheckWordPerWords(std::string_view txt2, std::string_view wordToCut, float pourcentAccepted) {

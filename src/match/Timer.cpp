@@ -82,7 +82,8 @@ void Timer::RemoveTime(float seconds) {
 }
 
 double Timer::GetMinutesTimer() const {
-    return static_cast<double>(secondsToCompleteEvent / 60);
+    const std::int32_t wholeMinutes = secondsToCompleteEvent / 60;
+    return wholeMinutes;
 }
 
 void Timer::SaveTimer() {

@@ -94,7 +94,8 @@ void MysteryManager::NoGiftLeft(const char* eventText) {
 
 void MysteryManager::PlayMysterySuccessAnimation() {
     const int steps = totalStepsToGetGift < 1 ? 1 : totalStepsToGetGift;
-    const float start = giftUnlockedPercentage - static_cast<float>(100 / steps);
+    // The gauge fills one step, from where the previous level left it.
+    const float start = giftUnlockedPercentage - 100.0f / static_cast<float>(steps);
     ps::MysteryItemPannel* panel = MysteryItemPannel.Get();
     if (panel) {
         // A gauge shown again in the same scene shows its text again.

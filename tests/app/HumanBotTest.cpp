@@ -71,7 +71,7 @@ class HumanBotTest : public ::testing::Test {
         bot.Configure(settings);
         return bot;
     }
-    const std::vector<Tile*>& Turned() const { return world.board->TurnedThisMove(); }
+    std::vector<Tile*> Turned() const { return world.board->TurnedThisMove(); }
 
     SmallBoardScene world;
 };
@@ -116,7 +116,8 @@ TEST_F(HumanBotTest, InTheTutorialItTurnsTheMarkedTiles) {
     world.gm->isTutorial = true;
     world.board->TileTuto = {world.tiles[4], world.tiles[2]};
     world.RunSeconds(2);
-    EXPECT_EQ(std::set<Tile*>(Turned().begin(), Turned().end()),
+    const std::vector<Tile*> turned = Turned();
+    EXPECT_EQ(std::set<Tile*>(turned.begin(), turned.end()),
               (std::set<Tile*>{world.tiles[2], world.tiles[4]}));
 }
 

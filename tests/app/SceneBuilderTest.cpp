@@ -221,7 +221,7 @@ TEST(SceneBuilder, EveryTileOfEveryBoardIsOnTheScreenAndTheCameraRayThroughItMee
         LayOut(s, size);
         BoardManager& board = *BoardManager::instance;
         ASSERT_EQ(board.listTiles.size(), static_cast<std::size_t>(size.x * size.y));
-        for (Tile* tile : board.listTiles) {
+        for (Tile* tile : Alive(board.listTiles)) {
             const Vec3 centre = tile->model->GetTransform().Position();
             const Vec3 pixel = camera.WorldToScreenPoint(centre);
             // On the screen, clear of its edges by a fingertip and of the sides' badges at the

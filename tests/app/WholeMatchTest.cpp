@@ -291,7 +291,7 @@ class Watcher final : public TraceSink {
 
         marked.clear();
         if (BoardManager* board = BoardManager::instance)
-            for (const Tile* t : board->TileTuto)
+            for (const Tile* t : Alive(board->TileTuto))
                 marked.emplace_back(static_cast<int>(t->indexXY.x), static_cast<int>(t->indexXY.y));
     }
 

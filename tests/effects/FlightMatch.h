@@ -28,7 +28,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 
 namespace ps::test {
 
@@ -114,11 +113,7 @@ class FlightMatch {
         return static_cast<int>(std::count(kinds.begin(), kinds.end(), kind));
     }
 
-    // A trace file of this test process, and its records in order.
-    static std::filesystem::path TraceFile(const std::string& what) {
-        return std::filesystem::temp_directory_path() /
-               ("pairsiege_" + what + "_" + std::to_string(::getpid()) + ".jsonl");
-    }
+    // A trace file's records in order.
     static std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
         std::vector<nlohmann::json> records;
         std::ifstream in(file);

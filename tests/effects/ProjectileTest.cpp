@@ -2,6 +2,7 @@
 // arc and landing its round-scaled blow on every target, whatever has happened meanwhile.
 #include "FlightMatch.h"
 #include "platform/core/Trace.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -222,7 +223,8 @@ TEST(ProjectileTraceTest, LaunchAndLandingAreRecordedWithKindThrowerTargetAndAmo
     m.Offer(m.Arrow(-4));
     m.Offer(m.StandIn(typeTiles::Bones, -10));
     m.Open({{2, 2}});
-    const std::filesystem::path file = FlightMatch::TraceFile("shots");
+    const test::TempFolder folder;
+    const std::filesystem::path file = folder / "shots.jsonl";
     ASSERT_TRUE(Trace::Open(file.string()));
     m.FindNow(typeTiles::Arrow);
     m.world.Seconds(1.2f);
@@ -230,7 +232,6 @@ TEST(ProjectileTraceTest, LaunchAndLandingAreRecordedWithKindThrowerTargetAndAmo
     std::map<std::string, nlohmann::json> records;
     for (nlohmann::json& r : FlightMatch::ReadTrace(file))
         records.emplace(r.value("type", ""), std::move(r));
-    std::filesystem::remove(file);
     for (const char* type : {"projectile_launch", "projectile_landing"}) {
         SCOPED_TRACE(type);
         ASSERT_TRUE(records.count(type));

@@ -3,6 +3,7 @@
 // two enemy units that touch destroy each other and hurt nobody.
 #include "FlightMatch.h"
 #include "platform/core/Trace.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -198,14 +199,14 @@ TEST_F(UnitTest, AUnitWithoutAPathStrikesAtOnceSoTheMatchCannotStall) {
 
 TEST_F(UnitTest, SpawnsStrikesAndMutualDestructionAreTraced) {
     OpenWithUnits(-3, 1);
-    const std::filesystem::path file = FlightMatch::TraceFile("units");
+    const test::TempFolder folder;
+    const std::filesystem::path file = folder / "units.jsonl";
     ASSERT_TRUE(Trace::Open(file.string()));
     m.FindNow(typeTiles::Unit_1);                                    // right, then left
     m.world.computer->SpawnUnit(m.UnitPrefab(), {m.world.human}, 3); // meets the right one
     m.world.Seconds(11);
     Trace::Close();
     const auto records = FlightMatch::ReadTrace(file);
-    std::filesystem::remove(file);
     const std::string human = m.world.human->namePlayer;
     const std::string computer = m.world.computer->namePlayer;
 

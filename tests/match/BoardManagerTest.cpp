@@ -109,7 +109,7 @@ TEST(BoardLayoutTest, RoundsPastTheTableReuseItsLastSize) {
 TEST_F(BoardManagerTest, AnOddBoardDealsPairsAndOneBlankTileAndEndsWithTheBlankAlone) {
     Open({{3, 3}, {2, 2}});
     std::map<typeTiles, int> count;
-    for (Tile* t : board().listTiles)
+    for (Tile* t : Alive(board().listTiles))
         ++count[t->type];
     EXPECT_EQ(count[typeTiles::NoEffect], 1);
     int pairs = 0;
@@ -126,7 +126,7 @@ TEST_F(BoardManagerTest, AnOddBoardDealsPairsAndOneBlankTileAndEndsWithTheBlankA
     // The human finds the four pairs; each but the last gives another move.
     for (int p = 0; p < 4; ++p) {
         Tile* a = nullptr;
-        for (Tile* t : board().listTilesAvailable)
+        for (Tile* t : Alive(board().listTilesAvailable))
             if (t->type != typeTiles::NoEffect) a = t;
         ASSERT_NE(a, nullptr);
         world.PlayMove(a, world.PartnerOf(a));
@@ -173,7 +173,7 @@ TEST(BoardDealingTest, EachRoundIsBeingDealtFromItsBoardUntilItsFirstTurnWithOrW
 
         // The round's two pairs found, the next board is being dealt again.
         for (int p = 0; p < 2; ++p) {
-            Tile* a = w.board->listTilesAvailable.front();
+            Tile* a = w.board->listTilesAvailable.front().Get();
             w.PlayMove(a, w.PartnerOf(a));
         }
         w.Seconds(w.board->timerNextManche + 0.05f);
@@ -212,17 +212,17 @@ TEST_F(BoardManagerTest, MissesMakeTilesKnownOnceAndAPairAmongThemForgetsThem) {
     world.Seconds(board().delayWrongTiles + 0.4f);
     EXPECT_EQ(fire->state, State::Hide);
     EXPECT_EQ(shield->state, State::Hide);
-    EXPECT_EQ(board().listTilesTurns, (std::vector{fire, shield}));
+    EXPECT_EQ(Alive(board().listTilesTurns), (std::vector{fire, shield}));
     EXPECT_EQ(world.gm->currentPlayer, world.computer);
     TimerRunsOut();
 
     world.PlayMove(fire, bones);
     world.Seconds(board().delayWrongTiles + 0.4f);
-    EXPECT_EQ(board().listTilesTurns, (std::vector{fire, shield, bones})) << "fire is known once";
+    EXPECT_EQ(Alive(board().listTilesTurns), (std::vector{fire, shield, bones})) << "fire is known once";
     TimerRunsOut();
 
     world.PlayMove(fire2, fire);
-    EXPECT_EQ(board().listTilesTurns, (std::vector{shield, bones}));
+    EXPECT_EQ(Alive(board().listTilesTurns), (std::vector{shield, bones}));
     EXPECT_EQ(board().listTilesAvailable.size(), 4u);
     EXPECT_EQ(world.gm->currentPlayer, world.human);
     EXPECT_EQ(world.human->CurrentCombo(), 2);
@@ -255,7 +255,7 @@ TEST_F(BoardManagerTest, APlannedComputerTurnNeverActsInTheOtherSidesTurn) {
     EXPECT_TRUE(world.computer->ChoosenTiles().empty());
     world.Seconds(3);
     EXPECT_EQ(board().CountReturn(), 0) << "nothing was turned in the human's turn";
-    for (Tile* t : board().listTilesAvailable)
+    for (Tile* t : Alive(board().listTilesAvailable))
         EXPECT_EQ(t->state, State::Hide);
 }
 
@@ -268,7 +268,7 @@ TEST_F(BoardManagerTest, TheEndRevealTurnsEveryHiddenTileFaceUpInCreationOrder) 
     Tile* up = world.OtherKindThan(a);
     up->Return(State::Visible, true, false);
     std::vector<Tile*> hidden;
-    for (Tile* t : board().listTiles)
+    for (Tile* t : Alive(board().listTiles))
         if (t != a && t != b && t != up) hidden.push_back(t);
     board().Return(a, true);
     board().Return(b, true);
@@ -314,6 +314,94 @@ TEST_F(BoardManagerTest, RemovingATileNotInPlayIsLoggedAndStillForgetsItAsKnown)
     EXPECT_TRUE(board().listTilesTurns.empty());
 }
 
+// The board's lists outlive a frame. A tile destroyed while still listed (by hand here, as a
+// board torn down under the match would be) reads as gone: every walk over the lists and every
+// query passes over it, and a move that lost a tile ends as a miss. With plain pointers in the
+// lists each of these would read freed memory.
+TEST_F(BoardManagerTest, TilesDestroyedWhileListedAreSkippedByEveryWalkAndQuery) {
+    Open({{3, 2}});
+    Tile* shield = First(typeTiles::Shield);
+    Tile* bones = First(typeTiles::Bones);
+    Tile* fire = First(typeTiles::Fire);
+    world.PlayMove(shield, bones); // a miss: both known
+    world.Seconds(board().delayWrongTiles + 0.4f);
+    ASSERT_EQ(Alive(board().listTilesTurns), (std::vector{shield, bones}));
+    board().Return(fire, false); // up, the move half made
+    board().TileTuto = {shield};
+    const Ref<Tile> gone[] = {shield, fire};
+    for (const Ref<Tile>& t : gone)
+        Destroy(&t->GameObject());
+    world.Step(); // freed at the end of the frame
+    for (const Ref<Tile>& t : gone)
+        ASSERT_FALSE(t);
+
+    EXPECT_EQ(board().listTiles.size(), 6u) << "still listed, read as gone";
+    const std::vector<Tile*> inPlay = Alive(board().listTilesAvailable);
+    EXPECT_EQ(inPlay.size(), 4u);
+    const auto isInPlay = [&](const Tile* t) { return std::find(inPlay.begin(), inPlay.end(), t) != inPlay.end(); };
+    EXPECT_TRUE(board().TurnedThisMove().empty());
+    EXPECT_EQ(Alive(board().listTilesTurns), std::vector{bones});
+    EXPECT_FALSE(board().CheckEnd());
+    for (int draw = 0; draw < 50; ++draw) {
+        EXPECT_TRUE(isInPlay(board().GetRandomTile()));
+        EXPECT_TRUE(isInPlay(board().GetRandomTileDifferent(bones)));
+    }
+    EXPECT_EQ(board().GetTiles(4, false).size(), 4u);
+    for (Tile* t : board().GetTiles(4, false))
+        EXPECT_TRUE(isInPlay(t));
+    EXPECT_TRUE(board().GetTiles(5, false).empty()) << "only four are left to give";
+    EXPECT_TRUE(board().HasPairKnow().empty());
+    EXPECT_EQ(board().HasPairOfTile(world.PartnerOf(bones)), bones);
+    for (Tile* t : inPlay)
+        EXPECT_TRUE(board().canReturnTutoTile(t)) << "a mark whose tile is gone locks nothing";
+    board().ChangeColorTiles(true);
+
+    // The move's second tile: the check finds one tile and the turn passes as after a miss.
+    Tile* second = world.PartnerOf(bones);
+    board().Return(second, false);
+    ASSERT_EQ(board().CountReturn(), 2);
+    world.Seconds(board().timeCheckScore + board().delayWrongTiles + 0.4f);
+    EXPECT_TRUE(world.log.Has(LogLevel::Warning, {"a tile turned this move is gone"}));
+    EXPECT_EQ(board().CountReturn(), 0);
+    EXPECT_EQ(second->state, State::Hide);
+    EXPECT_EQ(world.gm->currentPlayer, world.human);
+
+    // The end reveal walks past them too.
+    board().EndBoard();
+    world.Seconds(0.5f);
+    for (Tile* t : inPlay)
+        EXPECT_TRUE(t->FaceUp());
+    board().HideAllTiles();
+    world.Seconds(0.5f);
+    for (Tile* t : inPlay)
+        EXPECT_FALSE(t->FaceUp());
+}
+
+// A tile gone while its board is still being dealt takes no turn in the slide-in nor in the
+// preview's hiding, and the round's first turn still comes.
+TEST(BoardDealingTest, ATileDestroyedWhileTheBoardIsDealtIsPassedOver) {
+    MatchWorld w(threeKinds);
+    w.AfterTutorial();
+    w.Open();
+    w.ReadmitAll();
+    w.board->sizeBoard = {{3, 2}};
+    w.gm->StartSession(0);
+    ASSERT_EQ(w.board->listTiles.size(), 6u);
+    const Ref<Tile> gone = w.board->listTiles[2];
+    Destroy(&gone->GameObject());
+    w.Step();
+    ASSERT_FALSE(gone);
+    w.ToFirstTurn();
+    EXPECT_FALSE(w.board->DealingRound());
+    EXPECT_EQ(w.gm->currentPlayer, w.human);
+    const std::vector<Tile*> inPlay = Alive(w.board->listTilesAvailable);
+    ASSERT_EQ(inPlay.size(), 5u);
+    for (Tile* t : inPlay) {
+        EXPECT_EQ(t->state, State::Hide);
+        EXPECT_FALSE(t->FaceUp());
+    }
+}
+
 TEST(BoardTutorialTest, TwoMarkedPairsLeadTheFirstMovesThenPlayIsFree) {
     MatchWorld world(threeKinds); // first start: the tutorial
     world.board->sizeBoardTutorial = {{4, 2}};
@@ -323,11 +411,11 @@ TEST(BoardTutorialTest, TwoMarkedPairsLeadTheFirstMovesThenPlayIsFree) {
     BoardManager& board = *world.board;
     for (int step = 0; step < 2; ++step) {
         ASSERT_EQ(board.TileTuto.size(), 2u) << step;
-        Tile* a = board.TileTuto[0];
-        Tile* b = board.TileTuto[1];
+        Tile* a = board.TileTuto[0].Get();
+        Tile* b = board.TileTuto[1].Get();
         EXPECT_EQ(a->type, b->type);
         EXPECT_TRUE(board.canReturnTutoTile(a));
-        for (Tile* t : board.listTilesAvailable)
+        for (Tile* t : Alive(board.listTilesAvailable))
             if (t != a && t != b) {
                 EXPECT_FALSE(board.canReturnTutoTile(t));
             }
@@ -336,7 +424,7 @@ TEST(BoardTutorialTest, TwoMarkedPairsLeadTheFirstMovesThenPlayIsFree) {
         EXPECT_EQ(world.gm->currentPlayer, world.human);
     }
     EXPECT_TRUE(board.TileTuto.empty());
-    for (Tile* t : board.listTilesAvailable)
+    for (Tile* t : Alive(board.listTilesAvailable))
         EXPECT_TRUE(board.canReturnTutoTile(t));
 }
 
@@ -486,7 +574,7 @@ TEST_F(PickingTest, KnownPartnerIsNeverTheTileItself) {
     EXPECT_TRUE(world.board->HasPairKnow().empty());
     EXPECT_EQ(world.board->HasPairOfTile(fire2), fire);
     EXPECT_EQ(world.board->HasPairOfTile(fire), nullptr);
-    EXPECT_EQ(world.board->HasPairOfTile(world.board->listTilesAvailable.back()), nullptr);
+    EXPECT_EQ(world.board->HasPairOfTile(world.board->listTilesAvailable.back().Get()), nullptr);
 }
 
 TEST_F(PickingTest, APairAskedForAfterABlankTileGivesAnotherKind) {

@@ -101,7 +101,7 @@ TEST_F(ControllerTest, TutorialTurnsOnlyMarkedTilesWhileAPairIsMarked) {
 
     PressTile(tiles[3]);
     EXPECT_EQ(board->CountReturn(), 1);
-    EXPECT_EQ(board->TileTuto, std::vector<Tile*>{tiles[1]});
+    EXPECT_EQ(Alive(board->TileTuto), std::vector<Tile*>{tiles[1]});
 
     // Once nothing is marked, every tile may be pressed.
     board->TileTuto.clear();

@@ -316,7 +316,7 @@ TEST_F(IAManagerTest, PlannedTurnsAreCancelledWhenTheTurnEnds) {
     IAManager::CancelPlannedTurns(*computer);
     run(3);
     EXPECT_EQ(board->CountReturn(), 0);
-    for (Tile* t : board->listTilesAvailable)
+    for (Tile* t : Alive(board->listTilesAvailable))
         EXPECT_NE(t->state, Tile::StateTile::Visible);
 }
 
@@ -335,7 +335,7 @@ TEST_F(IAManagerTest, PlannedTilesGoneBeforeTheirTurnAreSkipped) {
     computer->ChooseTiles();
     ASSERT_TRUE(computer->IsInvoking("TurnTiles"));
 
-    for (Tile* t : board->listTiles)
+    for (Tile* t : Alive(board->listTiles))
         Destroy(&t->GameObject());
     board->listTiles.clear();
     board->listTilesAvailable.clear();
@@ -347,7 +347,7 @@ TEST_F(IAManagerTest, PlannedTilesGoneBeforeTheirTurnAreSkipped) {
     for (int f = 0; f < 3 * 60; ++f)
         engine.Step(1.0f / 60);
     EXPECT_EQ(board->CountReturn(), 0);
-    for (Tile* t : board->listTilesAvailable)
+    for (Tile* t : Alive(board->listTilesAvailable))
         EXPECT_EQ(t->state, Tile::StateTile::Hide);
 }
 

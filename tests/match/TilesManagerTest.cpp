@@ -56,7 +56,7 @@ TEST(TilesManagerTest, ABoardWithFewerPairsThanKindsDealsTheFirstKindsOnly) {
         Random::InitState(static_cast<std::uint64_t>(seed));
         world.board->InitBoard();
         std::map<typeTiles, int> count;
-        for (Tile* t : world.board->listTiles)
+        for (Tile* t : Alive(world.board->listTiles))
             ++count[t->type];
         EXPECT_EQ(count, (std::map<typeTiles, int>{{typeTiles::Fire, 2}, {typeTiles::Heal, 2}})) << seed;
     }

@@ -62,7 +62,9 @@ TEST_F(RewardsTest, EachLevelFillsTheGaugeOneStepAndAFullGaugeOffersTheGift) {
         bool full;
     };
     for (const Case c : {Case{5, 4, "80%", "100%", 1.0f, true}, Case{5, 5, "0%", "20%", 0.2f, false},
-                         Case{3, 3, "0%", "33%", 1.0f / 3, false}, Case{3, 2, "67%", "100%", 1.0f, true}}) {
+                         Case{3, 3, "0%", "33%", 1.0f / 3, false}, Case{3, 2, "67%", "100%", 1.0f, true},
+                         // A step that is not a whole percent: the last one starts at 83.3 %.
+                         Case{6, 5, "83%", "100%", 1.0f, true}}) {
         SCOPED_TRACE(testing::Message() << c.steps << " steps, level index " << c.levelIndex);
         Fresh();
         RewardsContent content = RewardsWorld::Rewards();

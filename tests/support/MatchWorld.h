@@ -170,17 +170,17 @@ class MatchWorld : public TestWorld {
 
     std::vector<Tile*> TilesOf(typeTiles kind) const {
         std::vector<Tile*> out;
-        for (Tile* t : board->listTilesAvailable)
+        for (Tile* t : Alive(board->listTilesAvailable))
             if (t->type == kind) out.push_back(t);
         return out;
     }
     Tile* PartnerOf(const Tile* tile) const {
-        for (Tile* t : board->listTilesAvailable)
+        for (Tile* t : Alive(board->listTilesAvailable))
             if (t != tile && t->type == tile->type) return t;
         return nullptr;
     }
     Tile* OtherKindThan(const Tile* tile) const {
-        for (Tile* t : board->listTilesAvailable)
+        for (Tile* t : Alive(board->listTilesAvailable))
             if (t->type != tile->type) return t;
         return nullptr;
     }

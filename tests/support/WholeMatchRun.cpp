@@ -69,20 +69,23 @@ class KindRecords final : public TraceSink {
     WholeMatchRun::Result& result;
 };
 
-bool Holds(const std::vector<Tile*>& list, const Tile* tile) {
+bool Holds(const std::vector<Ref<Tile>>& list, const Tile* tile) {
     return std::find(list.begin(), list.end(), tile) != list.end();
 }
 
 // What is wrong with the board now (empty when its rules hold).
 std::string BoardFault(const BoardManager& board) {
-    for (const Tile* t : board.listTilesAvailable)
+    // Nothing in a match destroys a tile its board still lists.
+    for (const std::vector<Ref<Tile>>* list : {&board.listTiles, &board.listTilesAvailable, &board.listTilesTurns})
+        if (Alive(*list).size() != list->size()) return "a tile the board lists is gone";
+    for (const Tile* t : Alive(board.listTilesAvailable))
         if (!Holds(board.listTiles, t)) return "a tile in play is not a tile of the round";
-    for (const Tile* t : board.listTilesTurns)
+    for (const Tile* t : Alive(board.listTilesTurns))
         if (!Holds(board.listTilesAvailable, t)) return "a known tile is not in play";
     for (std::size_t i = 0; i < board.listTilesTurns.size(); ++i)
         for (std::size_t j = i + 1; j < board.listTilesTurns.size(); ++j)
             if (board.listTilesTurns[i] == board.listTilesTurns[j]) return "a known tile is listed twice";
-    const std::vector<Tile*>& turned = board.TurnedThisMove();
+    const std::vector<Tile*> turned = board.TurnedThisMove();
     if (turned.size() > 2) return fmt::format("{} tiles turned in one move", turned.size());
     for (const Tile* t : turned)
         if (!Holds(board.listTilesAvailable, t)) return "a tile turned this move is not in play";
@@ -105,7 +108,7 @@ std::uint64_t Progress(const GameManager& game, const BoardManager& board) {
     Mix(h, board.listTilesTurns.size());
     Mix(h, game.IndexCurrentPlayer());
     Mix(h, game.CurrentCountMove());
-    for (const Tile* t : board.listTiles) {
+    for (const Tile* t : Alive(board.listTiles)) {
         Mix(h, static_cast<int>(t->state));
         Mix(h, t->CurrentRotValue());
     }

@@ -114,8 +114,8 @@ void HumanBot::Observe() {
     // Tiles of past rounds are gone: forget them now and then.
     if (seen.size() > 4 * board->listTiles.size() + 16)
         std::erase_if(seen, [](const Seen& s) { return !s.tile; });
-    for (Tile* tile : board->listTilesAvailable) {
-        if (!tile || tile->state != Tile::StateTile::Visible || !tile->FaceUp() || Knows(*tile)) continue;
+    for (Tile* tile : Alive(board->listTilesAvailable)) {
+        if (tile->state != Tile::StateTile::Visible || !tile->FaceUp() || Knows(*tile)) continue;
         seen.push_back({Ref<Tile>(tile), tile->type});
     }
 }
@@ -139,7 +139,7 @@ Tile* HumanBot::KnownPartner(const Tile& tile) const {
 Tile* HumanBot::RandomHidden(const Tile* except, bool unknownOnly) const {
     BoardManager* board = BoardManager::instance;
     std::vector<Tile*> choices;
-    for (Tile* tile : board->listTilesAvailable)
+    for (Tile* tile : Alive(board->listTilesAvailable))
         if (tile != except && Hidden(tile) && (!unknownOnly || !Knows(*tile))) choices.push_back(tile);
     if (choices.empty()) return nullptr;
     return choices[static_cast<std::size_t>(Random::Range(0, static_cast<int>(choices.size())))];
@@ -158,8 +158,8 @@ void HumanBot::PlayMove() {
     if (fingers->Busy()) return;
     // Between a round's last pair and the next board there is no move to make (and the
     // computer's move choice would ask the board for more tiles than it holds).
-    if (board->listTilesAvailable.size() < 2) return;
-    const auto& turned = board->TurnedThisMove();
+    if (board->CheckEnd()) return;
+    const std::vector<Tile*> turned = board->TurnedThisMove();
     if (turned.size() >= 2) { // the board is checking the move
         plan.clear();
         planned = false;
@@ -167,12 +167,11 @@ void HumanBot::PlayMove() {
         return;
     }
     // A face is only learnt once it is up and still.
-    if (turned.size() == 1 && (!turned[0] || turned[0]->state != Tile::StateTile::Visible)) return;
+    if (turned.size() == 1 && turned[0]->state != Tile::StateTile::Visible) return;
     // Like a player, wait for the board to be at rest: not between rounds, not while a new board
     // slides in, shows its faces or hides them, not while a lone tile turns back.
-    if (board->CheckEnd()) return;
-    for (Tile* tile : board->listTilesAvailable)
-        if (tile && tile->state != Tile::StateTile::Hide &&
+    for (Tile* tile : Alive(board->listTilesAvailable))
+        if (tile->state != Tile::StateTile::Hide &&
             std::find(turned.begin(), turned.end(), tile) == turned.end())
             return;
 
@@ -217,8 +216,8 @@ Tile* HumanBot::PickFirst() {
     GameManager* game = GameManager::Instance;
     BoardManager* board = BoardManager::instance;
     // The tutorial only lets the marked tiles turn.
-    if (game->isTutorial && !board->TileTuto.empty()) {
-        for (Tile* tile : board->TileTuto)
+    if (const std::vector<Tile*> marked = Alive(board->TileTuto); game->isTutorial && !marked.empty()) {
+        for (Tile* tile : marked)
             if (Hidden(tile)) return tile;
         return nullptr;
     }
@@ -241,8 +240,8 @@ Tile* HumanBot::PickFirst() {
 Tile* HumanBot::PickSecond(Tile& first) {
     GameManager* game = GameManager::Instance;
     BoardManager* board = BoardManager::instance;
-    if (game->isTutorial && !board->TileTuto.empty()) {
-        for (Tile* tile : board->TileTuto)
+    if (const std::vector<Tile*> marked = Alive(board->TileTuto); game->isTutorial && !marked.empty()) {
+        for (Tile* tile : marked)
             if (tile != &first && Hidden(tile)) return tile;
         return nullptr;
     }

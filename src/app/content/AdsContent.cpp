@@ -17,7 +17,7 @@ const bool registered = ContentSchema::Register(ContentDocument::SectionNameOf(A
 
 constexpr std::size_t SdkKeyFileMaxBytes = 4096;
 
-std::string Trimmed(std::string text) {
+std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
     const auto last = text.find_last_not_of(" \t\r\n");

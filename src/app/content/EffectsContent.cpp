@@ -130,7 +130,7 @@ EffectsContent EffectsContent::Read(ContentReader& r) {
     EffectsContent c;
     // Without the file the match offers only the kinds of tiles.json.
     const std::vector<ContentReader> entries = r.Items("/kinds", {.max = 64});
-    for (ContentReader entry : entries) {
+    for (const ContentReader& entry : entries) {
         // A kind given twice keeps its first template (SceneContent warns of it).
         c.kinds.push_back(ReadKind(entry));
     }

@@ -170,7 +170,7 @@ Prefab EffectKindTemplates::Effect(const EffectsContent::Kind& kind, float faceH
                   });
 }
 
-Prefab EffectKindTemplates::Projectile(std::string name, const EffectsContent::Projectile& projectile,
+Prefab EffectKindTemplates::Projectile(const std::string& name, const EffectsContent::Projectile& projectile,
                                        bool pointed) {
     const ParticleSettings trail = TrailSettings(projectile, Glow(name + "_Trail", projectile.trailColor));
     const std::vector<Piece> pieces = ProjectilePieces(projectile);
@@ -194,7 +194,7 @@ Prefab EffectKindTemplates::Projectile(std::string name, const EffectsContent::P
     });
 }
 
-Prefab EffectKindTemplates::PoisonCloud(std::string name, const EffectsContent::Cloud& cloud) {
+Prefab EffectKindTemplates::PoisonCloud(const std::string& name, const EffectsContent::Cloud& cloud) {
     ParticleSettings p;
     p.duration = 1.0f;
     p.looping = true;
@@ -222,7 +222,7 @@ Prefab EffectKindTemplates::PoisonCloud(std::string name, const EffectsContent::
     });
 }
 
-Prefab EffectKindTemplates::UnitTemplate(std::string name, const EffectsContent::UnitLook& look) {
+Prefab EffectKindTemplates::UnitTemplate(const std::string& name, const EffectsContent::UnitLook& look) {
     const EffectsContent::UnitLook u = look;
     // The figure is drawn larger than its content size, so a soldier reads from the camera's
     // height; what it meets (its trigger) keeps the content size, so the fights are the same.

@@ -95,9 +95,9 @@ ParticleSettings EffectTemplates::OneShot(const BurstLook& look, MaterialRef mat
     return p;
 }
 
-Prefab EffectTemplates::Burst(std::string name, const TilesContent::Burst& burst) {
+Prefab EffectTemplates::Burst(const std::string& name, const TilesContent::Burst& burst) {
     ParticleSettings p = OneShot(LookOf(burst), ParticleMaterial(name + "_Particles", burst.color));
-    return ParticleSystem::MakePrefab(std::move(name), std::move(p));
+    return ParticleSystem::MakePrefab(name, p);
 }
 
 Prefab EffectTemplates::ShieldBubble(const Color& color, float radius) {
@@ -183,7 +183,7 @@ Prefab EffectTemplates::FloatingNumber(const BoardContent::FloatingNumber& numbe
     });
 }
 
-Prefab EffectTemplates::Explosion(std::string name, const Color& color) {
+Prefab EffectTemplates::Explosion(const std::string& name, const Color& color) {
     BurstLook look;
     look.count = 80;
     look.lifetime = FloatRange(0.8f, 1.6f);
@@ -197,10 +197,10 @@ Prefab EffectTemplates::Explosion(std::string name, const Color& color) {
     look.endSize = 0.2f;
     look.duration = 0.2f;
     ParticleSettings p = OneShot(look, ParticleMaterial(name + "_Particles", color));
-    return ParticleSystem::MakePrefab(std::move(name), std::move(p));
+    return ParticleSystem::MakePrefab(name, p);
 }
 
-Prefab EffectTemplates::Emblem(std::string name, const TilesContent::Emblem& emblem, float faceHeight,
+Prefab EffectTemplates::Emblem(const std::string& name, const TilesContent::Emblem& emblem, float faceHeight,
                                std::string_view sprite) {
     if (SceneLooks::IconDrawing(sprite) != ProceduralPicture::Drawing::None) {
         return Prefab(name, [name](Scene& scene) { return scene.CreateObject(name); });

@@ -38,7 +38,7 @@ class EffectTemplates {
     static ParticleSettings OneShot(const BurstLook& look, MaterialRef material);
 
     // A one-shot burst that removes itself once its particles are gone.
-    static Prefab Burst(std::string name, const TilesContent::Burst& burst);
+    static Prefab Burst(const std::string& name, const TilesContent::Burst& burst);
     // The bubble around a tower: a Shield with its looping particles and a see-through sphere.
     static Prefab ShieldBubble(const Color& color, float radius);
     // A looping glow that marks a tile for the tutorial.
@@ -46,11 +46,11 @@ class EffectTemplates {
     // The floating number (a DMG_Effect on a 3D text).
     static Prefab FloatingNumber(const BoardContent::FloatingNumber& number);
     // The blast of a collapsing tower.
-    static Prefab Explosion(std::string name, const Color& color);
+    static Prefab Explosion(const std::string& name, const Color& color);
     // The emblem of a kind: a small shape standing on the face, `faceHeight` above the
     // effect's origin, for a kind whose icon has no drawing; a kind whose icon has one shows it
     // painted on its face (SceneLooks::Face), and its emblem is a bare object.
-    static Prefab Emblem(std::string name, const TilesContent::Emblem& emblem, float faceHeight,
+    static Prefab Emblem(const std::string& name, const TilesContent::Emblem& emblem, float faceHeight,
                          std::string_view sprite);
 };
 

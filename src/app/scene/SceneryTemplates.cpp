@@ -112,6 +112,7 @@ MeshRef BuildIsland(const IslandShape& shape) {
         return r;
     };
     std::vector<Vec3> grass;
+    grass.reserve(top.size());
     for (const Vec2& p : top)
         grass.emplace_back(p.x, 0, p.y);
     const std::vector<Vec3> foot = ring(0.97f, 1.0f, 0.15f);

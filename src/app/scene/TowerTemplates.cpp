@@ -94,7 +94,7 @@ std::vector<Ref<Rigidbody>> BuildFracture(Scene& scene, Transform& parent, const
 
 } // namespace
 
-Player* TowerTemplates::BuildSide(Scene& scene, std::string name, const MatchContent::Side& side,
+Player* TowerTemplates::BuildSide(Scene& scene, const std::string& name, const MatchContent::Side& side,
                                   const Vec3& position) {
     const MatchContent::Tower& t = side.tower;
     SceneObject* root = scene.CreateObject(name);

@@ -19,7 +19,7 @@ class TowerTemplates {
 
     // Builds the tower at `position` (ground level) under a new switched-off object named
     // `name`, and returns its side with every content field set but the life bar and badges.
-    static Player* BuildSide(Scene& scene, std::string name, const MatchContent::Side& side,
+    static Player* BuildSide(Scene& scene, const std::string& name, const MatchContent::Side& side,
                              const Vec3& position);
 };
 

@@ -3,13 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <unistd.h>
 
 namespace ps {
 namespace {
 
 std::string Clock(double seconds) {
-    const auto s = static_cast<long>(std::max(0.0, seconds) + 0.5);
+    const long s = std::lround(std::max(0.0, seconds));
     if (s >= 3600) return fmt::format("{}:{:02}:{:02}", s / 3600, s / 60 % 60, s % 60);
     return fmt::format("{}:{:02}", s / 60, s % 60);
 }

@@ -189,6 +189,7 @@ SimTable::CareerSpread SimTable::CareerWinRates() const {
     CareerSpread spread;
     if (byCareer.empty()) return spread;
     std::vector<double> rates;
+    rates.reserve(byCareer.size());
     for (const auto& [career, record] : byCareer)
         rates.push_back(static_cast<double>(record.first) / static_cast<double>(record.second));
     spread.careers = rates.size();

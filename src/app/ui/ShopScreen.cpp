@@ -58,8 +58,9 @@ void DefinePicture(const std::string& name, const std::string& drawing, const Co
 template <class Item>
 Item* ItemButton(Scene& scene, Transform& parent, const ShopContent::Item& content,
                  const ShopContent::Look& look, int index) {
-    const Vec2 at{static_cast<float>(index % Columns) * (ItemSize + ItemGap),
-                  -static_cast<float>(index / Columns) * (ItemSize + ItemGap)};
+    const int column = index % Columns;
+    const int row = index / Columns;
+    const Vec2 at{static_cast<float>(column) * (ItemSize + ItemGap), -static_cast<float>(row) * (ItemSize + ItemGap)};
     Image& back = ScreenParts::Rect(scene, content.id, parent, TopLeft, TopLeft, {ItemSize, ItemSize}, at,
                                     look.itemDeselectedColor);
     SceneObject& o = back.GameObject();

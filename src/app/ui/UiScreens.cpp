@@ -60,7 +60,7 @@ Color Opaque(const Color& c) {
 }
 
 template <class Panel>
-Panel* AddPanel(Scene& scene, std::string name, Transform& parent, UIPanelName panelName) {
+Panel* AddPanel(Scene& scene, const std::string& name, Transform& parent, UIPanelName panelName) {
     SceneObject& o = P::Stretched(scene, name, parent);
     o.AddComponent<CanvasGroup>();
     auto* panel = o.AddComponent<Panel>();

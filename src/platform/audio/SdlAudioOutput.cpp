@@ -2,23 +2,95 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <vector>
 
 namespace ps {
 
 namespace {
 
+// The mixer library is opened with the first device asked for, not linked: it brings some
+// thirty libraries of decoders and sound servers (2 MB resident, and their loading at every
+// start), which a headless run or a machine without sound never needs.
+#ifndef __EMSCRIPTEN__
+constexpr const char* MixerSoname = "libSDL2_mixer-2.0.so.0";
+#endif
+
+#define PS_MIX_FUNCTIONS(X)                                                                                  \
+    X(Mix_OpenAudioDevice)                                                                                   \
+    X(Mix_QuerySpec)                                                                                         \
+    X(Mix_CloseAudio)                                                                                        \
+    X(Mix_AllocateChannels)                                                                                  \
+    X(Mix_ReserveChannels)                                                                                   \
+    X(Mix_GroupChannels)                                                                                     \
+    X(Mix_GroupAvailable)                                                                                    \
+    X(Mix_GroupOldest)                                                                                       \
+    X(Mix_QuickLoad_RAW)                                                                                     \
+    X(Mix_FreeChunk)                                                                                         \
+    X(Mix_PlayChannelTimed)                                                                                  \
+    X(Mix_HaltChannel)                                                                                       \
+    X(Mix_FadeOutChannel)                                                                                    \
+    X(Mix_Volume)                                                                                            \
+    X(Mix_Playing)                                                                                           \
+    X(Mix_GetChunk)
+
+struct MixerLibrary {
+#define PS_MIX_POINTER(name) decltype(&::name) name = nullptr;
+    PS_MIX_FUNCTIONS(PS_MIX_POINTER)
+#undef PS_MIX_POINTER
+    std::string error; // why it could not be used; empty once loaded
+};
+
+// Loaded once and kept to the end of the process (the chunks' memory is freed through it).
+const MixerLibrary& Mixer() {
+    static MixerLibrary library;
+    static std::once_flag once;
+    std::call_once(once, [] {
+#ifdef __EMSCRIPTEN__
+        // The browser build has no libraries to open: its mixer is linked in.
+        MixerLibrary l;
+#define PS_MIX_LINKED(name) l.name = &::name;
+        PS_MIX_FUNCTIONS(PS_MIX_LINKED)
+#undef PS_MIX_LINKED
+        library = l;
+#else
+        void* handle = dlopen(MixerSoname, RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char* why = dlerror();
+            library.error = std::string("the sound library could not be loaded: ") + (why ? why : MixerSoname);
+            return;
+        }
+        MixerLibrary l;
+        bool all = true;
+#define PS_MIX_RESOLVE(name)                                                                                 \
+    l.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));                                      \
+    all = all && l.name;
+        PS_MIX_FUNCTIONS(PS_MIX_RESOLVE)
+#undef PS_MIX_RESOLVE
+        if (!all) {
+            dlclose(handle);
+            library.error = std::string("the sound library ") + MixerSoname + " lacks a function the game uses";
+            return;
+        }
+        library = l;
+#endif
+    });
+    return library;
+}
+
 constexpr int EffectChannels = 16;
 constexpr int LoopChannel = 0; // reserved: Mix_PlayChannel(-1) and the effects' group never take it
 constexpr int EffectsGroup = 1;
 
 int MixVolume(float volume) {
-    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 } // namespace
@@ -34,7 +106,7 @@ struct SdlAudioOutput::Chunk {
     Chunk(const Chunk&) = delete;
     Chunk& operator=(const Chunk&) = delete;
     ~Chunk() {
-        if (chunk) Mix_FreeChunk(chunk); // also stops any channel still playing it
+        if (chunk) Mixer().Mix_FreeChunk(chunk); // also stops any channel still playing it
     }
 };
 
@@ -42,9 +114,9 @@ SdlAudioOutput::SdlAudioOutput() = default;
 
 SdlAudioOutput::~SdlAudioOutput() {
     if (!open) return;
-    Mix_HaltChannel(-1);
+    Mixer().Mix_HaltChannel(-1);
     chunks.clear();
-    Mix_CloseAudio();
+    Mixer().Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -74,6 +146,10 @@ bool SdlAudioOutput::Open(std::string& error) {
         error = "no sound card and no sound server on this machine";
         return false;
     }
+    if (!Mixer().error.empty()) {
+        error = Mixer().error;
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;
@@ -81,9 +157,9 @@ bool SdlAudioOutput::Open(std::string& error) {
     // The rate and the format are ours (SDL converts if the device wants others); mono, or
     // whatever the device insists on.
     const int allowed = SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
-    if (Mix_OpenAudioDevice(ProceduralSound::SampleRate, AUDIO_S16SYS, 1, 1024, nullptr, allowed) != 0 &&
-        Mix_OpenAudioDevice(ProceduralSound::SampleRate, AUDIO_S16SYS, 2, 1024, nullptr, allowed) != 0) {
-        error = Mix_GetError();
+    if (Mixer().Mix_OpenAudioDevice(ProceduralSound::SampleRate, AUDIO_S16SYS, 1, 1024, nullptr, allowed) != 0 &&
+        Mixer().Mix_OpenAudioDevice(ProceduralSound::SampleRate, AUDIO_S16SYS, 2, 1024, nullptr, allowed) != 0) {
+        error = SDL_GetError(); // the mixer's errors are SDL's
         if (error.empty()) error = "no audio device";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -91,12 +167,12 @@ bool SdlAudioOutput::Open(std::string& error) {
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    Mixer().Mix_QuerySpec(&frequency, &format, &channels);
     deviceChannels = std::max(1, channels);
 
-    Mix_AllocateChannels(EffectChannels + 1);
-    Mix_ReserveChannels(1);
-    Mix_GroupChannels(LoopChannel + 1, LoopChannel + EffectChannels, EffectsGroup);
+    Mixer().Mix_AllocateChannels(EffectChannels + 1);
+    Mixer().Mix_ReserveChannels(1);
+    Mixer().Mix_GroupChannels(LoopChannel + 1, LoopChannel + EffectChannels, EffectsGroup);
     open = true;
     return true;
 }
@@ -116,7 +192,7 @@ SdlAudioOutput::Chunk* SdlAudioOutput::Rendered(const std::string& name, const P
         for (std::int16_t s : mono)
             chunk->samples.insert(chunk->samples.end(), static_cast<std::size_t>(deviceChannels), s);
     }
-    chunk->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chunk->samples.data()),
+    chunk->chunk = Mixer().Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chunk->samples.data()),
                                      static_cast<Uint32>(chunk->samples.size() * sizeof(std::int16_t)));
     if (!chunk->chunk) return nullptr;
     ++renders;
@@ -129,35 +205,35 @@ SdlAudioOutput::Chunk* SdlAudioOutput::Rendered(const std::string& name, const P
 void SdlAudioOutput::Play(const std::string& name, const ProceduralSound::Recipe& recipe, float volume) {
     Chunk* chunk = Rendered(name, recipe);
     if (!chunk) return;
-    int channel = Mix_GroupAvailable(EffectsGroup);
+    int channel = Mixer().Mix_GroupAvailable(EffectsGroup);
     if (channel < 0) {
         // Every voice is busy: the oldest makes way.
-        channel = Mix_GroupOldest(EffectsGroup);
+        channel = Mixer().Mix_GroupOldest(EffectsGroup);
         if (channel < 0) return;
-        Mix_HaltChannel(channel);
+        Mixer().Mix_HaltChannel(channel);
     }
-    Mix_Volume(channel, MixVolume(volume));
-    Mix_PlayChannel(channel, chunk->chunk, 0);
+    Mixer().Mix_Volume(channel, MixVolume(volume));
+    Mixer().Mix_PlayChannelTimed(channel, chunk->chunk, 0, -1);
 }
 
 void SdlAudioOutput::StartLoop(const std::string& name, const ProceduralSound::Recipe& recipe, float volume) {
     Chunk* chunk = Rendered(name, recipe);
     if (!chunk) return;
-    Mix_HaltChannel(LoopChannel);
-    Mix_Volume(LoopChannel, MixVolume(volume));
-    Mix_PlayChannel(LoopChannel, chunk->chunk, -1);
+    Mixer().Mix_HaltChannel(LoopChannel);
+    Mixer().Mix_Volume(LoopChannel, MixVolume(volume));
+    Mixer().Mix_PlayChannelTimed(LoopChannel, chunk->chunk, -1, -1);
     loopChunk = chunk;
 }
 
 void SdlAudioOutput::StopLoop() {
     if (!open) return;
-    Mix_FadeOutChannel(LoopChannel, 150);
+    Mixer().Mix_FadeOutChannel(LoopChannel, 150);
     loopChunk = nullptr;
 }
 
 bool SdlAudioOutput::LoopPlaying() const {
     if (!open || !loopChunk) return false;
-    return Mix_Playing(LoopChannel) != 0 && Mix_GetChunk(LoopChannel) == loopChunk->chunk;
+    return Mixer().Mix_Playing(LoopChannel) != 0 && Mixer().Mix_GetChunk(LoopChannel) == loopChunk->chunk;
 }
 
 } // namespace ps

@@ -1,7 +1,7 @@
 #pragma once
-// The sound card through SDL2_mixer: 16 voices for effects and one reserved for the ambient
-// loop, each recipe rendered once and kept. Open() fails (and the game stays silent, with a log
-// line) when the machine has no audio device.
+// The sound card through SDL2_mixer (the library opened by the first Open()): 16 voices for
+// effects and one reserved for the ambient loop, each recipe rendered once and kept. Open() fails
+// (and the game stays silent, with a log line) when the machine has no audio device.
 #include "platform/audio/IAudioOutput.h"
 
 #include <cstddef>

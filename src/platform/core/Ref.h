@@ -6,6 +6,7 @@
 
 #include <cassert>
 #include <type_traits>
+#include <vector>
 
 namespace ps {
 
@@ -49,5 +50,15 @@ private:
     std::uint32_t slot = 0;
     std::uint32_t generation = 0;
 };
+
+// The targets of a list of handles still alive, in the list's order. A list kept across frames
+// is read through this, so an entry whose target was destroyed is skipped, never followed.
+template <class T> std::vector<T*> Alive(const std::vector<Ref<T>>& refs) {
+    std::vector<T*> alive;
+    alive.reserve(refs.size());
+    for (const Ref<T>& r : refs)
+        if (T* p = r.Get()) alive.push_back(p);
+    return alive;
+}
 
 } // namespace ps

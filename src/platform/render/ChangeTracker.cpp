@@ -23,25 +23,31 @@ std::uint64_t ChangeTracker::Hash(const void* data, std::size_t bytes, std::uint
     return h;
 }
 
-void ChangeTracker::Note(const void* owner, int part, std::uint64_t hash, const DirtyRegion::Rect& rect) {
-    auto [it, added] = current.try_emplace(Key{owner, part}, Record{hash, rect});
+void ChangeTracker::Note(const void* owner, int part, std::uint64_t hash, const DirtyRegion::Rect& rect,
+                         Layer layer) {
+    auto [it, added] = current.try_emplace(Key{owner, part}, Record{hash, rect, layer});
     if (added) return;
     it->second.hash = HashOf(hash, it->second.hash);
     it->second.rect = DirtyRegion::Joined(it->second.rect, rect);
 }
 
-void ChangeTracker::Finish(DirtyRegion& region) {
+void ChangeTracker::Finish(DirtyRegion& region, DirtyRegion* scene) {
+    auto add = [&](const Record& r) {
+        region.Add(r.rect);
+        if (scene && r.layer == Layer::Scene) scene->Add(r.rect);
+    };
     for (const auto& [key, now] : current) {
         const auto before = previous.find(key);
         if (before == previous.end()) {
-            region.Add(now.rect);
-        } else if (before->second.hash != now.hash || !(before->second.rect == now.rect)) {
-            region.Add(now.rect);
-            region.Add(before->second.rect);
+            add(now);
+        } else if (before->second.hash != now.hash || !(before->second.rect == now.rect) ||
+                   before->second.layer != now.layer) {
+            add(now);
+            add(before->second);
         }
     }
     for (const auto& [key, before] : previous)
-        if (!current.count(key)) region.Add(before.rect);
+        if (!current.count(key)) add(before);
     previous.swap(current);
     current.clear();
 }

@@ -6,7 +6,8 @@
 // whose hash changed, a new one and one gone each dirty their old and new rectangles.
 //
 // A piece noted twice in a frame (several sub-meshes, several cameras) joins its hashes and
-// rectangles.
+// rectangles. Pieces are of the 3D scene unless noted as overlay (the UI): the renderer keeps
+// the scene's picture apart, so a change of the overlay alone redraws no 3D.
 #include "platform/core/MathTypes.h"
 #include "platform/render/DirtyRegion.h"
 
@@ -22,9 +23,12 @@ class ChangeTracker {
   public:
     // Begins a frame's notes.
     void Begin() { current.clear(); }
-    void Note(const void* owner, int part, std::uint64_t hash, const DirtyRegion::Rect& rect);
-    // Adds to `region` whatever differs from the last finished frame; this frame becomes it.
-    void Finish(DirtyRegion& region);
+    enum class Layer { Scene, Overlay };
+    void Note(const void* owner, int part, std::uint64_t hash, const DirtyRegion::Rect& rect,
+              Layer layer = Layer::Scene);
+    // Adds to `region` whatever differs from the last finished frame, and to `scene` (when
+    // given) what of it is the scene's; this frame becomes the last.
+    void Finish(DirtyRegion& region, DirtyRegion* scene = nullptr);
     // Forgets the last frame: the next Finish dirties every piece it has.
     void Forget() { previous.clear(); }
     std::size_t Pieces() const { return previous.size(); }
@@ -33,7 +37,8 @@ class ChangeTracker {
     static std::uint64_t Hash(const void* data, std::size_t bytes,
                               std::uint64_t seed = 1469598103934665603ull);
     template <class T> static std::uint64_t HashOf(const T& value, std::uint64_t seed) {
-        return Hash(&value, sizeof value, seed);
+        // A pointer hashes as which object it names (the texture bound, the graphic below).
+        return Hash(&value, sizeof value, seed); // NOLINT(bugprone-sizeof-expression)
     }
 
     // The pixels (top-left origin) a box in world space can cover, seen through
@@ -62,6 +67,7 @@ class ChangeTracker {
     struct Record {
         std::uint64_t hash;
         DirtyRegion::Rect rect;
+        Layer layer;
     };
     std::unordered_map<Key, Record, KeyHash> previous, current;
 };

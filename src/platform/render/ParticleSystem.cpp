@@ -8,7 +8,7 @@
 
 namespace ps {
 
-Prefab ParticleSystem::MakePrefab(std::string name, ParticleSettings settings) {
+Prefab ParticleSystem::MakePrefab(const std::string& name, const ParticleSettings& settings) {
     return Prefab(name, [name, settings](Scene& scene) {
         SceneObject* o = scene.CreateObject(name);
         o->AddComponent<ParticleSystem>(settings);

@@ -33,7 +33,7 @@ class ParticleSystem : public Component {
     explicit ParticleSystem(ParticleSettings s) : settings(std::move(s)) {}
 
     // A template that builds an object named `name` carrying a particle system with `settings`.
-    static Prefab MakePrefab(std::string name, ParticleSettings settings);
+    static Prefab MakePrefab(const std::string& name, const ParticleSettings& settings);
 
     // Starts a new cycle from time 0 (the burst goes out with the next simulation step).
     void Play();

@@ -19,9 +19,9 @@ static Segment SegmentAt(const std::vector<Vec3>& pts, float t) {
     int i = std::min(static_cast<int>(std::floor(t)), n - 2);
     const float u = t - static_cast<float>(i);
     const Vec3& p1 = pts[static_cast<size_t>(i)];
-    const Vec3& p2 = pts[static_cast<size_t>(i + 1)];
+    const Vec3& p2 = pts[static_cast<size_t>(i) + 1];
     const Vec3 p0 = i > 0 ? pts[static_cast<size_t>(i - 1)] : 2.0f * p1 - p2;
-    const Vec3 p3 = i + 2 < n ? pts[static_cast<size_t>(i + 2)] : 2.0f * p2 - p1;
+    const Vec3 p3 = i + 2 < n ? pts[static_cast<size_t>(i) + 2] : 2.0f * p2 - p1;
     return {p0, p1, p2, p3, u};
 }
 

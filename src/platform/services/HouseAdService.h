@@ -18,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ps {
@@ -50,7 +51,7 @@ class HouseAdService final : public IAdService {
     static constexpr std::size_t SdkKeyLength = 86;
 
     HouseAdService() = default;
-    explicit HouseAdService(Settings settings) : settings(settings) {}
+    explicit HouseAdService(Settings settings) : settings(std::move(settings)) {}
     ~HouseAdService() override;
     HouseAdService(const HouseAdService&) = delete;
     HouseAdService& operator=(const HouseAdService&) = delete;

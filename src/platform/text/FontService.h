@@ -12,7 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 
-struct _TTF_Font;
+struct _TTF_Font; // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name for TTF_Font
 
 namespace ps {
 

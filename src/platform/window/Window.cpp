@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
@@ -71,6 +73,10 @@ void SetContextAttributes(bool es) {
 
 Window::~Window() {
     Close();
+}
+
+void Window::PreferFewSoftwareRenderThreads() {
+    setenv("LP_NUM_THREADS", "4", 0); // 0: a value already set is kept
 }
 
 bool Window::Open(const WindowSettings& settings, std::string& error) {

@@ -20,6 +20,11 @@ class Window {
     // Opens the window, makes its context current and loads the GL entry points. False with a
     // one-line reason in `error` when no display or no suitable context is available.
     bool Open(const WindowSettings& settings, std::string& error);
+    // Mesa's software renderer starts a thread per CPU, and every frame drawn wakes them all:
+    // at the game's sizes that waking costs more than the drawing (the idle title took 0.13-0.19
+    // of a core with 15, 0.09-0.14 with 4). Asks it for 4 unless LP_NUM_THREADS says
+    // otherwise; other drivers ignore it. Call before any thread starts (it sets the environment).
+    static void PreferFewSoftwareRenderThreads();
     void Close();
     bool IsOpen() const { return window != nullptr; }
 

@@ -103,9 +103,7 @@ bool WindowDriver::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (debugPanel.HandleEvent(e)) continue;
-        if (e.type == SDL_QUIT)
-            open = false;
-        else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)
+        if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
             open = false;
         else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             SyncScreenSize();

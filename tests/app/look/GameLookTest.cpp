@@ -125,7 +125,7 @@ Color FaceColour(SceneObject& button) {
 bool TilesAtRest(bool faceUp) {
     BoardManager* board = BoardManager::instance;
     if (!board || board->listTilesAvailable.size() < 4) return false;
-    for (Tile* tile : board->listTilesAvailable) {
+    for (Tile* tile : Alive(board->listTilesAvailable)) {
         SceneObject* model = tile->model.Get();
         if (!model || std::abs(model->GetTransform().LocalPosition().x) > 1e-3f) return false;
         if (tile->FaceUp() != faceUp) return false;
@@ -200,7 +200,7 @@ void ExpectTrayFitsTheGrid(WindowedGame& game, const PngImage& picture, const st
     ASSERT_NE(tray, nullptr);
     const PngImage without = game.DrawWithout({tray});
     float left = 1e9f, right = -1e9f, near = 1e9f, far = -1e9f;
-    for (Tile* tile : BoardManager::instance->listTilesAvailable) {
+    for (Tile* tile : Alive(BoardManager::instance->listTilesAvailable)) {
         const Vec3 p = tile->model->GetTransform().Position();
         left = std::min(left, p.x), right = std::max(right, p.x);
         near = std::min(near, p.z), far = std::max(far, p.z);
@@ -319,7 +319,7 @@ TEST(GameLookTest, AWholeGameFromTheTitleScreenToItsVictory) {
         const PngImage picture = game.Shot("05-board-face-up");
         const std::vector<UIRect> banners = Banners(game);
         int checked = 0;
-        for (Tile* tile : BoardManager::instance->listTilesAvailable) {
+        for (Tile* tile : Alive(BoardManager::instance->listTilesAvailable)) {
             const Vec3 centre = tile->model->GetTransform().Position() + Vec3(0, 0.09f, 0);
             const Color face = tile->effect->matEffect->color;
             // The face's corners, off its icon: most of them show the kind's colour.
@@ -367,7 +367,7 @@ TEST(GameLookTest, AWholeGameFromTheTitleScreenToItsVictory) {
         const std::vector<UIRect> banners = Banners(game);
         const Color ground = Color::Hex(0x8CC084);
         int checked = 0;
-        for (Tile* tile : BoardManager::instance->listTilesAvailable) {
+        for (Tile* tile : Alive(BoardManager::instance->listTilesAvailable)) {
             const Vec2 at = Pixel2(tile->model->GetTransform().Position() + Vec3(-0.3f, 0.09f, 0));
             if (Covered(banners, at)) continue;
             ++checked;

@@ -174,7 +174,7 @@ class Layout {
     float SmallestTile() {
         float smallest = std::numeric_limits<float>::max();
         const float half = TilesManager::instance->TileBasicTemplate()->sizeTile.x * 0.5f;
-        for (Tile* tile : BoardManager::instance->listTiles) {
+        for (Tile* tile : Alive(BoardManager::instance->listTiles)) {
             const Vec3 centre = tile->model->GetTransform().Position();
             const Vec3 a = WindowedGame::OnScreen(centre - Vec3(half, 0, 0));
             const Vec3 b = WindowedGame::OnScreen(centre + Vec3(half, 0, 0));
@@ -193,7 +193,7 @@ class Layout {
                     << Describe(pieces[k].rect);
         }
         const UIRect board = Projected(*game.Find("BoardBase"));
-        for (Tile* tile : BoardManager::instance->listTiles)
+        for (Tile* tile : Alive(BoardManager::instance->listTiles))
             EXPECT_TRUE(Inside(Projected(*tile->model), board)) << "a tile off the board";
     }
 

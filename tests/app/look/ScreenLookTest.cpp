@@ -213,7 +213,7 @@ TEST(ScreenLookTest, TheMatchHudAndTheVictoryKeepTheirWordsApart) {
         if (!Showing(UIPanelName::GAMEPLAY) || !GameManager::Instance->IsYouTurn()) return false;
         BoardManager* board = BoardManager::instance;
         if (!board || board->listTilesAvailable.size() < 4) return false;
-        for (Tile* tile : board->listTilesAvailable)
+        for (Tile* tile : Alive(board->listTilesAvailable))
             if (tile->FaceUp()) return false;
         for (const char* banner : {"TurnPlayer", "TurnOpponent", "RoundBanner"}) {
             const UIRect r = game.RectOf(banner);

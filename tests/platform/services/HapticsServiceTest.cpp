@@ -4,10 +4,10 @@
 #include "platform/core/Trace.h"
 #include "platform/services/DesktopHaptics.h"
 #include "platform/services/FakeHaptics.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -63,11 +63,8 @@ TEST(DesktopHapticsTest, StartsAtItsDefaultAmplitudes) {
 }
 
 TEST(DesktopHapticsTest, LogsAndTracesEveryHapticWithItsAmplitude) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pairsiege-haptics-XXXXXX").string();
-    const int fd = mkstemp(pattern.data());
-    ASSERT_GE(fd, 0);
-    close(fd);
-    const std::filesystem::path tracePath = pattern;
+    const test::TempFolder folder;
+    const std::filesystem::path tracePath = folder / "trace.jsonl";
 
     DesktopHaptics haptics;
     haptics.SetMediumAmplitude(135);
@@ -91,7 +88,6 @@ TEST(DesktopHapticsTest, LogsAndTracesEveryHapticWithItsAmplitude) {
         auto record = nlohmann::json::parse(line);
         if (record["type"] == "haptic") haptic.push_back(record);
     }
-    std::filesystem::remove(tracePath);
     ASSERT_EQ(haptic.size(), 3u);
     EXPECT_EQ(haptic[0]["kind"], "MediumImpact");
     EXPECT_EQ(haptic[0]["amplitude"], 135);

@@ -1,5 +1,6 @@
 // The kept picture: frames where nothing changed draw and show nothing new, and whatever does
-// change after such a stretch is drawn and shown, with the same pixels a whole redraw gives.
+// change after such a stretch is drawn and shown, with the same pixels a whole redraw gives; a
+// change of the UI alone draws no 3D.
 #include "GlTestWorld.h"
 
 #include "platform/render/Camera.h"
@@ -90,6 +91,7 @@ TEST_F(PictureKeptTest, AStillPictureIsShownOnceAndAChangeAfterAnIdleStretchIsSh
     EXPECT_EQ(changed.framesShown, 1u);
     const RenderStats& stats = world.Renderer().Stats();
     EXPECT_LT(stats.pixelsDrawn, 200 * 200) << "only around the image that changed";
+    EXPECT_EQ(stats.scenePixelsDrawn, 0) << "the UI alone changed: the kept 3D picture is laid under it";
     const PngImage shown = Shown();
     EXPECT_TRUE(Near(At(shown, CentreOf(*right)), Yellow)) << "the change is on the screen";
     EXPECT_TRUE(Near(At(shown, CentreOf(*left)), Green));
@@ -99,6 +101,7 @@ TEST_F(PictureKeptTest, AStillPictureIsShownOnceAndAChangeAfterAnIdleStretchIsSh
     Run(30);
     box->GameObject().GetTransform().SetPosition({3, 0, 0});
     EXPECT_EQ(Run(1).framesShown, 1u);
+    EXPECT_GT(world.Renderer().Stats().scenePixelsDrawn, 0);
     const PngImage moved = Shown();
     EXPECT_TRUE(Near(At(moved, Middle()), Sky)) << "where the box was";
     EXPECT_TRUE(Near(At(moved, CentreOf(*right)), Yellow));

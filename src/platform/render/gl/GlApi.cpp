@@ -7,6 +7,7 @@ namespace ps::gl {
 #define PS_GL_DEFINE(type, name) type name = nullptr;
 PS_GL_FUNCTIONS(PS_GL_DEFINE)
 #undef PS_GL_DEFINE
+PFNGLRELEASESHADERCOMPILERPROC ReleaseShaderCompiler = nullptr;
 
 namespace {
 bool loaded = false;
@@ -17,13 +18,15 @@ bool Load(const char** missing) {
     // harmless and picks up a new driver after a context was recreated.
 #define PS_GL_LOAD(type, name)                                                                               \
     name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));                                        \
-    if (!name) {                                                                                             \
+    if (!(name)) {                                                                                           \
         if (missing) *missing = "gl" #name;                                                                  \
         loaded = false;                                                                                      \
         return false;                                                                                        \
     }
     PS_GL_FUNCTIONS(PS_GL_LOAD)
 #undef PS_GL_LOAD
+    ReleaseShaderCompiler =
+        reinterpret_cast<PFNGLRELEASESHADERCOMPILERPROC>(SDL_GL_GetProcAddress("glReleaseShaderCompiler"));
     loaded = true;
     return true;
 }

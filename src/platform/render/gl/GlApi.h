@@ -79,6 +79,7 @@ namespace ps::gl {
     X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                                                             \
     X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                                                       \
     X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)                                             \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)                                                   \
     X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)                                               \
     X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                                                           \
     X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)                                                     \
@@ -89,6 +90,8 @@ namespace ps::gl {
 #define PS_GL_DECLARE(type, name) extern type name;
 PS_GL_FUNCTIONS(PS_GL_DECLARE)
 #undef PS_GL_DECLARE
+// Optional (GL 4.1, ES 2.0, or ARB_ES2_compatibility): null where the driver lacks it.
+extern PFNGLRELEASESHADERCOMPILERPROC ReleaseShaderCompiler;
 
 // Loads every entry point from the current context; false (and the missing name in `missing`)
 // when one cannot be found.

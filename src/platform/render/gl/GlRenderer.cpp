@@ -13,6 +13,7 @@
 #include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlScenePass.h"
+#include "platform/render/gl/GlShaders.h"
 #include "platform/render/gl/GlSpritePass.h"
 #include "platform/render/gl/GlTextureStore.h"
 #include "platform/render/gl/GlUiPass.h"
@@ -48,7 +49,8 @@ bool GlRenderer::Initialize(std::shared_ptr<FontService> fontService, std::strin
     spritePass = std::make_unique<GlSpritePass>();
     uiPass = std::make_unique<GlUiPass>();
     if (!scenePass->Create(dialect, error) || !spritePass->Create(dialect, error) ||
-        !uiPass->Create(dialect, error)) {
+        !uiPass->Create(dialect, error) ||
+        !copyProgram.Build("copy", GlShaders::CopyVertex(), GlShaders::CopyFragment(), dialect, error)) {
         Shutdown();
         return false;
     }
@@ -60,6 +62,11 @@ bool GlRenderer::Initialize(std::shared_ptr<FontService> fontService, std::strin
             return false;
         }
     }
+    // Every program is built: the compiler's own tables (built-in functions and the like) can
+    // go. Mesa keeps them as long as the context lives otherwise, 6 MB of heap; a program built
+    // later (the developer panel's) makes them again.
+    if (gl::ReleaseShaderCompiler) gl::ReleaseShaderCompiler();
+    gl::GenVertexArrays(1, &copyArray);
     ready = true;
     return true;
 }
@@ -67,7 +74,7 @@ bool GlRenderer::Initialize(std::shared_ptr<FontService> fontService, std::strin
 void GlRenderer::Shutdown() {
     ready = false;
     Free(msaa);
-    Free(resolved);
+    Free(scene);
     Free(picture);
     backInSync = false;
     pendingWhole = true;
@@ -75,6 +82,9 @@ void GlRenderer::Shutdown() {
     changes.Forget();
     forceWhole = true;
     changed = false;
+    copyProgram.Destroy();
+    if (copyArray && gl::Loaded()) gl::DeleteVertexArrays(1, &copyArray);
+    copyArray = 0;
     uiPass.reset();
     spritePass.reset();
     scenePass.reset();
@@ -113,11 +123,12 @@ void GlRenderer::Free(Target& target) {
         if (target.framebuffer) gl::DeleteFramebuffers(1, &target.framebuffer);
         if (target.color) gl::DeleteRenderbuffers(1, &target.color);
         if (target.depth) gl::DeleteRenderbuffers(1, &target.depth);
+        if (target.texture) gl::DeleteTextures(1, &target.texture);
     }
     target = Target{};
 }
 
-bool GlRenderer::BindTarget(Target& target, int width, int height, int samples) {
+bool GlRenderer::BindTarget(Target& target, int width, int height, int samples, bool depth) {
     if (target.framebuffer && target.width == width && target.height == height && target.samples == samples) {
         gl::BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         return true;
@@ -125,16 +136,31 @@ bool GlRenderer::BindTarget(Target& target, int width, int height, int samples) 
     Free(target);
     forceWhole = true; // a new buffer holds nothing yet
     gl::GenFramebuffers(1, &target.framebuffer);
-    gl::GenRenderbuffers(1, &target.depth);
-    gl::GenRenderbuffers(1, &target.color);
-    gl::BindRenderbuffer(GL_RENDERBUFFER, target.color);
-    gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-    gl::BindRenderbuffer(GL_RENDERBUFFER, target.depth);
-    gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+    if (samples > 0) {
+        gl::GenRenderbuffers(1, &target.color);
+        gl::BindRenderbuffer(GL_RENDERBUFFER, target.color);
+        gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    } else {
+        gl::GenTextures(1, &target.texture);
+        gl::BindTexture(GL_TEXTURE_2D, target.texture);
+        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        gl::BindTexture(GL_TEXTURE_2D, 0);
+    }
+    if (depth) {
+        gl::GenRenderbuffers(1, &target.depth);
+        gl::BindRenderbuffer(GL_RENDERBUFFER, target.depth);
+        gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+    }
     gl::BindRenderbuffer(GL_RENDERBUFFER, 0);
     gl::BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
-    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    if (target.color)
+        gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
+    else
+        gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+    if (depth) gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
     if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
         Free(target);
@@ -156,21 +182,11 @@ bool GlRenderer::BindMultisampled(int width, int height) {
     if (wanted <= 1) {
         if (msaa.framebuffer) {
             Free(msaa);
-            Free(resolved);
             forceWhole = true;
         }
         return false;
     }
-    if (BindTarget(msaa, width, height, wanted)) {
-#ifdef __EMSCRIPTEN__
-        // A browser's WebGL (ANGLE on SwiftShader here) resolves the whole multisampled buffer
-        // whatever the rectangle and scissor, which wiped the kept UI around the redrawn areas:
-        // the resolve goes into a buffer of its own, and only the areas are copied from it.
-        if (!BindTarget(resolved, width, height, 0)) Free(resolved);
-        gl::BindFramebuffer(GL_FRAMEBUFFER, msaa.framebuffer);
-#endif
-        return true;
-    }
+    if (BindTarget(msaa, width, height, wanted, true)) return true;
     Log::Warning("no {}x multisampled buffer of {}x{}: the scene is drawn without", wanted, width, height);
     msaaFailed = true;
     return false;
@@ -255,12 +271,17 @@ bool GlRenderer::Update() {
 
     // Where it differs from the kept picture.
     const bool multisampled = BindMultisampled(width, height);
-    const bool kept = BindTarget(picture, width, height, 0);
+    const bool kept = BindTarget(scene, width, height, 0, true) && BindTarget(picture, width, height, 0, false);
     region.SetScreen(width, height);
     region.Clear();
+    sceneRegion.SetScreen(width, height);
+    sceneRegion.Clear();
     const std::uint64_t global = GlobalHash(width, height);
-    if (!kept || forceWhole || global != lastGlobal) region.AddWhole();
-    changes.Finish(region);
+    if (!kept || forceWhole || global != lastGlobal) {
+        region.AddWhole();
+        sceneRegion.AddWhole();
+    }
+    changes.Finish(region, &sceneRegion);
     if (!kept) gl::BindFramebuffer(GL_FRAMEBUFFER, 0); // no buffer of its own: straight to the screen
     if (region.Empty()) {
         ++framesKept;
@@ -271,9 +292,10 @@ bool GlRenderer::Update() {
 
     next.areas = static_cast<int>(region.Rects().size());
     next.pixelsDrawn = region.Pixels();
+    next.scenePixelsDrawn = sceneRegion.Pixels();
     next.frames = engine->GetTime().frameCount;
     stats = next;
-    Redraw(region, width, height, multisampled);
+    Redraw(region, kept ? sceneRegion : region, width, height, multisampled, kept);
     if (region.Whole() || pending.size() + region.Rects().size() > 16)
         pendingWhole = true;
     else
@@ -287,15 +309,18 @@ bool GlRenderer::Update() {
     return true;
 }
 
-void GlRenderer::Redraw(const DirtyRegion& dirty, int width, int height, bool multisampled) {
+void GlRenderer::Redraw(const DirtyRegion& dirty, const DirtyRegion& dirtyScene, int width, int height,
+                        bool multisampled, bool kept) {
     auto scissor = [height](const DirtyRegion::Rect& r) {
         gl::Scissor(r.x, height - (r.y + r.height), r.width, r.height);
     };
-    gl::BindFramebuffer(GL_FRAMEBUFFER, multisampled ? msaa.framebuffer : picture.framebuffer);
+    // Without buffers of its own (kept false) everything goes straight to the back buffer.
+    const unsigned sceneBuffer = kept ? scene.framebuffer : 0;
+    gl::BindFramebuffer(GL_FRAMEBUFFER, multisampled ? msaa.framebuffer : sceneBuffer);
     gl::Viewport(0, 0, width, height);
     gl::Enable(GL_SCISSOR_TEST);
-    // The 3D picture, area by area (clears and draws keep within the scissor).
-    for (const DirtyRegion::Rect& r : dirty.Rects()) {
+    // The 3D picture where it changed, area by area (clears and draws keep within the scissor).
+    for (const DirtyRegion::Rect& r : dirtyScene.Rects()) {
         scissor(r);
         gl::DepthMask(GL_TRUE);
         if (cameras.empty()) {
@@ -311,25 +336,29 @@ void GlRenderer::Redraw(const DirtyRegion& dirty, int width, int height, bool mu
         }
     }
     if (multisampled) {
-        auto copy = [&](unsigned from, unsigned to) {
-            gl::BindFramebuffer(GL_READ_FRAMEBUFFER, from);
-            gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-            for (const DirtyRegion::Rect& r : dirty.Rects()) {
-                scissor(r);
-                const int y = height - (r.y + r.height);
-                gl::BlitFramebuffer(r.x, y, r.x + r.width, y + r.height, r.x, y, r.x + r.width, y + r.height,
-                                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            }
-        };
-        if (resolved.framebuffer) {
-            copy(msaa.framebuffer, resolved.framebuffer);
-            copy(resolved.framebuffer, picture.framebuffer);
-        } else {
-            copy(msaa.framebuffer, picture.framebuffer);
+        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, msaa.framebuffer);
+        gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneBuffer);
+        for (const DirtyRegion::Rect& r : dirtyScene.Rects()) {
+            scissor(r);
+            const int y = height - (r.y + r.height);
+            gl::BlitFramebuffer(r.x, y, r.x + r.width, y + r.height, r.x, y, r.x + r.width, y + r.height,
+                                GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
-        gl::BindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
     }
-    // The UI over it, within the same areas.
+    if (kept) {
+        // The scene's picture under every changed area (a change of the UI alone redraws no
+        // 3D), then the UI over it. Buffers of one format, unscissored: a plain copy.
+        gl::Disable(GL_SCISSOR_TEST);
+        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer);
+        gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.framebuffer);
+        for (const DirtyRegion::Rect& r : dirty.Rects()) {
+            const int y = height - (r.y + r.height);
+            gl::BlitFramebuffer(r.x, y, r.x + r.width, y + r.height, r.x, y, r.x + r.width, y + r.height,
+                                GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        gl::Enable(GL_SCISSOR_TEST);
+    }
+    gl::BindFramebuffer(GL_FRAMEBUFFER, kept ? picture.framebuffer : 0);
     for (const DirtyRegion::Rect& r : dirty.Rects())
         uiPass->Draw(r, width, height, *textures, atlas.get(), stats);
     gl::Disable(GL_SCISSOR_TEST);
@@ -338,13 +367,24 @@ void GlRenderer::Redraw(const DirtyRegion& dirty, int width, int height, bool mu
 
 void GlRenderer::Present() {
     if (!ready || !picture.framebuffer) return;
-    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
-    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl::Disable(GL_SCISSOR_TEST);
+    // Drawn with a program of the renderer's rather than blitted: the software driver builds
+    // its blit's own shader on first use, 27 ms of the first frame.
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::Viewport(0, 0, picture.width, picture.height);
+    gl::Disable(GL_DEPTH_TEST);
+    gl::DepthMask(GL_FALSE);
+    gl::Disable(GL_BLEND);
+    gl::Disable(GL_CULL_FACE);
+    copyProgram.Use();
+    copyProgram.Set("uPicture", 0);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, picture.texture);
+    gl::BindVertexArray(copyArray);
     auto copy = [&](int x, int y, int w, int h) { // top-left origin
-        const int gy = picture.height - (y + h);
-        gl::BlitFramebuffer(x, gy, x + w, gy + h, x, gy, x + w, gy + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        gl::Scissor(x, picture.height - (y + h), w, h);
+        gl::DrawArrays(GL_TRIANGLES, 0, 3);
     };
+    gl::Enable(GL_SCISSOR_TEST);
     if (backKept == Kept::Yes && backInSync && !pendingWhole) {
         for (const DirtyRegion::Rect& r : pending)
             copy(r.x, r.y, r.width, r.height);
@@ -354,7 +394,8 @@ void GlRenderer::Present() {
         // buffer handed back by the swap cannot pass for this one.
         if (backKept == Kept::Unknown && (!pending.empty() || pendingWhole)) checkThisSwap = true;
     }
-    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::Disable(GL_SCISSOR_TEST);
+    gl::BindVertexArray(0);
     pending.clear();
     pendingWhole = false;
     backInSync = true;
@@ -363,23 +404,53 @@ void GlRenderer::Present() {
 void GlRenderer::Swapped() {
     if (!checkThisSwap || !ready) return;
     checkThisSwap = false;
-    const auto shown = ReadPicture();
-    const auto back = ReadPixels();
-    if (!shown || !back || shown->rgba.size() != back->rgba.size()) return;
-    if (shown->rgba == lastChecked) return; // the same picture as last time proves nothing
-    if (back->rgba != shown->rgba) {
+    std::uint64_t shown = 0;
+    const std::optional<bool> same = BackBufferHoldsPicture(shown);
+    if (!same) return;
+    if (shown == lastChecked) return; // the same picture as last time proves nothing
+    if (!*same) {
         backKept = Kept::No;
-        lastChecked.clear();
         Log::Info("the back buffer is not kept across swaps: every changed frame is copied whole");
         return;
     }
-    lastChecked = shown->rgba;
+    lastChecked = shown;
     if (++checksPassed >= 3) {
         backKept = Kept::Yes;
-        lastChecked.clear();
-        lastChecked.shrink_to_fit();
         Log::Info("the back buffer is kept across swaps: frames copy only what changed");
     }
+}
+
+std::optional<bool> GlRenderer::BackBufferHoldsPicture(std::uint64_t& pictureHash) const {
+    const RenderState& screen = engine->GetSystem<RenderState>();
+    if (!picture.framebuffer || picture.width != std::max(screen.width, 1) ||
+        picture.height != std::max(screen.height, 1))
+        return std::nullopt;
+    // A band of rows at a time: two whole pictures read back at once were 8 MB of heap at
+    // 540 x 960, which the allocator kept for good.
+    constexpr int BandRows = 32;
+    const std::size_t stride = static_cast<std::size_t>(picture.width) * 4;
+    std::vector<std::uint8_t> kept(stride * BandRows), back(stride * BandRows);
+    auto read = [&](unsigned framebuffer, int y, int rows, std::vector<std::uint8_t>& into) {
+        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        gl::ReadBuffer(framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK);
+        gl::ReadPixels(0, y, picture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, into.data());
+        // The window's buffer may have no alpha: only the colours are compared.
+        for (std::size_t i = 3; i < stride * rows; i += 4)
+            into[i] = 255;
+    };
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+    bool same = true;
+    pictureHash = ChangeTracker::HashOf(picture.width, 0);
+    for (int y = 0; y < picture.height; y += BandRows) {
+        const int rows = std::min(BandRows, picture.height - y);
+        const std::size_t bytes = stride * rows;
+        read(picture.framebuffer, y, rows, kept);
+        read(0, y, rows, back);
+        pictureHash = ChangeTracker::Hash(kept.data(), bytes, pictureHash);
+        same = same && std::memcmp(kept.data(), back.data(), bytes) == 0;
+    }
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return same;
 }
 
 unsigned GlRenderer::TakeGlError() const {

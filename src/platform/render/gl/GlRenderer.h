@@ -9,7 +9,8 @@
 // context it does nothing, so headless runs never touch GL. Draw calls and the rest are counted
 // per frame (Stats()).
 //
-// The picture is kept between frames in a buffer of the renderer's own, and each frame redraws
+// The picture is kept between frames in a buffer of the renderer's own (and the 3D picture under
+// the UI in another, so that a change of the UI alone redraws no 3D), and each frame redraws
 // only the areas where something changed (ChangeTracker: every piece's hash and rectangle
 // against the last drawn frame's), in a few scissored passes; a frame where nothing changed
 // draws nothing and is not shown anew (PictureChanged). Anything the pieces do not tell
@@ -18,6 +19,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/render/ChangeTracker.h"
 #include "platform/render/DirtyRegion.h"
+#include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/PngFile.h"
 #include "platform/render/gl/RenderSettings.h"
 #include "platform/render/gl/RenderStats.h"
@@ -115,21 +117,29 @@ class GlRenderer : public EngineSystem {
     bool CaptureToPng(const std::filesystem::path& path, std::string* error = nullptr) const;
 
   private:
-    // A buffer drawn into: the kept picture, or the multisampled one the 3D picture is drawn
-    // into and resolved into the kept one.
+    // A buffer drawn into: the kept 3D picture (with its depth), the kept picture (the 3D one
+    // with the UI over it), or the multisampled one the 3D picture is drawn into and resolved
+    // into the kept 3D one.
     struct Target {
-        unsigned framebuffer = 0, color = 0, depth = 0;
+        unsigned framebuffer = 0, color = 0, depth = 0; // color: a renderbuffer when multisampled
+        unsigned texture = 0;                           // the colour otherwise
         int width = 0, height = 0, samples = 0;
     };
     void Collect();
     // Draws what changed into the kept picture; false when nothing did.
     bool Update();
-    void Redraw(const DirtyRegion& region, int width, int height, bool multisampled);
+    // The 3D picture in `scene` (into the scene's buffer when kept), then the UI over it in
+    // `region` (into the kept picture, or straight into the back buffer).
+    void Redraw(const DirtyRegion& region, const DirtyRegion& scene, int width, int height, bool multisampled,
+                bool kept);
     std::uint64_t GlobalHash(int width, int height) const;
-    bool BindTarget(Target& target, int width, int height, int samples);
+    bool BindTarget(Target& target, int width, int height, int samples, bool depth);
     bool BindMultisampled(int width, int height);
     static void Free(Target& target);
     std::optional<PngImage> Read(unsigned framebuffer) const;
+    // Whether the back buffer holds the kept picture (nothing when they differ in size), and a
+    // hash of the picture.
+    std::optional<bool> BackBufferHoldsPicture(std::uint64_t& pictureHash) const;
 
     Engine* engine;
     bool ready = false;
@@ -150,11 +160,12 @@ class GlRenderer : public EngineSystem {
     std::vector<Camera*> cameras;
     std::vector<int> sceneViews, spriteViews;
     std::uint64_t framesSinceCollect = 0;
-    Target picture, msaa;
-    Target resolved; // the browser's: msaa resolved whole, its areas then copied into picture
+    Target scene, picture, msaa;
+    GlProgram copyProgram; // the kept picture into the back buffer
+    unsigned copyArray = 0;
     bool msaaFailed = false;
     ChangeTracker changes;
-    DirtyRegion region;
+    DirtyRegion region, sceneRegion;
     std::uint64_t lastGlobal = 0;
     bool forceWhole = true;
     bool changed = false;
@@ -167,7 +178,7 @@ class GlRenderer : public EngineSystem {
     bool pendingWhole = true;
     int checksPassed = 0;
     bool checkThisSwap = false;
-    std::vector<std::uint8_t> lastChecked; // the picture at the last check, to see it changed
+    std::uint64_t lastChecked = 0; // a hash of the picture at the last check, to see it changed
 };
 
 } // namespace ps

@@ -109,6 +109,25 @@ void main() {
 )";
 }
 
+std::string_view GlShaders::CopyVertex() {
+    return R"(
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+}
+
+std::string_view GlShaders::CopyFragment() {
+    return R"(
+uniform sampler2D uPicture;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0).rgb, 1.0);
+}
+)";
+}
+
 std::string_view GlShaders::SkyFragment() {
     return R"(
 in float vHeight;

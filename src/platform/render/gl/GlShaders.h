@@ -31,6 +31,10 @@ class GlShaders {
     static std::string_view SkyVertex();
     static std::string_view SkyFragment();
 
+    // The kept picture copied into the back buffer: a full-screen triangle, texel for pixel.
+    static std::string_view CopyVertex();
+    static std::string_view CopyFragment();
+
     // Soft round shadows on the ground plane, one instance per caster: centre and radii.
     enum ShadowInput { ShadowCorner = 0, ShadowPlacement = 1, ShadowShape = 2 };
     static std::string_view ShadowVertex();

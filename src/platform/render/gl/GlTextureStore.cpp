@@ -2,18 +2,28 @@
 
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/PictureMipmaps.h"
 #include "platform/render/gl/PngFile.h"
 
 namespace ps {
 namespace {
 
-unsigned Upload(unsigned id, int width, int height, const void* rgba, bool mipmaps) {
+unsigned Upload(unsigned id, const PngImage& image, bool mipmaps) {
     if (!id) gl::GenTextures(1, &id);
     gl::BindTexture(GL_TEXTURE_2D, id);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    // Icons are drawn much smaller than they are painted (a tile seen from afar, a badge).
-    if (mipmaps) gl::GenerateMipmap(GL_TEXTURE_2D);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   image.rgba.data());
+    // Icons are drawn much smaller than they are painted (a tile seen from afar, a badge). The
+    // levels are made here rather than by the driver (see PictureMipmaps).
+    const int levels = mipmaps ? PictureMipmaps::LevelsBelow(image.width, image.height) : 0;
+    PngImage level;
+    for (int i = 1; i <= levels; ++i) {
+        level = PictureMipmaps::Half(i == 1 ? image : level);
+        gl::TexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                       level.rgba.data());
+    }
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -35,7 +45,7 @@ bool GlTextureStore::Set(const std::string& name, const PngImage& image, bool ov
     ++revision;
     // Pictures of a pixel or two are exact colours (tests, swatches): no mipmaps to blur them.
     const bool mipmaps = image.width >= 8 && image.height >= 8;
-    t.id = Upload(t.id, image.width, image.height, image.rgba.data(), mipmaps);
+    t.id = Upload(t.id, image, mipmaps);
     t.width = image.width;
     t.height = image.height;
     t.overlay = overlay;
@@ -81,7 +91,7 @@ const GlTextureStore::Texture* GlTextureStore::Find(std::string_view name) {
 unsigned GlTextureStore::White() {
     if (!white) {
         const unsigned char pixel[4] = {255, 255, 255, 255};
-        white = Upload(0, 1, 1, pixel, false);
+        white = Upload(0, PngImage{1, 1, {pixel, pixel + 4}}, false);
     }
     return white;
 }
