@@ -28,7 +28,8 @@ ProceduralSound::Recipe Hit() {
 
 void BM_RenderATypicalEffect(benchmark::State& state) {
     const ProceduralSound::Recipe recipe = Hit();
-    for (auto _ : state) benchmark::DoNotOptimize(ProceduralSound::Render(recipe));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ProceduralSound::Render(recipe));
     state.counters["samples"] = static_cast<double>(ProceduralSound::Render(recipe).size());
 }
 BENCHMARK(BM_RenderATypicalEffect);

@@ -5,11 +5,11 @@
 // The human side is played by a bot of middle strength; the store is in memory, as a career
 // already past the tutorial.
 #include "ShippedContent.h"
-#include "app/content/GameSettings.h"
 #include "app/MatchCounter.h"
-#include "app/scene/SceneBuilder.h"
-#include "app/content/SceneContent.h"
 #include "app/bots/HumanBot.h"
+#include "app/content/GameSettings.h"
+#include "app/content/SceneContent.h"
+#include "app/scene/SceneBuilder.h"
 #include "match/GameManager.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentReader.h"

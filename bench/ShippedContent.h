@@ -13,7 +13,8 @@ inline const ContentDocument& ShippedContent() {
     static const ContentDocument content = [] {
         SceneContent::RegisterSchema();
         ContentError error;
-        auto loaded = ContentLoader::LoadChecked(ContentLoader::DefaultFolder(), ContentSchema::Global(), error);
+        auto loaded =
+            ContentLoader::LoadChecked(ContentLoader::DefaultFolder(), ContentSchema::Global(), error);
         if (!loaded) throw std::runtime_error(error.Line());
         return std::move(*loaded);
     }();

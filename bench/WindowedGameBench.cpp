@@ -15,6 +15,8 @@
 #include "WindowedRun.h"
 #include "app/GameSession.h"
 #include "app/bots/HumanBot.h"
+#include "common/UIController.h"
+#include "common/UIPanel.h"
 #include "match/BoardManager.h"
 #include "match/GameManager.h"
 #include "match/Tile.h"
@@ -26,8 +28,6 @@
 #include "platform/window/WindowDriver.h"
 #include "rewards/MysteryManager.h"
 #include "rewards/TR_KeyManager.h"
-#include "common/UIController.h"
-#include "common/UIPanel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,10 +4,10 @@
 // and a window to draw in.
 #include "app/GameSession.h"
 #include "app/RunOptions.h"
+#include "platform/content/ContentLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/store/PlayerPrefs.h"
-#include "platform/content/ContentLoader.h"
 #include "platform/window/Window.h"
 
 #include <benchmark/benchmark.h>

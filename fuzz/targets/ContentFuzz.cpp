@@ -39,9 +39,10 @@ std::filesystem::path MakeContentFolder(const std::string& section) {
     FuzzTargets::Require(found, "the section's file is not in the shipped content");
     FuzzTargets::Require(ContentSchema::Global().Knows(section), "the game does not read this section");
     ContentError error;
-    FuzzTargets::Require(ContentLoader::LoadChecked(ContentLoader::DefaultFolder(), ContentSchema::Global(), error)
-                             .has_value(),
-                         "the shipped content does not pass its own check");
+    FuzzTargets::Require(
+        ContentLoader::LoadChecked(ContentLoader::DefaultFolder(), ContentSchema::Global(), error)
+            .has_value(),
+        "the shipped content does not pass its own check");
     return folder;
 }
 

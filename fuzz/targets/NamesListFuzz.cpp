@@ -1,6 +1,7 @@
 // names_list: the input as the names resource. It is read as the game reads it (through the
 // resources folder, on first use); every name drawn is laid out as a label lays it out and
 // written into a JSON record, as the game shows and reports an opponent's name.
+#include "match/NameGenerator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Trace.h"
 #include "platform/store/Json.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/FixedFontMetrics.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
-#include "match/NameGenerator.h"
 #include "targets/FuzzTargets.h"
 #include "targets/FuzzWorld.h"
 
@@ -48,7 +48,8 @@ void Run(std::string_view input) {
     const NameGenerator::NamesList& list = NameGenerator::GetNamesList();
     std::string error;
     NameGenerator::NamesList parsed;
-    if (!NameGenerator::Parse(input, parsed, error)) FuzzTargets::Require(!error.empty(), "refused without a reason");
+    if (!NameGenerator::Parse(input, parsed, error))
+        FuzzTargets::Require(!error.empty(), "refused without a reason");
 
     Check(NameGenerator::GetRandomName()); // numbered names when the list is unusable
     const int count = static_cast<int>(std::min<std::size_t>(list.names.size(), 8));

@@ -69,9 +69,15 @@ void Bind(sqlite3_stmt* statement, int index, const Row& row) {
         sqlite3_bind_double(statement, index, real);
         break;
     }
-    case SQLITE_TEXT: sqlite3_bind_text(statement, index, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT); break;
-    case SQLITE_BLOB: sqlite3_bind_blob(statement, index, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT); break;
-    default: sqlite3_bind_null(statement, index); break;
+    case SQLITE_TEXT:
+        sqlite3_bind_text(statement, index, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        break;
+    case SQLITE_BLOB:
+        sqlite3_bind_blob(statement, index, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        break;
+    default:
+        sqlite3_bind_null(statement, index);
+        break;
     }
 }
 
@@ -86,7 +92,8 @@ void WriteStore(const std::filesystem::path& path, const char* layout, const std
     if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs VALUES(?1, ?2, ?3)", -1, &statement, nullptr) ==
         SQLITE_OK) {
         for (const Row& row : rows) {
-            sqlite3_bind_text(statement, 1, row.key.data(), static_cast<int>(row.key.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(statement, 1, row.key.data(), static_cast<int>(row.key.size()),
+                              SQLITE_TRANSIENT);
             sqlite3_bind_int(statement, 2, row.type);
             Bind(statement, 3, row);
             sqlite3_step(statement);
@@ -128,7 +135,8 @@ void Run(std::string_view input) {
         rows = ReadRows(input);
         WriteStore(path, OurLayout, rows);
     } else {
-        const std::size_t pick = input.empty() ? 0 : static_cast<unsigned char>(input[0]) % std::size(OtherLayouts);
+        const std::size_t pick =
+            input.empty() ? 0 : static_cast<unsigned char>(input[0]) % std::size(OtherLayouts);
         rows = ReadRows(input.substr(input.empty() ? 0 : 1));
         WriteStore(path, OtherLayouts[pick], rows);
     }
@@ -145,7 +153,8 @@ void Run(std::string_view input) {
             for (const auto& [key, row] : last) {
                 const auto expected = Expected(*row);
                 if (!expected) continue;
-                const std::string read = row->type == 0 ? std::to_string(store->GetInt(key, 0)) : store->GetString(key);
+                const std::string read =
+                    row->type == 0 ? std::to_string(store->GetInt(key, 0)) : store->GetString(key);
                 FuzzTargets::Require(read == *expected, "a readable row reads back as another value");
             }
         }
@@ -155,7 +164,8 @@ void Run(std::string_view input) {
     }
     auto again = PreferenceStore::Open(path);
     FuzzTargets::Require(again->IsPersistent(), "a store that was usable cannot be opened again");
-    FuzzTargets::Require(again->GetInt("FuzzWritten") == 7 && again->GetString("FuzzText") == "\xff\xfe not UTF-8",
+    FuzzTargets::Require(again->GetInt("FuzzWritten") == 7 &&
+                             again->GetString("FuzzText") == "\xff\xfe not UTF-8",
                          "a write of the last run is lost");
 }
 

@@ -1,13 +1,13 @@
 #include "ads/MonetizationManager.h"
 
 #include "ads/RewardedButton.h"
+#include "common/UIController.h"
+#include "match/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
 #include "platform/services/AdService.h"
 #include "platform/store/PlayerPrefs.h"
-#include "common/UIController.h"
-#include "match/GameManager.h"
 #include "services/AttributionManager.h"
 #include "services/GDPRManager.h"
 #include "services/SDKEventManager.h"
@@ -49,7 +49,8 @@ void MonetizationManager::Awake() {
     rewardedTotalCount = PlayerPrefs::GetIntInRange(RewardedCountKey, 0, 0, most);
     rewardedWatchedTotalCount = PlayerPrefs::GetIntInRange(RewardedWatchedCountKey, 0, 0, most);
     SetSessionCount(Saturating::Add(SessionCount(), 1));
-    subscriptions.push_back(GDPRManager::OnConsentStateReady.Subscribe([this](bool c) { OnConsentStateReady(c); }));
+    subscriptions.push_back(
+        GDPRManager::OnConsentStateReady.Subscribe([this](bool c) { OnConsentStateReady(c); }));
     subscriptions.push_back(GameManager::OnInterstitialDueEvent.Subscribe([this] { ShowInterstitial(); }));
 }
 
@@ -82,8 +83,8 @@ void MonetizationManager::Start() {
 void MonetizationManager::InitializeAds() {
     IAdService& ads = Ads();
     ads.SetSdkKey(sdkKey);
-    subscriptions.push_back(
-        ads.initialized.Subscribe([this](AdServiceConfiguration c) { OnSdkInitialized(c.consentDialogApplies); }));
+    subscriptions.push_back(ads.initialized.Subscribe(
+        [this](AdServiceConfiguration c) { OnSdkInitialized(c.consentDialogApplies); }));
     ads.InitializeSdk();
     m_InterstitialAdState = m_RewardedAdState = AdState::NOT_READY;
     if (TEST_MODE) {
@@ -132,7 +133,8 @@ void MonetizationManager::LoadInterstitial() {
 
 void MonetizationManager::InitRewardedVideo() {
     IAdService::UnitEvents& e = Ads().rewardedEvents;
-    subscriptions.push_back(e.loadFailed.Subscribe([this](const std::string&) { Invoke("LoadRewardedAd", 3); }));
+    subscriptions.push_back(
+        e.loadFailed.Subscribe([this](const std::string&) { Invoke("LoadRewardedAd", 3); }));
     subscriptions.push_back(e.displayFailed.Subscribe([this](const std::string&) {
         LoadRewardedAd();
         QueueRewardOutcome(); // never shown: the button gets its closed call
@@ -172,7 +174,8 @@ void MonetizationManager::LoadBannerAd() {
     IAdService& ads = Ads();
     if (!bannerHandlersRegistered) {
         bannerHandlersRegistered = true;
-        subscriptions.push_back(ads.bannerEvents.loaded.Subscribe([this](const std::string&) { ShowBanner(); }));
+        subscriptions.push_back(
+            ads.bannerEvents.loaded.Subscribe([this](const std::string&) { ShowBanner(); }));
         subscriptions.push_back(ads.bannerEvents.loadFailed.Subscribe([this](const std::string&) {
             CancelInvoke("LoadBannerAd");
             Invoke("LoadBannerAd", 2);
@@ -245,8 +248,10 @@ void MonetizationManager::Update() {
 }
 
 void MonetizationManager::TryReward() {
-    if (hasCompletedLastRewarded) ValidateRewarded();
-    else CloseRewardedBeforeValidation();
+    if (hasCompletedLastRewarded)
+        ValidateRewarded();
+    else
+        CloseRewardedBeforeValidation();
     hasCompletedLastRewarded = false;
 }
 
@@ -270,8 +275,10 @@ void MonetizationManager::ResetTime() {
 
 void MonetizationManager::UpdateAllRewardedButtonStates() {
     if (TEST_MODE) return;
-    if (isRewardedAdAvailable()) ShowAllRewardedButtons();
-    else HideAllRewardedButtons();
+    if (isRewardedAdAvailable())
+        ShowAllRewardedButtons();
+    else
+        HideAllRewardedButtons();
 }
 
 void MonetizationManager::ShowAllRewardedButtons() {

@@ -11,7 +11,8 @@ namespace {
 
 bool IsRegistered(const RewardedButton* button) {
     const auto& list = MonetizationManager::rewardedButtons;
-    return std::any_of(list.begin(), list.end(), [button](const Ref<RewardedButton>& b) { return b.Get() == button; });
+    return std::any_of(list.begin(), list.end(),
+                       [button](const Ref<RewardedButton>& b) { return b.Get() == button; });
 }
 
 } // namespace
@@ -44,14 +45,18 @@ void RewardedButton::UpdateStatus() {
     }
     // Without a controller the button keeps its state.
     if (MonetizationManager* ads = MonetizationManager::Instance()) {
-        if (ads->isRewardedAdAvailable()) EnableButton();
-        else DisableButton();
+        if (ads->isRewardedAdAvailable())
+            EnableButton();
+        else
+            DisableButton();
     }
 }
 
 void RewardedButton::SetStatus(bool isActive) {
-    if (isActive) EnableButton();
-    else DisableButton();
+    if (isActive)
+        EnableButton();
+    else
+        DisableButton();
 }
 
 void RewardedButton::EnableButton() {
@@ -69,8 +74,10 @@ void RewardedButton::CollectReward() {
 void RewardedButton::RewardedClosed() {}
 
 void RewardedButton::ShowRewardedVideo(const std::string& placementId) {
-    if (MonetizationManager* ads = MonetizationManager::Instance()) ads->ShowRewarded(placementId, this);
-    else Log::Error("No Monetization Manager found");
+    if (MonetizationManager* ads = MonetizationManager::Instance())
+        ads->ShowRewarded(placementId, this);
+    else
+        Log::Error("No Monetization Manager found");
 }
 
 } // namespace ps

@@ -11,6 +11,7 @@
 #include "app/scene/SceneLooks.h"
 #include "app/scene/SoundLooks.h"
 #include "app/ui/ConsentDialog.h"
+#include "common/GameSounds.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioOutput.h"
 #include "platform/audio/SoundLibrary.h"
@@ -24,7 +25,6 @@
 #include "platform/store/DataFolder.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowDriver.h"
-#include "common/GameSounds.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -61,7 +61,8 @@ int ExportSounds(const std::filesystem::path& folder) {
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     if (made) {
-        std::fprintf(stderr, "pairsiege: cannot make %s: %s\n", folder.string().c_str(), made.message().c_str());
+        std::fprintf(stderr, "pairsiege: cannot make %s: %s\n", folder.string().c_str(),
+                     made.message().c_str());
         return 1;
     }
     Engine engine(0);
@@ -108,7 +109,8 @@ std::function<bool()> SetUpPlay(GameSession& session, const RunOptions& options,
         HumanBot::ParsePolicy(options.humanBot, settings, error); // the command line checked it
         if (options.botRejectsConsent)
             std::replace(settings.menuButtons.begin(), settings.menuButtons.end(),
-                         std::string(ConsentDialog::AcceptButtonName), std::string(ConsentDialog::RejectButtonName));
+                         std::string(ConsentDialog::AcceptButtonName),
+                         std::string(ConsentDialog::RejectButtonName));
         settings.menuButtons.insert(settings.menuButtons.begin(), options.botPresses.begin(),
                                     options.botPresses.end());
         engine.GetSystem<HumanBot>().Configure(settings);

@@ -102,7 +102,9 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
 
     auto* icon = app.add_subcommand("export-icon", "Draw the game's icon at the usual sizes as "
                                                    "DIR/hicolor/NxN/apps/pairsiege.png and exit");
-    icon->add_option("DIR", iconFolder, "Folder to write into (made when missing)")->type_name("DIR")->required();
+    icon->add_option("DIR", iconFolder, "Folder to write into (made when missing)")
+        ->type_name("DIR")
+        ->required();
 
     sim.AddTo(app);
 

@@ -44,7 +44,8 @@ std::string GameReport::Line(const MatchFacts& m, std::size_t number) {
     return fmt::format("game {}: won by {} ({}){}, tier {}, {} round{}, {:.1f} s, ranked points {}, gold {}",
                        number, m.humanWon ? "you" : "the computer", m.winner, m.tutorial ? ", tutorial" : "",
                        m.computerTier, m.rounds, m.rounds == 1 ? "" : "s", m.gameSeconds,
-                       Change(m.rankedPoints, m.storedRankedPoints, m.saved), Change(m.gold, m.storedGold, m.saved));
+                       Change(m.rankedPoints, m.storedRankedPoints, m.saved),
+                       Change(m.gold, m.storedGold, m.saved));
 }
 
 nlohmann::json GameReport::Json(const MatchFacts& m, std::size_t number) {

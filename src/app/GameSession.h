@@ -3,13 +3,13 @@
 // store, the content, the trace, the platform's services (haptics, web, browser, analytics,
 // attribution, store review, social) and the engine with its scene. A headless run never reaches
 // the network and opens no browser.
-#include "app/content/GameSettings.h"
 #include "app/RunOptions.h"
+#include "app/content/GameSettings.h"
 #include "platform/content/ContentDocument.h"
 #include "platform/services/DesktopAttribution.h"
-#include "platform/services/DeviceServices.h"
 #include "platform/services/DesktopSocialClient.h"
 #include "platform/services/DesktopStoreReview.h"
+#include "platform/services/DeviceServices.h"
 #include "platform/services/EventFileAnalytics.h"
 #include "platform/services/IWebBrowser.h"
 #include "platform/services/IWebClient.h"

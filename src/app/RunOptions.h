@@ -16,9 +16,9 @@ struct RunOptions {
     std::optional<std::uint64_t> seed; // none: from the clock
     bool headless = false;
     std::optional<std::uint64_t> frames;
-    std::optional<double> seconds; // of the run's clock: frames times the frame length
-    std::string trace;             // empty: no trace
-    std::string humanBot;          // empty: nobody plays the human side; else random, perfect or tier:NAME
+    std::optional<double> seconds;  // of the run's clock: frames times the frame length
+    std::string trace;              // empty: no trace
+    std::string humanBot;           // empty: nobody plays the human side; else random, perfect or tier:NAME
     bool botRejectsConsent = false; // the bot answers the consent question with REJECT ALL
     std::vector<std::string> botPresses;  // buttons (object names) the bot prefers to its own menu buttons
     std::optional<std::uint64_t> matches; // stop once this many games are over

@@ -1,9 +1,9 @@
 #include "common/GameSounds.h"
 
+#include "common/UserConfig.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "common/UserConfig.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "common/UIController.h"
 
+#include "common/GameplayDisplay.h"
+#include "common/UIPanel.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Screen.h"
@@ -8,8 +10,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
-#include "common/GameplayDisplay.h"
-#include "common/UIPanel.h"
 
 namespace ps {
 
@@ -168,7 +168,6 @@ void UIController::Flash() {
                      .SetEase(FlashEase)
                      .SetLink(&image->GameObject());
 }
-
 
 void UIController::SetScreenBottomOffset(float pixels) {
     if (!ScreenOffset) {

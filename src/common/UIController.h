@@ -6,13 +6,13 @@
 //
 // Set the content fields before the controller's object is first switched on: the registry of
 // panels is built from UIPanels when the controller is created.
+#include "common/UIPanelName.h"
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/EdgeInsets.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/Tween.h"
-#include "common/UIPanelName.h"
+#include "platform/ui/EdgeInsets.h"
 
 #include <map>
 #include <vector>

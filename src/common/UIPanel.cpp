@@ -1,12 +1,12 @@
 #include "common/UIPanel.h"
 
+#include "common/UIController.h"
+#include "common/UIPanelAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
-#include "common/UIController.h"
-#include "common/UIPanelAnimation.h"
 
 namespace ps {
 

@@ -10,10 +10,10 @@
 // The calls meant for the title and result screens arrive here as virtuals, so those screens
 // only override them; a panel registered under such a screen that does not take the call logs a
 // warning and does nothing.
+#include "common/UIPanelName.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
-#include "common/UIPanelName.h"
 
 #include <vector>
 

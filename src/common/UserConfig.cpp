@@ -1,7 +1,7 @@
 #include "common/UserConfig.h"
 
-#include "platform/store/PlayerPrefs.h"
 #include "common/GameSounds.h"
+#include "platform/store/PlayerPrefs.h"
 
 namespace ps {
 

@@ -1,7 +1,7 @@
 #include "common/VibrationManager.h"
 
-#include "platform/services/HapticsService.h"
 #include "common/UserConfig.h"
+#include "platform/services/HapticsService.h"
 
 #include <algorithm>
 

@@ -2,12 +2,12 @@
 
 #include "match/BoardManager.h"
 #include "match/GameManager.h"
+#include "match/LifeDisplay.h"
 #include "match/Player.h"
 #include "match/TilesManager.h"
 #include "match/typeTiles.h"
 #include "platform/debug/DebugOptionsRegistry.h"
 #include "platform/store/PlayerPrefs.h"
-#include "match/LifeDisplay.h"
 
 #include <algorithm>
 #include <cmath>

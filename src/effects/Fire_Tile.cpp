@@ -1,7 +1,7 @@
 #include "effects/Fire_Tile.h"
 
-#include "effects/ProjectileFlight.h"
 #include "common/VibrationManager.h"
+#include "effects/ProjectileFlight.h"
 
 namespace ps {
 

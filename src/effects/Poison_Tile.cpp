@@ -1,9 +1,9 @@
 #include "effects/Poison_Tile.h"
 
+#include "common/VibrationManager.h"
 #include "effects/ProjectileFlight.h"
 #include "match/Player.h"
 #include "platform/core/Trace.h"
-#include "common/VibrationManager.h"
 
 namespace ps {
 

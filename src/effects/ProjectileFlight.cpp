@@ -1,11 +1,11 @@
 #include "effects/ProjectileFlight.h"
 
+#include "common/GameSounds.h"
 #include "match/Player.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/tween/Tweens.h"
-#include "common/GameSounds.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,9 +1,9 @@
 #include "effects/Spawn_Tile.h"
 
+#include "common/GameSounds.h"
 #include "effects/Unit.h"
 #include "match/Player.h"
 #include "platform/core/Trace.h"
-#include "common/GameSounds.h"
 
 namespace ps {
 

@@ -1,12 +1,12 @@
 #include "effects/TileEffect.h"
 
+#include "common/VibrationManager.h"
 #include "match/BoardManager.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
-#include "common/VibrationManager.h"
 
 namespace ps {
 

@@ -1,5 +1,7 @@
 #include "effects/Unit.h"
 
+#include "common/GameSounds.h"
+#include "common/VibrationManager.h"
 #include "match/Player.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -10,8 +12,6 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/SplinePath.h"
 #include "platform/tween/Tweens.h"
-#include "common/VibrationManager.h"
-#include "common/GameSounds.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,5 +1,8 @@
 #include "match/BoardManager.h"
 
+#include "common/GameSounds.h"
+#include "common/UIController.h"
+#include "common/VibrationManager.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
 #include "match/TilesManager.h"
@@ -8,9 +11,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/input/Input.h"
-#include "common/UIController.h"
-#include "common/VibrationManager.h"
-#include "common/GameSounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +36,8 @@ void EraseFirst(std::vector<Ref<Tile>>& list, const Tile* tile) {
 }
 
 std::size_t CountAlive(const std::vector<Ref<Tile>>& list) {
-    return static_cast<std::size_t>(std::count_if(list.begin(), list.end(), [](const Ref<Tile>& t) { return bool(t); }));
+    return static_cast<std::size_t>(
+        std::count_if(list.begin(), list.end(), [](const Ref<Tile>& t) { return bool(t); }));
 }
 
 Tile* PickOne(const std::vector<Tile*>& tiles) {

@@ -59,15 +59,15 @@ class BoardManager : public Component, public BoardManagerSettings {
     TilesManager* tileM = nullptr;
 
   public:
-    Ref<SceneObject> parentTiles;        // content
-    Ref<SceneObject> posSpawn;           // content: centre of the board
+    Ref<SceneObject> parentTiles; // content
+    Ref<SceneObject> posSpawn;    // content: centre of the board
     Vec2 currentSizeBoard{0, 0};
     std::vector<Ref<Tile>> listTiles;          // every tile of the round, creation order
     std::vector<Ref<Tile>> listTilesAvailable; // the tiles in play
     std::vector<Ref<Tile>> listTilesTurns;     // known tiles, in the order they became known
     std::vector<typeTiles> listIndexSprites;
-    Prefab dmg;                // content: the floating life-change number (carries a DMG_Effect)
-    Ref<Decor_Board> decor;    // content
+    Prefab dmg;             // content: the floating life-change number (carries a DMG_Effect)
+    Ref<Decor_Board> decor; // content
     bool cantReturn = false;
 
   private:

@@ -1,5 +1,9 @@
 #include "match/GameManager.h"
 
+#include "common/GameSounds.h"
+#include "common/UIController.h"
+#include "common/UserConfig.h"
+#include "common/VibrationManager.h"
 #include "match/BoardManager.h"
 #include "match/IAManager.h"
 #include "match/LevelManager.h"
@@ -12,12 +16,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "platform/store/PlayerPrefs.h"
-#include "common/UIController.h"
-#include "common/UserConfig.h"
-#include "common/VibrationManager.h"
 #include "services/AndroidReviewManager.h"
 #include "services/SDKEventManager.h"
-#include "common/GameSounds.h"
 
 #include <limits>
 
@@ -202,8 +202,10 @@ void GameManager::GameOver() {
 
 void GameManager::LevelSuccess() {
     if (!isTutorial) {
-        PlayerPrefs::SetInt(Key_PlayerStart,
-                            Saturating::Add(PlayerPrefs::GetIntInRange(Key_PlayerStart, 0, 0, std::numeric_limits<int>::max()), 1));
+        PlayerPrefs::SetInt(
+            Key_PlayerStart,
+            Saturating::Add(
+                PlayerPrefs::GetIntInRange(Key_PlayerStart, 0, 0, std::numeric_limits<int>::max()), 1));
         if (IAManager* ia = IAManager::instance) ia->IncrementVictory();
     }
     OnLevelSucceededEvent.Raise();

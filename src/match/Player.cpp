@@ -1,11 +1,20 @@
 #include "match/Player.h"
 
+#include "common/GameSounds.h"
+#include "common/UIController.h"
+#include "common/VibrationManager.h"
 #include "effects/Shield.h"
 #include "effects/TileEffect.h"
 #include "effects/Unit.h"
 #include "match/BoardManager.h"
+#include "match/Decor_Board.h"
+#include "match/EffectDisplay.h"
 #include "match/GameManager.h"
 #include "match/IAManager.h"
+#include "match/LifeChangeDisplay.h"
+#include "match/LifeDisplay.h"
+#include "match/NameGenerator.h"
+#include "match/SideBadge.h"
 #include "match/Tile.h"
 #include "match/TilesManager.h"
 #include "platform/core/Log.h"
@@ -17,15 +26,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CameraShake.h"
 #include "platform/store/PlayerPrefs.h"
-#include "match/Decor_Board.h"
-#include "match/EffectDisplay.h"
-#include "match/LifeChangeDisplay.h"
-#include "match/LifeDisplay.h"
-#include "match/SideBadge.h"
-#include "match/NameGenerator.h"
-#include "common/UIController.h"
-#include "common/VibrationManager.h"
-#include "common/GameSounds.h"
 
 #include <algorithm>
 #include <limits>
@@ -297,7 +297,8 @@ void Player::Loose() {
 
 void Player::InitScore() {
     if (IsHuman()) {
-        currentScore = PlayerPrefs::GetIntInRange(KEY_PlayerPointRanked, 0, 0, std::numeric_limits<int>::max());
+        currentScore =
+            PlayerPrefs::GetIntInRange(KEY_PlayerPointRanked, 0, 0, std::numeric_limits<int>::max());
         return;
     }
     if (IsTutorial()) {
@@ -305,8 +306,9 @@ void Player::InitScore() {
         return;
     }
     const GameManager* g = gm ? gm : GameManager::Instance;
-    const int humanScore =
-        g && g->player ? g->player->currentScore : PlayerPrefs::GetIntInRange(KEY_PlayerPointRanked, 0, 0, std::numeric_limits<int>::max());
+    const int humanScore = g && g->player ? g->player->currentScore
+                                          : PlayerPrefs::GetIntInRange(KEY_PlayerPointRanked, 0, 0,
+                                                                       std::numeric_limits<int>::max());
     // Near the top of the range the float sum passes the largest int: the rank stops there.
     currentScore = Saturating::ToInt(Random::Range(-25.0f, 150.0f) + static_cast<float>(humanScore));
     if (currentScore <= 0) currentScore = static_cast<std::int32_t>(Random::Range(10.0f, 100.0f));

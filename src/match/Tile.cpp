@@ -1,13 +1,13 @@
 #include "match/Tile.h"
 
+#include "common/GameSounds.h"
+#include "common/VibrationManager.h"
 #include "effects/TileEffect.h"
 #include "match/BoardManager.h"
 #include "match/TilesManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tweens.h"
-#include "common/VibrationManager.h"
-#include "common/GameSounds.h"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -63,7 +63,7 @@ class Tile : public Component, public TileSettings {
     Tween tweenShakeTile;
 
   public:
-    Prefab tutoParticules;         // content
+    Prefab tutoParticules; // content
 
   private:
     Ref<SceneObject> currentTutoParticules;

@@ -97,7 +97,8 @@ void Timer::SaveTimer() {
 
 void Timer::LoadTimer() {
     if (const auto path = FilePath()) {
-        if (const auto text = AtomicFile::ReadText(*path, CountdownFileMaxBytes)) { // an unreadable file is logged there
+        if (const auto text =
+                AtomicFile::ReadText(*path, CountdownFileMaxBytes)) { // an unreadable file is logged there
             std::string problem;
             const auto record = Json::Parse(*text, problem);
             if (record && ReadRecord(*record)) {

@@ -38,7 +38,8 @@ UIRect GameplayLayout::BoardRect() const {
     return any ? ViewFraming::OnScreen(*camera, all) : UIRect{};
 }
 
-void GameplayLayout::Place(SceneObject* object, float centreY, float widthLimit, float heightLimit, float scaleCap) {
+void GameplayLayout::Place(SceneObject* object, float centreY, float widthLimit, float heightLimit,
+                           float scaleCap) {
     if (!object) return;
     auto* rect = object->GetComponent<RectTransform>();
     const RectTransform* parent = rect ? rect->ParentRect() : nullptr;
@@ -46,7 +47,8 @@ void GameplayLayout::Place(SceneObject* object, float centreY, float widthLimit,
     if (!rect || !parent || !canvas) return;
     const float scale = canvas->ScaleFactor();
     const Vec2 size = rect->Rect().size * scale; // pixels at scale 1
-    float fit = std::min({scaleCap, widthLimit / std::max(size.x, 1.0f), heightLimit / std::max(size.y, 1.0f)});
+    float fit =
+        std::min({scaleCap, widthLimit / std::max(size.x, 1.0f), heightLimit / std::max(size.y, 1.0f)});
     fit = std::clamp(fit, minScale, 1.0f);
     Transform& t = object->GetTransform();
     if (std::abs(t.LocalScale().x - fit) > 1e-3f) t.SetLocalScale(Vec3(fit, fit, 1));
@@ -70,7 +72,8 @@ void GameplayLayout::Arrange() {
     // The room above the board (the computer's side) and below it (the player's).
     const float aboveTop = free.min.y, aboveBottom = boardRect.min.y - gap;
     const float belowTop = boardRect.Max().y + gap, belowBottom = free.Max().y;
-    const float above = std::max(0.0f, aboveBottom - aboveTop), below = std::max(0.0f, belowBottom - belowTop);
+    const float above = std::max(0.0f, aboveBottom - aboveTop),
+                below = std::max(0.0f, belowBottom - belowTop);
     // Banners span the screen between rows of cards; in a column they keep to its width.
     const UIRect screenArea = own.ScreenRect();
     const bool column = free.size.y > screenArea.size.y * 0.8f;
@@ -134,7 +137,7 @@ void GameplayLayout::KeepParked(GameplayPanel& panel) {
         p.lastX = x;
         if (!still) continue;
         const bool tuto = o == panel.parentTuto.Get() || o == panel.parentTutoWarning.Get();
-        const float least = tuto ? GameplayPanel::TutoOff
+        const float least = tuto    ? GameplayPanel::TutoOff
                             : x > 0 ? GameplayPanel::BannerOffRight
                                     : GameplayPanel::BannerOffLeft;
         const bool isParked = least < 0 ? x <= least : x >= least;

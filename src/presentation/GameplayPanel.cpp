@@ -1,5 +1,7 @@
 #include "presentation/GameplayPanel.h"
 
+#include "common/GameSounds.h"
+#include "common/VibrationManager.h"
 #include "match/BoardManager.h"
 #include "match/Extender.h"
 #include "match/GameManager.h"
@@ -10,8 +12,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/PlayerUI.h"
-#include "common/VibrationManager.h"
-#include "common/GameSounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -173,7 +173,8 @@ void GameplayPanel::DisplayManche(bool display, std::int32_t indexManche, std::i
         .SetEase(easeTurnInfoMancheIN)
         .OnComplete([bannerRef, easeOut, bannerGone] {
             if (!bannerRef) return;
-            Tweens::MoveLocalX(bannerRef->GetTransform(), ParkedX(*bannerRef, BannerOffRight), MancheSlideSeconds)
+            Tweens::MoveLocalX(bannerRef->GetTransform(), ParkedX(*bannerRef, BannerOffRight),
+                               MancheSlideSeconds)
                 .SetDelay(MancheStaySeconds)
                 .SetEase(easeOut)
                 .OnComplete(bannerGone);

@@ -8,12 +8,12 @@
 // Banners and panels come and go by sliding along their local x axis. Every content reference
 // below is filled by the scene builder; any of them may be left out, and what it would show is
 // then skipped.
+#include "common/GameplayDisplay.h"
+#include "common/UIPanel.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/Tween.h"
-#include "common/GameplayDisplay.h"
-#include "common/UIPanel.h"
 
 #include <cstdint>
 

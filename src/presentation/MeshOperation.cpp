@@ -21,7 +21,8 @@ Vec3 OnTriangles(const Mesh& mesh, const Transform& t) {
     std::vector<float> cumulative(static_cast<std::size_t>(triangles));
     float total = 0;
     auto corner = [&](int triangle, int c) {
-        return t.TransformPoint(mesh.positions[mesh.indices[static_cast<std::size_t>(triangle) * 3 + static_cast<std::size_t>(c)]]);
+        return t.TransformPoint(mesh.positions[mesh.indices[static_cast<std::size_t>(triangle) * 3 +
+                                                            static_cast<std::size_t>(c)]]);
     };
     for (int i = 0; i < triangles; ++i) {
         const Vec3 a = corner(i, 0), b = corner(i, 1), c = corner(i, 2);

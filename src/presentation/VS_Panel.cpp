@@ -1,5 +1,7 @@
 #include "presentation/VS_Panel.h"
 
+#include "common/GameSounds.h"
+#include "common/VibrationManager.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
 #include "platform/core/Log.h"
@@ -8,8 +10,6 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
-#include "common/VibrationManager.h"
-#include "common/GameSounds.h"
 
 #include <string>
 

@@ -47,7 +47,8 @@ float ViewFraming::Margin() const {
 UIRect ViewFraming::AreaRect() const {
     if (area) return area->ScreenRect();
     const Camera* camera = GameObject().GetComponent<Camera>();
-    return camera ? UIRect{0, 0, static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight())}
+    return camera ? UIRect{0, 0, static_cast<float>(camera->PixelWidth()),
+                           static_cast<float>(camera->PixelHeight())}
                   : UIRect{};
 }
 
@@ -116,7 +117,8 @@ void ViewFraming::Collect() {
 
 ViewFraming::Fit ViewFraming::FitInto(const Camera& camera, const UIRect& target) const {
     Fit fit;
-    const float width = static_cast<float>(camera.PixelWidth()), height = static_cast<float>(camera.PixelHeight());
+    const float width = static_cast<float>(camera.PixelWidth()),
+                height = static_cast<float>(camera.PixelHeight());
     if (points.empty() || target.size.x < 1 || target.size.y < 1 || width < 1 || height < 1) return fit;
     const Vec3 forward = view * math::Forward(), right = view * math::Right(), up = view * math::Up();
     // Screen halves (-1..1, y up) the world must fill.
@@ -185,7 +187,8 @@ void ViewFraming::LateUpdate() {
     const Camera* camera = GameObject().GetComponent<Camera>();
     if (!camera) return;
     const Vec2 screen{static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight())};
-    if (collected && screen == lastScreen && Same(BetweenRows(), lastRows) && Same(BetweenColumns(), lastColumns))
+    if (collected && screen == lastScreen && Same(BetweenRows(), lastRows) &&
+        Same(BetweenColumns(), lastColumns))
         return;
     Refit();
 }

@@ -1,13 +1,13 @@
 #include "rewards/MysteryItemPannel.h"
 
+#include "common/GameSounds.h"
+#include "common/VibrationManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rewards/MysteryManager.h"
-#include "common/VibrationManager.h"
-#include "common/GameSounds.h"
 
 namespace ps {
 

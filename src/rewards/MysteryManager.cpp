@@ -1,5 +1,8 @@
 #include "rewards/MysteryManager.h"
 
+#include "common/GameSounds.h"
+#include "common/UIController.h"
+#include "common/VibrationManager.h"
 #include "match/GameManager.h"
 #include "match/LevelManager.h"
 #include "platform/core/Log.h"
@@ -11,12 +14,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rewards/MysteryItemPannel.h"
-#include "common/UIController.h"
-#include "common/VibrationManager.h"
 #include "services/SDKEventManager.h"
 #include "shop/ShopItem_Spawnable.h"
 #include "shop/ShopManager.h"
-#include "common/GameSounds.h"
 
 #include <cmath>
 #include <limits>

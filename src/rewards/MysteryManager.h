@@ -8,8 +8,8 @@
 // "LastGiftIndex" counts the gifts opened. It is stored as the opening starts, and since the
 // gift is picked by what is still locked, leaving during the animation loses no hat: the same
 // one is offered again.
-#include "platform/core/Ref.h"
 #include "common/SceneSingleton.h"
+#include "platform/core/Ref.h"
 
 #include <cstdint>
 #include <string_view>

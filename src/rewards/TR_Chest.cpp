@@ -1,5 +1,7 @@
 #include "rewards/TR_Chest.h"
 
+#include "common/GameSounds.h"
+#include "common/VibrationManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
@@ -9,10 +11,8 @@
 #include "platform/ui/Text.h"
 #include "presentation/RotationScript.h"
 #include "rewards/TR_KeyManager.h"
-#include "common/VibrationManager.h"
 #include "shop/CurrencyManager.h"
 #include "shop/ShopItem_Spawnable.h"
-#include "common/GameSounds.h"
 
 #include <algorithm>
 

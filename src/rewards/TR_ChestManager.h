@@ -6,10 +6,10 @@
 // The room is filled when it opens (not at scene start): a game that never visits it makes no
 // draws, so its randomness stays what it was. With nothing left to unlock in the category the
 // best reward's chest holds gold like the others, and the stand stays empty.
+#include "common/SceneSingleton.h"
 #include "platform/core/Notification.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
-#include "common/SceneSingleton.h"
 #include "shop/ShopCategoryItem.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 #include "rewards/TR_Key.h"
 
+#include "common/GameSounds.h"
 #include "platform/core/Log.h"
 #include "rewards/TR_KeyManager.h"
-#include "common/GameSounds.h"
 
 namespace ps {
 

@@ -1,11 +1,11 @@
 #include "rewards/TR_KeyManager.h"
 
+#include "common/UIController.h"
 #include "match/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Saturating.h"
 #include "platform/input/Input.h"
 #include "platform/store/PlayerPrefs.h"
-#include "common/UIController.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 // good, and a key spent is stored at once.
 //
 // The chest room is the TREASURE_ROOM screen; leaving it reloads the scene (the next game).
-#include "platform/core/Notification.h"
 #include "common/SceneSingleton.h"
+#include "platform/core/Notification.h"
 
 #include <cstdint>
 #include <string_view>

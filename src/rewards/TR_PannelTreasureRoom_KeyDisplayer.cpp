@@ -1,12 +1,12 @@
 #include "rewards/TR_PannelTreasureRoom_KeyDisplayer.h"
 
+#include "common/UIController.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "rewards/TR_ChestManager.h"
 #include "rewards/TR_KeyManager.h"
-#include "common/UIController.h"
 
 namespace ps {
 

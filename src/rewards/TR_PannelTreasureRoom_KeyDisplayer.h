@@ -23,7 +23,8 @@ struct TR_PannelTreasureRoom_KeyDisplayerSettings {
     Ease _homeButtonEaseType = Ease::OutBack;
 };
 
-class TR_PannelTreasureRoom_KeyDisplayer : public Component, public TR_PannelTreasureRoom_KeyDisplayerSettings {
+class TR_PannelTreasureRoom_KeyDisplayer : public Component,
+                                           public TR_PannelTreasureRoom_KeyDisplayerSettings {
   public:
     std::vector<Ref<Image>> _availabeKeys;
     Ref<SceneObject> _rewardedButtonMoreKeys;

@@ -2,11 +2,11 @@
 // The game-over screen (GAME_OVER): the loss of ranked points pops in as a tilted "-N" label,
 // then the points count down with a tick and a punch of the number while the continue button
 // grows. A loss of 0 shows no label and no count: only the continue button, after 0.15 s.
+#include "common/UIPanel.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
 #include "screens/RankCount.h"
-#include "common/UIPanel.h"
 
 namespace ps {
 

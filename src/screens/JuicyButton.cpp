@@ -1,10 +1,10 @@
 #include "screens/JuicyButton.h"
 
+#include "common/GameSounds.h"
+#include "common/VibrationManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
-#include "common/VibrationManager.h"
-#include "common/GameSounds.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "screens/LookingForGame.h"
 
+#include "common/GameSounds.h"
+#include "common/VibrationManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "presentation/VS_Panel.h"
-#include "common/VibrationManager.h"
-#include "common/GameSounds.h"
 
 #include <charconv>
 #include <cmath>

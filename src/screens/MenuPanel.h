@@ -2,8 +2,8 @@
 // The title screen (TITLE_SCREEN): one screen with two views. The menu shows the player's badge
 // and the play button; pressing play hides the gold display, swaps in the matchmaking view and
 // starts its search. In the first-run tutorial the versus intro starts at once, without a search.
-#include "platform/core/Ref.h"
 #include "common/UIPanel.h"
+#include "platform/core/Ref.h"
 
 namespace ps {
 

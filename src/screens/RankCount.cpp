@@ -1,12 +1,12 @@
 #include "screens/RankCount.h"
 
+#include "common/GameSounds.h"
+#include "common/VibrationManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
-#include "common/VibrationManager.h"
-#include "common/GameSounds.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "screens/SettingToggle.h"
 
+#include "common/VibrationManager.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
-#include "common/VibrationManager.h"
 #include "services/SDKEventManager.h"
 
 #include <string>

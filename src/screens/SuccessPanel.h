@@ -6,11 +6,11 @@
 //
 // Timeline from InitSuccess: gain label at 0.75 s, count and buttons growing at 1.25 s for
 // 0.25 s. Collect: buttons shrink, gold moves to the total over 1 s, next game 1.5 s later.
+#include "common/UIPanel.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
 #include "screens/RankCount.h"
-#include "common/UIPanel.h"
 
 #include <functional>
 

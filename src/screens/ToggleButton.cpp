@@ -26,8 +26,10 @@ void ToggleButton::Start() {
 }
 
 void ToggleButton::Switch() {
-    if (isOn) SwitchOff();
-    else SwitchOn();
+    if (isOn)
+        SwitchOff();
+    else
+        SwitchOn();
 }
 
 void ToggleButton::SwitchOn() {
@@ -59,14 +61,18 @@ void ToggleButton::Slide(bool on) {
         RectTransform& rect = RectTransform::Of(knob->GameObject());
         Ref<Image> target(knob);
         const float to = -rect.AnchoredPosition().x;
-        knobTween = Tweens::To([target] { return target ? RectTransform::Of(target->GameObject()).AnchoredPosition().x : 0.0f; },
-                               [target](float x) {
-                                   if (!target) return;
-                                   RectTransform& r = RectTransform::Of(target->GameObject());
-                                   r.SetAnchoredPosition({std::round(x), r.AnchoredPosition().y});
-                               },
-                               to, animationDuration)
-                        .SetLink(&knob->GameObject());
+        knobTween =
+            Tweens::To(
+                [target] {
+                    return target ? RectTransform::Of(target->GameObject()).AnchoredPosition().x : 0.0f;
+                },
+                [target](float x) {
+                    if (!target) return;
+                    RectTransform& r = RectTransform::Of(target->GameObject());
+                    r.SetAnchoredPosition({std::round(x), r.AnchoredPosition().y});
+                },
+                to, animationDuration)
+                .SetLink(&knob->GameObject());
     }
 }
 

@@ -1,7 +1,7 @@
-#include "platform/core/Log.h"
 #include "screens/ToggleVibration.h"
 #include "common/UserConfig.h"
 #include "common/VibrationManager.h"
+#include "platform/core/Log.h"
 
 namespace ps {
 

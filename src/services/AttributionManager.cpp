@@ -44,9 +44,11 @@ void AttributionManager::Awake() {
 void AttributionManager::StartAttribution() {
     AttributionConfig config;
     config.appToken = m_appToken;
-    config.environment = m_isDebug ? AttributionConfig::Environment::Sandbox : AttributionConfig::Environment::Production;
+    config.environment =
+        m_isDebug ? AttributionConfig::Environment::Sandbox : AttributionConfig::Environment::Production;
     config.logLevel = m_isDebug ? AttributionConfig::LogLevel::Debug : AttributionConfig::LogLevel::Info;
-    config.appSecret = {m_secretVariable1, m_secretVariable2, m_secretVariable3, m_secretVariable4, m_secretVariable5};
+    config.appSecret = {m_secretVariable1, m_secretVariable2, m_secretVariable3, m_secretVariable4,
+                        m_secretVariable5};
     AttributionService::Current().Start(config);
 }
 
@@ -58,7 +60,8 @@ bool AttributionManager::TryParsingAppSecret() {
     std::size_t from = 0;
     for (;;) {
         const std::size_t comma = inner.find(',', from);
-        const std::string_view part = inner.substr(from, comma == std::string_view::npos ? inner.npos : comma - from);
+        const std::string_view part =
+            inner.substr(from, comma == std::string_view::npos ? inner.npos : comma - from);
         if (count == parts.size()) return false; // a sixth part
         parts[count++] = part;
         if (comma == std::string_view::npos) break;

@@ -8,9 +8,12 @@ enum class GDPRConsentNeed : std::int32_t { UNKNOWN = 0, NEEDED = 1, NOT_NEEDED 
 
 constexpr std::string_view GDPRConsentNeedName(GDPRConsentNeed need) {
     switch (need) {
-    case GDPRConsentNeed::UNKNOWN: return "UNKNOWN";
-    case GDPRConsentNeed::NEEDED: return "NEEDED";
-    case GDPRConsentNeed::NOT_NEEDED: return "NOT_NEEDED";
+    case GDPRConsentNeed::UNKNOWN:
+        return "UNKNOWN";
+    case GDPRConsentNeed::NEEDED:
+        return "NEEDED";
+    case GDPRConsentNeed::NOT_NEEDED:
+        return "NOT_NEEDED";
     }
     return "UNKNOWN";
 }

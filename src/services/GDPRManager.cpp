@@ -84,8 +84,11 @@ void GDPRManager::ReadLocaleAnswer(const WebResponse& answer) {
         ConsentNeed = GDPRConsentNeed::UNKNOWN;
         const float delay = FirstRetrySeconds * static_cast<float>(1 << std::min(unreadableAnswers++, 8));
         Log::Error("GDPR Manager : Could not get geo data: {}", failure.what());
-        if (lookupsMade < MaxLookups) Invoke("CoroutineGetLocale", delay);
-        else Log::Warning("GDPR Manager : the country is still unknown after {} lookups; no more this run", MaxLookups);
+        if (lookupsMade < MaxLookups)
+            Invoke("CoroutineGetLocale", delay);
+        else
+            Log::Warning("GDPR Manager : the country is still unknown after {} lookups; no more this run",
+                         MaxLookups);
         return;
     }
     Log::Info("GDPR Manager : CC = {}", countryCode);

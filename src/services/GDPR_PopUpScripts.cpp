@@ -8,8 +8,10 @@ namespace ps {
 namespace {
 
 template <class Operation> void WithManager(Operation operation) {
-    if (GDPRManager* manager = GDPRManager::Instance()) operation(*manager);
-    else Log::Error("GDPR_PopUpScripts : no consent manager is running");
+    if (GDPRManager* manager = GDPRManager::Instance())
+        operation(*manager);
+    else
+        Log::Error("GDPR_PopUpScripts : no consent manager is running");
 }
 
 } // namespace

@@ -45,8 +45,8 @@ void SDKEventManager::RewardedShowed(const std::string& type, int, const std::st
     Analytics().AdEvent(AdAction::Show, AdType::RewardedVideo, adNetworkName, RewardedAdUnitID);
 }
 
-void SDKEventManager::RewardedWatched(const std::string& lastRewardTypeShowing, const std::string& RewardedAdUnitID,
-                                      int) {
+void SDKEventManager::RewardedWatched(const std::string& lastRewardTypeShowing,
+                                      const std::string& RewardedAdUnitID, int) {
     Analytics().DesignEvent("Rewarded:Watched:" + lastRewardTypeShowing);
     Analytics().AdEvent(AdAction::RewardReceived, AdType::RewardedVideo, adNetworkName, RewardedAdUnitID);
 }

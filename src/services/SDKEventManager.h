@@ -11,7 +11,8 @@ class SDKEventManager {
 
     static void CustomEvent(const std::string& eventText);
     static void InterstitialShowed(int interstitialTotalCount, const std::string& InterstitialAdUnitID);
-    static void RewardedShowed(const std::string& type, int rewardedTotalCount, const std::string& RewardedAdUnitID);
+    static void RewardedShowed(const std::string& type, int rewardedTotalCount,
+                               const std::string& RewardedAdUnitID);
     static void RewardedWatched(const std::string& lastRewardTypeShowing, const std::string& RewardedAdUnitID,
                                 int rewardedWatchedCount);
     static void RewardedStopped(const std::string& lastRewardTypeShowing);

@@ -26,8 +26,10 @@ void SocialManager::Awake() {
 
 void SocialManager::InitCallback() {
     ISocialClient& client = SocialService::Current();
-    if (client.IsInitialized()) client.ActivateApp();
-    else Log::Error("SocialManager : Failed to Initialize the social service's client");
+    if (client.IsInitialized())
+        client.ActivateApp();
+    else
+        Log::Error("SocialManager : Failed to Initialize the social service's client");
 }
 
 void SocialManager::OnHideGame(bool isGameShown) {

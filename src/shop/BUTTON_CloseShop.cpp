@@ -1,8 +1,8 @@
 #include "shop/BUTTON_CloseShop.h"
 
-#include "platform/core/Log.h"
 #include "common/UIController.h"
 #include "common/UIPanel.h"
+#include "platform/core/Log.h"
 #include "shop/ShopManager.h"
 
 namespace ps {

@@ -1,11 +1,11 @@
 #include "shop/BUTTON_ShowShop.h"
 
+#include "common/UIController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
-#include "common/UIController.h"
 
 namespace ps {
 

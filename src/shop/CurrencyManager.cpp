@@ -1,5 +1,7 @@
 #include "shop/CurrencyManager.h"
 
+#include "common/GameSounds.h"
+#include "common/VibrationManager.h"
 #include "match/GameManager.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/SceneObject.h"
@@ -7,8 +9,6 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
-#include "common/VibrationManager.h"
-#include "common/GameSounds.h"
 
 #include <limits>
 #include <string>
@@ -24,7 +24,8 @@ void CurrencyManager::Awake() {
     // The match's gold: hidden through the tutorial, shown and added to the pending gold on a win.
     matchEvents.push_back(GameManager::OnTutorialStartedEvent.Subscribe([this] { HideCurrencyDisplayer(); }));
     matchEvents.push_back(GameManager::OnLevelSucceededEvent.Subscribe([this] { ShowCurrencyDisplayer(); }));
-    matchEvents.push_back(GameManager::OnGoldWonEvent.Subscribe([this](std::int32_t gold) { AddTMPCurrency(gold); }));
+    matchEvents.push_back(
+        GameManager::OnGoldWonEvent.Subscribe([this](std::int32_t gold) { AddTMPCurrency(gold); }));
 }
 
 void CurrencyManager::OnDestroy() {

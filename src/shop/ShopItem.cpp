@@ -1,11 +1,11 @@
 #include "shop/ShopItem.h"
 
+#include "common/VibrationManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
-#include "common/VibrationManager.h"
 #include "shop/ItemCategory.h"
 
 #include <cctype>

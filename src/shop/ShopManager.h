@@ -8,11 +8,11 @@
 // animation runs over the candidates (each step highlighted and worn by the figure) and lands on
 // the prize, which is shown unlocked and equipped, on its own page. The price rises with the
 // number of items owned, as the price table says; the table's last price holds once it runs out.
+#include "common/SceneSingleton.h"
 #include "platform/core/Notification.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/Tween.h"
-#include "common/SceneSingleton.h"
 #include "shop/DictionaryToJson.h"
 #include "shop/ShopCategoryItem.h"
 

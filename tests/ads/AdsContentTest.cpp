@@ -51,7 +51,8 @@ TEST(AdsContentTest, TheSdkKeyFileIsReadOnlyWhenItIsASmallRegularFile) {
         std::string key;
     };
     const Case cases[] = {
-        {"two lines", [&] { TempFolder::WriteBytes(file, "  key-of-the-app \nsecond line\n"); }, "key-of-the-app"},
+        {"two lines", [&] { TempFolder::WriteBytes(file, "  key-of-the-app \nsecond line\n"); },
+         "key-of-the-app"},
         {"link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", file); }, ""},
         {"FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, ""},
         {"far too large", [&] { TempFolder::WriteBytes(file, std::string(1 << 20, 'k')); }, ""},

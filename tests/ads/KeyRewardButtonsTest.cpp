@@ -1,6 +1,6 @@
+#include "AdsWorld.h"
 #include "ads/TR_GoToChestRoomRewardButton.h"
 #include "ads/TR_MoreKeysRewardedButton.h"
-#include "AdsWorld.h"
 #include "platform/store/PlayerPrefs.h"
 #include "rewards/TR_KeyManager.h"
 

@@ -70,9 +70,8 @@ TEST(AdPacing, ClosingAnInterstitialRestartsTheIntervalAndLoadsTheNextOne) {
 TEST(AdPacing, SwitchedOffAdsShowNothing) {
     for (int which = 0; which < 2; ++which) {
         AdsWorld w;
-        MonetizationManager* m = w.MakeController([which](MonetizationManager& c) {
-            (which == 0 ? c.ActivateAds : c.EnableMonetisation) = false;
-        });
+        MonetizationManager* m = w.MakeController(
+            [which](MonetizationManager& c) { (which == 0 ? c.ActivateAds : c.EnableMonetisation) = false; });
         w.Step();
         if (which == 0) {
             w.ads.CompleteInitialization();
@@ -92,7 +91,8 @@ TEST(AdPacing, SwitchedOffAdsShowNothing) {
 TEST(AdPacing, AValidatedRewardRestartsTheIntervalOnlyWhenSetTo) {
     for (bool reset : {true, false}) {
         AdsWorld w;
-        MonetizationManager* m = w.MakeController([reset](MonetizationManager& c) { c.ResetTimerWithRewarded = reset; });
+        MonetizationManager* m =
+            w.MakeController([reset](MonetizationManager& c) { c.ResetTimerWithRewarded = reset; });
         w.Step();
         w.ads.CompleteInitialization();
         w.ads.FinishLoad(w.ads.interstitialEvents, AdsWorld::Interstitial);
@@ -328,7 +328,7 @@ TEST(AdCounts, CountsAreReadBackAndSessionsCountAppStartsNotReloads) {
 
     w.engine.GetScene().RequestReload();
     w.Step(2);
-    ASSERT_EQ(MonetizationManager::Instance(), first); // kept across the reload
+    ASSERT_EQ(MonetizationManager::Instance(), first);   // kept across the reload
     Ref<MonetizationManager> again = w.MakeController(); // the next load's copy
     w.Step();
     EXPECT_FALSE(again);

@@ -41,7 +41,8 @@ TEST(CommandLine, ReadsEveryRunOption) {
     EXPECT_EQ(p.options.seconds, 2.5);
     EXPECT_EQ(p.options.trace, "t.jsonl");
     EXPECT_EQ(p.options.logLevel, LogLevel::Warning);
-    EXPECT_EQ(Parse({"--log-level", "off"}).options.logLevel, LogLevel::Off) << "silences the console and the log";
+    EXPECT_EQ(Parse({"--log-level", "off"}).options.logLevel, LogLevel::Off)
+        << "silences the console and the log";
 }
 
 TEST(CommandLine, ReadsTheHumanBotAndTheNumberOfMatches) {
@@ -80,12 +81,17 @@ TEST(CommandLine, CheckContentTakesItsPathOrTheContentOption) {
 
 TEST(CommandLine, RefusesImpossibleValuesWithTheOptionNamed) {
     const std::vector<std::pair<std::vector<const char*>, const char*>> cases = {
-        {{"--frames", "0"}, "--frames"},          {{"--frames", "ten"}, "--frames"},
-        {{"--seconds", "-1"}, "--seconds"},       {{"--seed", "-3"}, "--seed"},
-        {{"--log-level", "loud"}, "--log-level"}, {{"--speed", "2"}, "--speed"},
+        {{"--frames", "0"}, "--frames"},
+        {{"--frames", "ten"}, "--frames"},
+        {{"--seconds", "-1"}, "--seconds"},
+        {{"--seed", "-3"}, "--seed"},
+        {{"--log-level", "loud"}, "--log-level"},
+        {{"--speed", "2"}, "--speed"},
         {{"check-content", "a", "b"}, "b"},
-        {{"--human-bot", "clever"}, "--human-bot"}, {{"--human-bot", "tier:Medium"}, "unknown tier \"Medium\""},
-        {{"--human-bot", "tier:"}, "--human-bot"},  {{"--matches", "0"}, "--matches"},
+        {{"--human-bot", "clever"}, "--human-bot"},
+        {{"--human-bot", "tier:Medium"}, "unknown tier \"Medium\""},
+        {{"--human-bot", "tier:"}, "--human-bot"},
+        {{"--matches", "0"}, "--matches"},
         {{"--bot-consent", "maybe"}, "--bot-consent"},
         // Not numbers to stop at: NaN passes every comparison's "no", infinity never comes.
         {{"--seconds", "nan"}, "--seconds: Value nan is not a finite number"},

@@ -1,4 +1,5 @@
 #include "app/GameSession.h"
+#include "common/VibrationManager.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/services/HapticsService.h"
@@ -6,7 +7,6 @@
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/TempFolder.h"
 #include "platform/tween/Tweens.h"
-#include "common/VibrationManager.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,8 @@ using test::TempFolder;
 TEST(GameSession, TheContentReachesTheEngineTweensAndHapticsAndPreferencesAreKept) {
     TempFolder temp;
     // The shipped content with game settings of the test's own.
-    std::filesystem::copy(ContentLoader::DefaultFolder(), temp / "content", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(ContentLoader::DefaultFolder(), temp / "content",
+                          std::filesystem::copy_options::recursive);
     TempFolder::WriteBytes(temp / "content" / "game.json", R"({
         "defaultEase": "InBack", "targetFrameRate": 30, "fixedDeltaTime": 0.05,
         "haptics": {"light": 10, "medium": 20, "heavy": 30}

@@ -1,14 +1,14 @@
 // The game's sounds: every name the game plays has a recipe that makes a sound, a whole game is
 // heard (flips, pairs, its result, the buttons, the meadow), and the player's two sound
 // settings silence the effects and the meadow at once and in the games after.
+#include "common/GameSounds.h"
 #include "app/bots/HumanBot.h"
+#include "common/UserConfig.h"
 #include "match/GameManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/FakeAudioOutput.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Engine.h"
-#include "common/GameSounds.h"
-#include "common/UserConfig.h"
 #include "support/ReturningPlayerGame.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +62,8 @@ TEST(GameSounds, EveryNameHasARecipeThatSoundsAndTheEffectsAreShort) {
         EXPECT_GT(loudest, 1000) << "audible";
         EXPECT_LT(loudest, 32767) << "not clipped";
         if (name == GameSounds::Meadow)
-            EXPECT_GE(ProceduralSound::Length(*recipe), 4.0f) << "a loop long enough not to be heard repeating";
+            EXPECT_GE(ProceduralSound::Length(*recipe), 4.0f)
+                << "a loop long enough not to be heard repeating";
         else
             EXPECT_LE(ProceduralSound::Length(*recipe), 1.6f) << "an effect is over before the next move";
     }
@@ -72,9 +73,9 @@ TEST(GameSounds, AWholeGameIsHeardAndTheSettingsSilenceItAtOnceAndAfterwards) {
     HeardGame game;
     EXPECT_EQ(game.speakers.loop, GameSounds::Meadow) << "the meadow plays from the title screen on";
     ASSERT_TRUE(game.PlayToTheResult());
-    for (const std::string_view sound : {GameSounds::Click, GameSounds::OpponentFound, GameSounds::VersusSlam,
-                                         GameSounds::RoundStart, GameSounds::TileFlip, GameSounds::PairFound,
-                                         GameSounds::Impact})
+    for (const std::string_view sound :
+         {GameSounds::Click, GameSounds::OpponentFound, GameSounds::VersusSlam, GameSounds::RoundStart,
+          GameSounds::TileFlip, GameSounds::PairFound, GameSounds::Impact})
         EXPECT_TRUE(game.Heard(sound)) << sound;
     EXPECT_TRUE(game.Heard(GameSounds::Victory) || game.Heard(GameSounds::Defeat));
 

@@ -3,9 +3,9 @@
 #include "app/bots/HumanBot.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/TempFolder.h"
-#include "platform/core/Scene.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
@@ -122,7 +122,8 @@ TEST(HumanBotMatchTest, TheTreasureRoomIsLeftWhateverItsKeysAndChests) {
         SCOPED_TRACE(testing::Message() << c.maxKeyNumber << " keys, " << c.chestCount << " chests");
         TempFolder temp;
         const auto content = temp / "content";
-        std::filesystem::copy(ContentLoader::DefaultFolder(), content, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(ContentLoader::DefaultFolder(), content,
+                              std::filesystem::copy_options::recursive);
         nlohmann::json rewards = nlohmann::json::parse(std::ifstream(content / "rewards.json"));
         rewards["keys"]["maxKeyNumber"] = c.maxKeyNumber;
         rewards["chests"]["chestCount"] = c.chestCount;

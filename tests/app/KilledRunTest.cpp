@@ -58,10 +58,9 @@ class KilledRun {
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         const std::string binary = ChildProcess::BinaryPath();
-        std::vector<std::string> words = {binary,         "--headless", "--human-bot",
-                                          "perfect",      "--data-dir", data.string(),
-                                          "--seed",       std::to_string(seed), "--trace",
-                                          "/dev/fd/3",    "--matches",  "100000"};
+        std::vector<std::string> words = {binary,       "--headless",  "--human-bot", "perfect",
+                                          "--data-dir", data.string(), "--seed",      std::to_string(seed),
+                                          "--trace",    "/dev/fd/3",   "--matches",   "100000"};
         std::vector<char*> argv;
         for (std::string& word : words)
             argv.push_back(word.data());
@@ -151,9 +150,12 @@ class KilledRun {
             const std::string valueType = record.value("valueType", "");
             const nlohmann::json& value = record["value"];
             std::string text;
-            if (valueType == "int") text = "i:" + std::to_string(value.get<long long>());
-            else if (valueType == "float") text = value.is_null() ? "f:nan" : FloatText(value.get<double>());
-            else text = "s:" + value.get<std::string>();
+            if (valueType == "int")
+                text = "i:" + std::to_string(value.get<long long>());
+            else if (valueType == "float")
+                text = value.is_null() ? "f:nan" : FloatText(value.get<double>());
+            else
+                text = "s:" + value.get<std::string>();
             writes.emplace_back(record.value("key", ""), text);
         } else if (type == "pref_delete") {
             writes.emplace_back(record.value("all", false) ? "" : record.value("key", ""), std::nullopt);
@@ -191,11 +193,17 @@ Prefs ReadStore(const std::filesystem::path& file) {
     while (sqlite3_step(all) == SQLITE_ROW) {
         const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
         switch (sqlite3_column_int(all, 1)) {
-        case 0: prefs[key] = "i:" + std::to_string(sqlite3_column_int64(all, 2)); break;
-        case 1:
-            prefs[key] = sqlite3_column_type(all, 2) == SQLITE_NULL ? "f:nan" : FloatText(sqlite3_column_double(all, 2));
+        case 0:
+            prefs[key] = "i:" + std::to_string(sqlite3_column_int64(all, 2));
             break;
-        default: prefs[key] = std::string("s:") + reinterpret_cast<const char*>(sqlite3_column_text(all, 2)); break;
+        case 1:
+            prefs[key] = sqlite3_column_type(all, 2) == SQLITE_NULL
+                             ? "f:nan"
+                             : FloatText(sqlite3_column_double(all, 2));
+            break;
+        default:
+            prefs[key] = std::string("s:") + reinterpret_cast<const char*>(sqlite3_column_text(all, 2));
+            break;
         }
     }
     sqlite3_finalize(all);
@@ -224,10 +232,14 @@ std::string Describe(const std::vector<std::string>& keys, const Prefs& expected
 
 // Counters that only ever grow in play.
 const std::string_view Counters[] = {
-    MonetizationManager::SessionCountKey,  GameManager::Key_PlayerStart,
-    GameManager::KEY_VICTORY,              GameManager::KEY_LOOSE,
-    LevelManager::Key_CurrentLevel,        MonetizationManager::InterstitialCountKey,
-    MonetizationManager::RewardedCountKey, MonetizationManager::RewardedWatchedCountKey,
+    MonetizationManager::SessionCountKey,
+    GameManager::Key_PlayerStart,
+    GameManager::KEY_VICTORY,
+    GameManager::KEY_LOOSE,
+    LevelManager::Key_CurrentLevel,
+    MonetizationManager::InterstitialCountKey,
+    MonetizationManager::RewardedCountKey,
+    MonetizationManager::RewardedWatchedCountKey,
     MysteryManager::LAST_GIFT_INDEX_COUNT,
 };
 
@@ -243,10 +255,11 @@ void CheckSaveFiles(const TempFolder& data) {
         EXPECT_EQ(name.find(".corrupt"), std::string::npos) << "the game set " << name << " aside";
         if (const auto category = ShopCategoryItemFromName(name)) {
             const std::string text = TempFolder::ReadBytes(path);
-            for (ShopCategoryItem c : {ShopCategoryItem::HAT, ShopCategoryItem::ANIMATION, ShopCategoryItem::COLOR}) {
+            for (ShopCategoryItem c :
+                 {ShopCategoryItem::HAT, ShopCategoryItem::ANIMATION, ShopCategoryItem::COLOR}) {
                 const auto id = SavedIdIn(text, c);
-                EXPECT_TRUE(id && !id->empty()) << "equip save file " << name << " has no item of " << EnumName(c)
-                                                << ": " << text;
+                EXPECT_TRUE(id && !id->empty())
+                    << "equip save file " << name << " has no item of " << EnumName(c) << ": " << text;
             }
         } else if (name.starts_with("Timer_")) {
             EXPECT_TRUE(nlohmann::json::accept(TempFolder::ReadBytes(path))) << name;
@@ -279,7 +292,8 @@ TEST(KilledRunTest, KillsAtRandomInstantsLoseNothingAndDamageNothing) {
         KilledRun run(data.Path(), round + 1);
         bool running = true;
         switch (random() % 4) {
-        case 0: break; // at once: opening the store, recovering the last kill's log
+        case 0:
+            break; // at once: opening the store, recovering the last kill's log
         case 1: {
             const std::size_t count = 1 + random() % 3000;
             running = run.ReadUntil([&](std::string_view) { return run.Lines() >= count; });
@@ -292,7 +306,9 @@ TEST(KilledRunTest, KillsAtRandomInstantsLoseNothingAndDamageNothing) {
             });
             break;
         }
-        default: running = run.ReadBytes(1 + random() % 200000); break;
+        default:
+            running = run.ReadBytes(1 + random() % 200000);
+            break;
         }
         ASSERT_TRUE(running) << "the run ended or went silent before it was killed";
         run.Kill();
@@ -308,7 +324,8 @@ TEST(KilledRunTest, KillsAtRandomInstantsLoseNothingAndDamageNothing) {
         const Prefs after = ReadStore(store);
         // The write whose trace line the kill cut off is the only one the trace may not show.
         const auto different = Differences(expected, after);
-        EXPECT_LE(different.size(), 1u) << "the store is not what the run wrote:" << Describe(different, expected, after);
+        EXPECT_LE(different.size(), 1u)
+            << "the store is not what the run wrote:" << Describe(different, expected, after);
         for (std::string_view counter : Counters)
             EXPECT_GE(Counter(after, counter), Counter(before, counter)) << counter << " went backwards";
         CheckSaveFiles(data);
@@ -317,8 +334,8 @@ TEST(KilledRunTest, KillsAtRandomInstantsLoseNothingAndDamageNothing) {
     }
 
     // And the game goes on from there.
-    ChildProcess last({"--headless", "--human-bot", "perfect", "--data-dir", data.Path().string(), "--seed", "99",
-                       "--matches", "1", "--log-level", "warning"});
+    ChildProcess last({"--headless", "--human-bot", "perfect", "--data-dir", data.Path().string(), "--seed",
+                       "99", "--matches", "1", "--log-level", "warning"});
     EXPECT_EQ(last.Finish(), 0) << last.Err();
     CheckSaveFiles(data);
     // One more game is counted, won or lost (even a perfect memory loses some).

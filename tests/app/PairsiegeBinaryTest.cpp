@@ -1,10 +1,10 @@
 // The pairsiege command as a player or a script runs it: the real binary, its exit code and output.
 #include "ChildProcess.h"
 #include "app/sim/Simulator.h"
+#include "common/GameSounds.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/TempFolder.h"
-#include "common/GameSounds.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -330,8 +330,9 @@ TEST_F(PairsiegeBinary, WhatTheConsentAnswerAllowsIsAllTheTraceReports) {
         SCOPED_TRACE(answer);
         const auto trace = temp / (answer + ".jsonl");
         const auto data = temp / ("data-" + answer);
-        const Outcome result = Run({"--headless", "--seed", "1", "--human-bot", "perfect", "--bot-consent", answer,
-                                    "--matches", "3", "--trace", trace.string(), "--data-dir", data.string()});
+        const Outcome result =
+            Run({"--headless", "--seed", "1", "--human-bot", "perfect", "--bot-consent", answer, "--matches",
+                 "3", "--trace", trace.string(), "--data-dir", data.string()});
         ASSERT_EQ(result.exitCode, 0) << result.err;
         std::vector<std::string> sent;
         int answeredAt = -1;
@@ -342,7 +343,8 @@ TEST_F(PairsiegeBinary, WhatTheConsentAnswerAllowsIsAllTheTraceReports) {
                 records[i].value("button", "") != "ConsentLearnMoreButton")
                 answeredAt = static_cast<int>(i);
             if (type != "analytics") continue;
-            EXPECT_GT(static_cast<int>(i), answeredAt) << "an event left before the answer: " << records[i].dump();
+            EXPECT_GT(static_cast<int>(i), answeredAt)
+                << "an event left before the answer: " << records[i].dump();
             sent.push_back(records[i].value("id", records[i].value("action", "")));
         }
         ASSERT_GE(answeredAt, 0) << "the question was not asked";
@@ -408,8 +410,8 @@ TEST_F(PairsiegeBinary, GameSummariesAndTheSimulatorCountTheSameTurns) {
 // A data folder that takes no files (here one of the system's, refused even to root): the run
 // plays on, says once that progress is not being saved, and its summaries show no totals.
 TEST_F(PairsiegeBinary, AnUnwritableDataFolderIsSaidOnceAndTheSummariesShowNoStoredTotals) {
-    const Outcome result =
-        Run({"--headless", "--seed", "3", "--human-bot", "perfect", "--matches", "2", "--data-dir", "/proc/self"});
+    const Outcome result = Run({"--headless", "--seed", "3", "--human-bot", "perfect", "--matches", "2",
+                                "--data-dir", "/proc/self"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     std::size_t said = 0;
     for (std::size_t at = result.err.find("progress is not being saved"); at != std::string::npos;
@@ -423,12 +425,13 @@ TEST_F(PairsiegeBinary, AnUnwritableDataFolderIsSaidOnceAndTheSummariesShowNoSto
     int games = 0;
     while (std::getline(lines, line)) {
         ++games;
-        EXPECT_THAT(line, testing::MatchesRegex(".*ranked points [-+][0-9]+ \\(not saved\\), gold [-+][0-9]+ \\(not saved\\)"));
+        EXPECT_THAT(line, testing::MatchesRegex(
+                              ".*ranked points [-+][0-9]+ \\(not saved\\), gold [-+][0-9]+ \\(not saved\\)"));
     }
     EXPECT_EQ(games, 2) << result.out;
 
-    const Outcome json = Run({"--headless", "--seed", "3", "--human-bot", "perfect", "--matches", "1", "--json",
-                              "--data-dir", "/proc/self"});
+    const Outcome json = Run({"--headless", "--seed", "3", "--human-bot", "perfect", "--matches", "1",
+                              "--json", "--data-dir", "/proc/self"});
     ASSERT_EQ(json.exitCode, 0) << json.err;
     const nlohmann::json game = nlohmann::json::parse(json.out);
     EXPECT_EQ(game["saved"], false);
@@ -469,8 +472,9 @@ TEST_F(PairsiegeBinary, ANameThatIsNotUtf8IsWrittenReplacedInEveryJson) {
     std::filesystem::create_directories(data);
     PreferenceStore::Open(data / "prefs.sqlite3")->SetString("KEY_PlayerName", "Pl\xffyer");
     // Two games: the tutorial's events wait for the consent question, which comes after it.
-    const Outcome result = Run({"--headless", "--seed", "9", "--human-bot", "perfect", "--matches", "2", "--json",
-                                "--frames", "400000", "--trace", trace.string(), "--data-dir", data.string()});
+    const Outcome result =
+        Run({"--headless", "--seed", "9", "--human-bot", "perfect", "--matches", "2", "--json", "--frames",
+             "400000", "--trace", trace.string(), "--data-dir", data.string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::string replaced = "Pl\xEF\xBF\xBDyer";
 
@@ -511,8 +515,9 @@ TEST_F(PairsiegeBinary, CommandLineMistakesAndHelp) {
 
     result = Run({"--help"});
     EXPECT_EQ(result.exitCode, 0);
-    for (const char* option : {"--help", "--data-dir", "--content", "--seed", "--headless", "--frames",
-                               "--seconds", "--trace", "--log-level", "--screenshot", "--bot-consent", "check-content"})
+    for (const char* option :
+         {"--help", "--data-dir", "--content", "--seed", "--headless", "--frames", "--seconds", "--trace",
+          "--log-level", "--screenshot", "--bot-consent", "check-content"})
         EXPECT_THAT(result.out, HasSubstr(option));
 
     result = Run({"check-content", "--help"});

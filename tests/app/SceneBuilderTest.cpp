@@ -4,6 +4,7 @@
 #include "app/ui/SavingNotice.h"
 
 #include "ads/Rewarded_X2Currency.h"
+#include "common/UIController.h"
 #include "effects/Arrow_Tile.h"
 #include "effects/Bones_Tile.h"
 #include "effects/Electric_Tile.h"
@@ -25,14 +26,14 @@
 #include "platform/physics/Layers.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/services/FakeWebBrowser.h"
-#include "platform/store/DataFolder.h"
-#include "platform/services/WebBrowserService.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
+#include "platform/services/FakeWebBrowser.h"
+#include "platform/services/WebBrowserService.h"
+#include "platform/store/DataFolder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "presentation/GameplayPanel.h"
 #include "presentation/VS_Panel.h"
@@ -40,7 +41,6 @@
 #include "screens/LookingForGame.h"
 #include "screens/MenuPanel.h"
 #include "screens/SuccessPanel.h"
-#include "common/UIController.h"
 #include "shop/CurrencyManager.h"
 #include "support/TestWorld.h"
 #include "support/WholeMatchRun.h"
@@ -136,8 +136,8 @@ TEST(SceneBuilder, BuildsEveryPartOnceForEachLoadAndPublishesTheManagers) {
         EXPECT_EQ(CurrencyManager::Instance->currencyDisplayerPannel.Get(), s.Find("GoldDisplay"));
         EXPECT_EQ(CurrencyManager::Instance->TMPCurrencyText.size(), 1u);
         // The managers kept for the whole run are there once, not once per load.
-        for (std::string_view name : {"PlayButton", "NameField", "CollectButton", "ContinueButton", "TweenSetup",
-                                      "GDPRManager", "SocialManager"})
+        for (std::string_view name : {"PlayButton", "NameField", "CollectButton", "ContinueButton",
+                                      "TweenSetup", "GDPRManager", "SocialManager"})
             EXPECT_EQ(s.Count(name), 1) << name;
         // The double button is the rewarded ad's.
         auto* success = dynamic_cast<SuccessPanel*>(ui.GetRegisteredPanel(UIPanelName::LEVEL_SUCCESS));

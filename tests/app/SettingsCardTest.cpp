@@ -2,10 +2,10 @@
 // vibration button buzzes once when it turns vibration on and is silent when it turns it off, and
 // the sound-effects button silences the game's sounds at once.
 #include "app/bots/BotInput.h"
+#include "common/UserConfig.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Trace.h"
-#include "common/UserConfig.h"
 #include "support/ReturningPlayerGame.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,9 @@ namespace {
 
 struct Haptics final : TraceSink {
     int count = 0;
-    void OnRecord(std::string_view type, const nlohmann::json&) override { count += type == "haptic" ? 1 : 0; }
+    void OnRecord(std::string_view type, const nlohmann::json&) override {
+        count += type == "haptic" ? 1 : 0;
+    }
 };
 
 struct SettingsCard : ReturningPlayerGame {

@@ -65,12 +65,20 @@ struct Career {
 
 TEST(StoredCountersTest, CountersAtTheTopOfTheirRangeStayThereThroughWholeGames) {
     const std::map<std::string, int> top = {
-        {"TotalCurrencyKey", INT_MAX - 5}, {"SessionCount", INT_MAX},        {"KEY_VICTORY", INT_MAX},
-        {"KEY_LOOSE", INT_MAX},            {"LM_CurrentLevel", INT_MAX},     {"KEY_PlayerPointRanked", INT_MAX - 10},
-        {"KEY_VictoryPalier", INT_MAX},    {"Key_PlayerStart", INT_MAX},     {"MM_interstitialTotalCount", INT_MAX},
-        {"MM_rewardedTotalCount", INT_MAX}, {"MM_rewardedWatchedTotalCount", INT_MAX},
+        {"TotalCurrencyKey", INT_MAX - 5},
+        {"SessionCount", INT_MAX},
+        {"KEY_VICTORY", INT_MAX},
+        {"KEY_LOOSE", INT_MAX},
+        {"LM_CurrentLevel", INT_MAX},
+        {"KEY_PlayerPointRanked", INT_MAX - 10},
+        {"KEY_VictoryPalier", INT_MAX},
+        {"Key_PlayerStart", INT_MAX},
+        {"MM_interstitialTotalCount", INT_MAX},
+        {"MM_rewardedTotalCount", INT_MAX},
+        {"MM_rewardedWatchedTotalCount", INT_MAX},
         // One key short of a set: the win opens the treasure room, whose gold goes on the total.
-        {"CurrentTreasureKeyNumber", 2},   {"KEY_IsTutorial", 1},
+        {"CurrentTreasureKeyNumber", 2},
+        {"KEY_IsTutorial", 1},
     };
     Career career(top);
     ASSERT_EQ(career.Play(2), 2u);
@@ -89,11 +97,11 @@ TEST(StoredCountersTest, AValueNoGameCouldStoreReadsAsTheNearestSaneOneWithALogL
         int stored;
         int read;
     };
-    for (const Case& c : {Case{"TotalCurrencyKey", -2147483357, 0}, Case{"SessionCount", -1, 0},
-                          Case{"KEY_VICTORY", -7, 0}, Case{"KEY_LOOSE", -7, 0}, Case{"LM_CurrentLevel", -4, 1},
-                          Case{"LM_CurrentLevel", 0, 1}, Case{"KEY_PlayerPointRanked", -50, 0},
-                          Case{"KEY_VictoryPalier", -3, 0}, Case{"CurrentTreasureKeyNumber", 9, 3},
-                          Case{"CurrentTreasureKeyNumber", -2, 0}}) {
+    for (const Case& c :
+         {Case{"TotalCurrencyKey", -2147483357, 0}, Case{"SessionCount", -1, 0}, Case{"KEY_VICTORY", -7, 0},
+          Case{"KEY_LOOSE", -7, 0}, Case{"LM_CurrentLevel", -4, 1}, Case{"LM_CurrentLevel", 0, 1},
+          Case{"KEY_PlayerPointRanked", -50, 0}, Case{"KEY_VictoryPalier", -3, 0},
+          Case{"CurrentTreasureKeyNumber", 9, 3}, Case{"CurrentTreasureKeyNumber", -2, 0}}) {
         SCOPED_TRACE(testing::Message() << c.key << " " << c.stored);
         Career career({{c.key, c.stored}, {"KEY_IsTutorial", 1}});
         CapturedLog log;
@@ -102,8 +110,9 @@ TEST(StoredCountersTest, AValueNoGameCouldStoreReadsAsTheNearestSaneOneWithALogL
         for (int frame = 0; frame < 10; ++frame)
             session.GetEngine().Step(1.0f / 60);
         session.Finish(10, 10.0 / 60);
-        EXPECT_TRUE(log.Has(LogLevel::Error, {std::string("the stored \"") + c.key + "\" is " + std::to_string(c.stored),
-                                              "it reads as " + std::to_string(c.read)}));
+        EXPECT_TRUE(log.Has(LogLevel::Error,
+                            {std::string("the stored \"") + c.key + "\" is " + std::to_string(c.stored),
+                             "it reads as " + std::to_string(c.read)}));
     }
 }
 

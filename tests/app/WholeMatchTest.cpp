@@ -1,8 +1,9 @@
 #include "app/GameSession.h"
 #include "app/MatchCounter.h"
 #include "app/MatchRecorder.h"
-#include "app/content/SceneContent.h"
 #include "app/bots/HumanBot.h"
+#include "app/content/SceneContent.h"
+#include "common/UIController.h"
 #include "match/BoardManager.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
@@ -23,7 +24,6 @@
 #include "screens/LookingForGame.h"
 #include "screens/MenuPanel.h"
 #include "screens/SuccessPanel.h"
-#include "common/UIController.h"
 #include "shop/CurrencyManager.h"
 #include "support/WholeMatchRun.h"
 
@@ -281,7 +281,8 @@ class Watcher final : public TraceSink {
         if (rewardsShown) g.rewardTaps += bot.ButtonsTapped() - buttonsBefore - g.buttonsTapped;
         g.buttonsTapped = bot.ButtonsTapped() - buttonsBefore;
         const UIPanel* now = ui->CurrentPanel();
-        rewardsShown = now && (now->PanelName == UIPanelName::MYSTERY || now->PanelName == UIPanelName::TREASURE_ROOM);
+        rewardsShown =
+            now && (now->PanelName == UIPanelName::MYSTERY || now->PanelName == UIPanelName::TREASURE_ROOM);
         if (now && now->PanelName == UIPanelName::TREASURE_ROOM) g.roomShown = true;
         g.chestGold = 0;
         for (const TR_ChestManager* room : game->GetScene().FindObjectsOfType<TR_ChestManager>(true))

@@ -1,12 +1,12 @@
 #include "common/UIController.h"
 
+#include "common/UIPanelAnimation.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Trace.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "presentation/GameplayPanel.h"
-#include "common/UIPanelAnimation.h"
 #include "support/ScreenWorld.h"
 #include "support/TempFolder.h"
 

@@ -1,10 +1,10 @@
 #include "common/UIPanel.h"
 
+#include "common/UIPanelAnimation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
-#include "common/UIPanelAnimation.h"
 
 #include <gtest/gtest.h>
 

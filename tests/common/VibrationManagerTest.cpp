@@ -1,11 +1,11 @@
 #include "common/VibrationManager.h"
 
+#include "common/UserConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/services/FakeHaptics.h"
 #include "platform/services/HapticsService.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"
-#include "common/UserConfig.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // projectile, poison and unit templates built as the scene builder builds them (filled while
 // switched off), counting the copies made of each burst and flying object, and a board decor
 // with two unit paths running from the human tower (x = -5) to the computer's (x = +5).
+#include "common/UserConfig.h"
 #include "effects/Arrow_Tile.h"
 #include "effects/Basic_Unit.h"
 #include "effects/Electric_Tile.h"
@@ -10,14 +11,13 @@
 #include "effects/Poison_Tile.h"
 #include "effects/Shield.h"
 #include "effects/Spawn_Tile.h"
+#include "match/Decor_Board.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/SplinePath.h"
-#include "match/Decor_Board.h"
-#include "common/UserConfig.h"
 #include "support/MatchWorld.h"
 
 #include <gtest/gtest.h>

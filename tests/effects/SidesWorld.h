@@ -3,13 +3,13 @@
 // human side first, as the match orders them), each at 100 life with a spell point, and a board
 // for the round number. No catalogue or screens. On a TestWorld (store, haptics with vibration
 // on, log), with linear default easing.
+#include "common/UserConfig.h"
 #include "match/BoardManager.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/PlayerPrefs.h"
-#include "common/UserConfig.h"
 #include "support/TestWorld.h"
 
 #include <string>

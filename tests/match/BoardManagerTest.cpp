@@ -2,9 +2,9 @@
 
 #include "effects/Basic_Unit.h"
 #include "effects/Shield.h"
+#include "match/Decor_Board.h"
 #include "platform/core/Random.h"
 #include "platform/render/SplinePath.h"
-#include "match/Decor_Board.h"
 #include "support/MatchWorld.h"
 
 #include <gtest/gtest.h>
@@ -338,7 +338,9 @@ TEST_F(BoardManagerTest, TilesDestroyedWhileListedAreSkippedByEveryWalkAndQuery)
     EXPECT_EQ(board().listTiles.size(), 6u) << "still listed, read as gone";
     const std::vector<Tile*> inPlay = Alive(board().listTilesAvailable);
     EXPECT_EQ(inPlay.size(), 4u);
-    const auto isInPlay = [&](const Tile* t) { return std::find(inPlay.begin(), inPlay.end(), t) != inPlay.end(); };
+    const auto isInPlay = [&](const Tile* t) {
+        return std::find(inPlay.begin(), inPlay.end(), t) != inPlay.end();
+    };
     EXPECT_TRUE(board().TurnedThisMove().empty());
     EXPECT_EQ(Alive(board().listTilesTurns), std::vector{bones});
     EXPECT_FALSE(board().CheckEnd());

@@ -1,7 +1,7 @@
 #include "match/Decor_Board.h"
 
-#include "presentation/PreviewWorld.h"
 #include "platform/render/SplinePath.h"
+#include "presentation/PreviewWorld.h"
 
 #include <gtest/gtest.h>
 

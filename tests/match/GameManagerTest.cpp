@@ -1,9 +1,9 @@
 #include "match/GameManager.h"
 
+#include "common/UserConfig.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
-#include "common/UserConfig.h"
 #include "shop/CurrencyManager.h"
 #include "support/MatchWorld.h"
 #include "support/TempFolder.h"

@@ -2,12 +2,12 @@
 
 #include "effects/Basic_Unit.h"
 #include "effects/Shield.h"
+#include "match/Decor_Board.h"
 #include "platform/core/Random.h"
 #include "platform/render/SplinePath.h"
 #include "platform/render/TextMesh3D.h"
 #include "platform/ui/Text.h"
 #include "presentation/DMG_Effect.h"
-#include "match/Decor_Board.h"
 #include "presentation/EffectElement.h"
 #include "presentation/EffectPreview.h"
 #include "support/MatchWorld.h"

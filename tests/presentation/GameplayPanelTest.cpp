@@ -1,5 +1,6 @@
 #include "presentation/GameplayPanel.h"
 
+#include "common/UserConfig.h"
 #include "match/BoardManager.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/PlayerUI.h"
-#include "common/UserConfig.h"
 #include "support/ScreenWorld.h"
 
 #include <gtest/gtest.h>
@@ -331,7 +331,8 @@ TEST_F(GameplayPanelTest, TheCountdownShowsRealSecondsWhateverEasesTheRing) {
             if (firstWarning >= 0) continue; // the tutorial stops the count there
             const float left = c.seconds - static_cast<float>(frame) / 60;
             // Whole seconds left, one frame's slack at each change.
-            const int low = static_cast<int>(std::ceil(left - 1.5f / 60)), high = static_cast<int>(std::ceil(left + 1.5f / 60));
+            const int low = static_cast<int>(std::ceil(left - 1.5f / 60)),
+                      high = static_cast<int>(std::ceil(left + 1.5f / 60));
             const int shown = std::stoi(panel.text->text);
             if (shown < low || shown > high) ++wrong;
         }

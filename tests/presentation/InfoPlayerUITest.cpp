@@ -3,8 +3,8 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "support/MatchScreensWorld.h"
 #include "support/CaseName.h"
+#include "support/MatchScreensWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
-#include "support/MatchScreensWorld.h"
 #include "support/CaseName.h"
+#include "support/MatchScreensWorld.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 #include "screens/RewardPanel.h"
 #include "screens/SuccessPanel.h"
 
+#include "common/UserConfig.h"
 #include "platform/core/Trace.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Text.h"
-#include "common/UserConfig.h"
 #include "support/MatchScreensWorld.h"
 #include "support/TempFolder.h"
 

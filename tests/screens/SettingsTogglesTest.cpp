@@ -1,3 +1,4 @@
+#include "common/UserConfig.h"
 #include "platform/core/AppInfo.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -11,7 +12,6 @@
 #include "screens/ToggleDataCollection.h"
 #include "screens/ToggleSoundFX.h"
 #include "screens/ToggleVibration.h"
-#include "common/UserConfig.h"
 #include "services/ServicesWorld.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,9 @@ struct SettingsWorld : ServicesWorld {
         toggle->button = knobImage;
         return *toggle;
     }
-    float KnobPosition(ToggleButton& t) { return RectTransform::Of(t.button->GameObject()).AnchoredPosition().x; }
+    float KnobPosition(ToggleButton& t) {
+        return RectTransform::Of(t.button->GameObject()).AnchoredPosition().x;
+    }
 
     template <class T> T& IconButton() {
         SceneObject* o = Object("Icon");

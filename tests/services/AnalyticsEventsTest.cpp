@@ -1,8 +1,8 @@
+#include "ServicesWorld.h"
 #include "platform/store/PlayerPrefs.h"
 #include "services/AnalyticsManager.h"
 #include "services/AttributionManager.h"
 #include "services/SDKEventManager.h"
-#include "ServicesWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +156,8 @@ TEST(AttributionTest, TheGivenSecretReachesTheServiceOrOnlyItsLengthIsTold) {
         const bool malformed = c.passed == None;
         EXPECT_EQ(world.log.Has(LogLevel::Warning, {"app secret", "(16 characters)"}), malformed);
         for (const auto& line : world.log.lines)
-            EXPECT_EQ(line.message.find(std::string(c.secret).substr(1, 6)), std::string::npos) << line.message;
+            EXPECT_EQ(line.message.find(std::string(c.secret).substr(1, 6)), std::string::npos)
+                << line.message;
     }
 }
 

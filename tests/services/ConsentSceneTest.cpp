@@ -1,6 +1,7 @@
 // The consent question in the game scene as a player meets it: the scene of the shipped content
 // with fake web, analytics, ad and attribution services, a bot pressing the screens' buttons.
 // What the player answers (or has answered before) governs what the game sends.
+#include "ServicesWorld.h"
 #include "app/MatchCounter.h"
 #include "app/bots/BotInput.h"
 #include "app/bots/HumanBot.h"
@@ -15,7 +16,6 @@
 #include "screens/LookingForGame.h"
 #include "services/GDPRManager.h"
 #include "support/WholeMatchRun.h"
-#include "ServicesWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,9 @@ struct ConsentScene : ServicesWorld {
     AdService::Scope adsScope{ads};
     SceneBuilder builder{WholeMatchRun::ShippedContent()};
 
-    ConsentScene() : ServicesWorld() { engine.GetScene().SetBuilder([this](Scene& s) { builder.Build(s); }); }
+    ConsentScene() : ServicesWorld() {
+        engine.GetScene().SetBuilder([this](Scene& s) { builder.Build(s); });
+    }
     // The scene goes while this world's services and store are still the current ones.
     ~ConsentScene() { engine.GetScene().Clear(); }
 
@@ -58,7 +60,8 @@ struct ConsentScene : ServicesWorld {
     // Steps until `games` whole games are over (result screen left), at most 10 minutes each.
     bool PlayUntil(std::uint64_t games, const std::function<void()>& everyFrame = {}) {
         MatchCounter& counter = engine.GetSystem<MatchCounter>();
-        for (int frame = 0; counter.Completed() < games && frame < 60 * 600 * static_cast<int>(games); ++frame) {
+        for (int frame = 0; counter.Completed() < games && frame < 60 * 600 * static_cast<int>(games);
+             ++frame) {
             Step();
             if (everyFrame) everyFrame();
         }

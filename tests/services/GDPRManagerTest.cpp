@@ -1,10 +1,10 @@
+#include "services/GDPRManager.h"
+#include "ServicesWorld.h"
 #include "platform/core/Scene.h"
 #include "platform/store/PlayerPrefs.h"
 #include "services/AnalyticsManager.h"
-#include "services/GDPRManager.h"
 #include "services/GDPR_PopUpScripts.h"
 #include "services/SDKEventManager.h"
-#include "ServicesWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -131,9 +131,10 @@ TEST_F(GDPRManagerTest, UnreadableAnswersAreAskedAgainAHandfulOfTimesWithGrowing
 }
 
 TEST_F(GDPRManagerTest, OnlyTheCountryOfTheAnswerIsWrittenDown) {
-    world.web.Answer(Endpoint, 200,
-                     R"({"status":"success","country":"France","countryCode":"FR","city":"Lyon","zip":"69001",)"
-                     R"("lat":45.7578,"lon":4.832,"isp":"Example Telecom","query":"203.0.113.7"})");
+    world.web.Answer(
+        Endpoint, 200,
+        R"({"status":"success","country":"France","countryCode":"FR","city":"Lyon","zip":"69001",)"
+        R"("lat":45.7578,"lon":4.832,"isp":"Example Telecom","query":"203.0.113.7"})");
     BuildScene();
     EXPECT_TRUE(world.log.Has(LogLevel::Info, {"GDPR Manager : CC = FR"}));
     for (const auto& line : world.log.lines)
@@ -167,8 +168,10 @@ TEST(GDPRAnalyticsTest, EventsWaitForTheAnswerThenGoOutOrAreDropped) {
         SDKEventManager::LevelSucceed("Tutorial");
         EXPECT_TRUE(install.world.analytics.events.empty()) << "nothing leaves before the answer";
 
-        if (accept) install.Manager().AcceptAll();
-        else install.Manager().RejectAll();
+        if (accept)
+            install.Manager().AcceptAll();
+        else
+            install.Manager().RejectAll();
         install.Manager().ApplyConsent();
         SDKEventManager::CustomEvent("Toggle:SoundFX:False");
         install.world.engine.GetScene().RequestReload(); // the next game
@@ -178,8 +181,8 @@ TEST(GDPRAnalyticsTest, EventsWaitForTheAnswerThenGoOutOrAreDropped) {
         std::vector<std::string> ids;
         for (const AnalyticsEvent& e : install.world.analytics.events)
             ids.push_back(e.id);
-        const std::vector<std::string> sent{"Start_Game", "Win_Game", "Win_Game:Tutorial", "Toggle:SoundFX:False",
-                                            "Start_Game"};
+        const std::vector<std::string> sent{"Start_Game", "Win_Game", "Win_Game:Tutorial",
+                                            "Toggle:SoundFX:False", "Start_Game"};
         EXPECT_EQ(ids, accept ? sent : std::vector<std::string>());
     }
 }
@@ -223,7 +226,8 @@ TEST(GDPRAdsTest, TheAdServiceHearsTheStoredAnswerFromTheStartAndEveryChange) {
         SCOPED_TRACE(c.hasAsked * 10 + c.customAds);
         Install install;
         std::vector<bool> told;
-        Subscription s = GDPRManager::OnConsentStateReady.Subscribe([&](bool consent) { told.push_back(consent); });
+        Subscription s =
+            GDPRManager::OnConsentStateReady.Subscribe([&](bool consent) { told.push_back(consent); });
         PlayerPrefs::SetInt("GDPR_hasAsked", c.hasAsked);
         PlayerPrefs::SetInt("GDPR_customAds", c.customAds);
         install.world.web.Answer(Endpoint, 200, R"({"countryCode":"NL"})");
@@ -240,7 +244,8 @@ TEST_F(GDPRManagerTest, AnswersAreStoredOnlyWhenApplied) {
     world.web.Unreachable(Endpoint, "offline");
     BuildScene();
     std::vector<bool> ready;
-    Subscription s = GDPRManager::OnConsentStateReady.Subscribe([&](bool consent) { ready.push_back(consent); });
+    Subscription s =
+        GDPRManager::OnConsentStateReady.Subscribe([&](bool consent) { ready.push_back(consent); });
 
     Manager().RejectAll();
     EXPECT_FALSE(PlayerPrefs::HasKey("GDPR_customAds"));

@@ -1,7 +1,7 @@
+#include "ServicesWorld.h"
 #include "platform/core/Scene.h"
 #include "services/AndroidReviewManager.h"
 #include "services/SocialManager.h"
-#include "ServicesWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@ TEST(StoreReviewTest, ARequestLaunchesTheFlowOrLogsWhatFailed) {
         const char* logged; // nullptr: nothing after the request line
     } cases[] = {
         {ReviewErrorCode::NoError, ReviewErrorCode::NoError, 1, nullptr},
-        {ReviewErrorCode::PlayStoreNotFound, ReviewErrorCode::NoError, 0, "AndroidReviewManager : PlayStoreNotFound"},
+        {ReviewErrorCode::PlayStoreNotFound, ReviewErrorCode::NoError, 0,
+         "AndroidReviewManager : PlayStoreNotFound"},
         {ReviewErrorCode::NoError, ReviewErrorCode::NetworkError, 1, "AndroidReviewManager : NetworkError"},
     };
     for (const Case& c : cases) {

@@ -4,9 +4,9 @@
 #include "platform/core/Trace.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Text.h"
+#include "support/CaseName.h"
 #include "support/ScreenWorld.h"
 #include "support/TempFolder.h"
-#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -101,17 +101,16 @@ constexpr const char* Full =
     R"({"ShopCategoryItem":2,"SavedItemID":"Spin"}{"ShopCategoryItem":1,"SavedItemID":"Crown"})"
     R"({"ShopCategoryItem":3,"SavedItemID":"Ember"})";
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShopSavedIdTest,
-                         ::testing::Values(SavedCase{"the hat of a full save", Full, ShopCategoryItem::HAT, "Crown"},
-                                           SavedCase{"the colour of a full save", Full, ShopCategoryItem::COLOR,
-                                                     "Ember"},
-                                           SavedCase{"no hat among other records",
-                                                     R"({"ShopCategoryItem":2,"SavedItemID":"Spin"})",
-                                                     ShopCategoryItem::HAT, std::nullopt},
-                                           SavedCase{"an empty save", "", ShopCategoryItem::HAT, std::nullopt},
-                                           SavedCase{"garbage", "\x01\xff garbage, 1", ShopCategoryItem::HAT,
-                                                     std::nullopt}),
-                         test::NamedBy([](const SavedCase& c) { return c.what; }));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShopSavedIdTest,
+    ::testing::Values(SavedCase{"the hat of a full save", Full, ShopCategoryItem::HAT, "Crown"},
+                      SavedCase{"the colour of a full save", Full, ShopCategoryItem::COLOR, "Ember"},
+                      SavedCase{"no hat among other records",
+                                R"({"ShopCategoryItem":2,"SavedItemID":"Spin"})", ShopCategoryItem::HAT,
+                                std::nullopt},
+                      SavedCase{"an empty save", "", ShopCategoryItem::HAT, std::nullopt},
+                      SavedCase{"garbage", "\x01\xff garbage, 1", ShopCategoryItem::HAT, std::nullopt}),
+    test::NamedBy([](const SavedCase& c) { return c.what; }));
 
 } // namespace
 } // namespace ps

@@ -2,10 +2,10 @@
 // sight on its stage, and a colour chosen in the list shows on the figure at once.
 #include "app/bots/BotInput.h"
 #include "app/look/WindowedGame.h"
-#include "platform/core/Transform.h"
-#include "platform/ui/Text.h"
 #include "common/UIController.h"
 #include "common/UIPanel.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Text.h"
 #include "shop/CurrencyManager.h"
 #include "shop/EquipedItemsDisplayer.h"
 #include "shop/ShopManager.h"

@@ -31,8 +31,7 @@ inline std::string CaseName(std::string_view text) {
 }
 
 // A name generator for INSTANTIATE_TEST_SUITE_P from a function of the case to its description.
-template <class Describe>
-auto NamedBy(Describe describe) {
+template <class Describe> auto NamedBy(Describe describe) {
     return [describe](const auto& info) { return CaseName(describe(info.param)); };
 }
 

@@ -4,14 +4,14 @@
 // it (each panel with its display group), everything filled while inactive and then switched on. On
 // a TestWorld (store, haptics, log), with linear default easing so fades and slides can be checked
 // at exact times.
+#include "common/UIController.h"
+#include "common/UIPanel.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "common/UIController.h"
-#include "common/UIPanel.h"
 #include "support/TestWorld.h"
 
 #include <memory>

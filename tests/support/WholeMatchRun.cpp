@@ -76,7 +76,8 @@ bool Holds(const std::vector<Ref<Tile>>& list, const Tile* tile) {
 // What is wrong with the board now (empty when its rules hold).
 std::string BoardFault(const BoardManager& board) {
     // Nothing in a match destroys a tile its board still lists.
-    for (const std::vector<Ref<Tile>>* list : {&board.listTiles, &board.listTilesAvailable, &board.listTilesTurns})
+    for (const std::vector<Ref<Tile>>* list :
+         {&board.listTiles, &board.listTilesAvailable, &board.listTilesTurns})
         if (Alive(*list).size() != list->size()) return "a tile the board lists is gone";
     for (const Tile* t : Alive(board.listTilesAvailable))
         if (!Holds(board.listTiles, t)) return "a tile in play is not a tile of the round";

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     using ps::Color;
     using ps::ProceduralPicture;
     if (argc != 2 || std::string(argv[1]) == "--help") {
-        std::fprintf(argc == 2 ? stdout : stderr, "usage: web_icons FOLDER  (writes icon-192.png and icon-512.png)\n");
+        std::fprintf(argc == 2 ? stdout : stderr,
+                     "usage: web_icons FOLDER  (writes icon-192.png and icon-512.png)\n");
         return argc == 2 ? 0 : 2;
     }
     for (const int size : {192, 512}) {

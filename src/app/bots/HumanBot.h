@@ -43,10 +43,22 @@ class HumanBot : public EngineSystem {
         // button), a win's gold collected, the result screen's next game, a full mystery gift
         // opened and the gift screen left, the treasure room's chests opened and the room left
         // (more keys declined), a gift screen left that has nothing else, the title's play.
-        std::vector<std::string> menuButtons{"AdCloseButton", "ConsentAcceptButton", "CollectButton", "ContinueButton",
-                                             "MysteryUnlockButton", "MysteryContinueButton", "Chest_0", "Chest_1",
-                                             "Chest_2", "Chest_3", "Chest_4", "Chest_5", "TreasureHomeButton",
-                                             "TreasureNoThanksButton", "MysteryNoThanksButton", "PlayButton"};
+        std::vector<std::string> menuButtons{"AdCloseButton",
+                                             "ConsentAcceptButton",
+                                             "CollectButton",
+                                             "ContinueButton",
+                                             "MysteryUnlockButton",
+                                             "MysteryContinueButton",
+                                             "Chest_0",
+                                             "Chest_1",
+                                             "Chest_2",
+                                             "Chest_3",
+                                             "Chest_4",
+                                             "Chest_5",
+                                             "TreasureHomeButton",
+                                             "TreasureNoThanksButton",
+                                             "MysteryNoThanksButton",
+                                             "PlayButton"};
         // Like a player, a button is pressed once it has come to rest: its place and size on the
         // screen unchanged for this long (not while it grows in, nor while the screen under it
         // still counts).

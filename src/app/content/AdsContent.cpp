@@ -44,7 +44,8 @@ AdsContent AdsContent::Read(ContentReader& reader) {
     ContentReader house = reader.Object("/houseAds");
     HouseAdService::Settings& h = a.houseAds;
     h.loadSeconds = house.Float("/loadSeconds", h.loadSeconds, {.min = 0, .max = 60});
-    h.interstitialCloseSeconds = house.Float("/interstitialCloseSeconds", h.interstitialCloseSeconds, {.min = 0, .max = 60});
+    h.interstitialCloseSeconds =
+        house.Float("/interstitialCloseSeconds", h.interstitialCloseSeconds, {.min = 0, .max = 60});
     h.rewardedSeconds = house.Float("/rewardedSeconds", h.rewardedSeconds, {.min = 0.1, .max = 120});
     h.consentDialogApplies = house.Bool("/consentDialogApplies", h.consentDialogApplies);
     h.title = house.String("/title", h.title);
@@ -52,7 +53,8 @@ AdsContent AdsContent::Read(ContentReader& reader) {
     h.rewardedPitch = house.String("/rewardedPitch", h.rewardedPitch);
     h.bannerPitch = house.String("/bannerPitch", h.bannerPitch);
 
-    a.doubleGoldPlacement = reader.Object("/rewardedButtons").String("/doubleGoldPlacement", a.doubleGoldPlacement);
+    a.doubleGoldPlacement =
+        reader.Object("/rewardedButtons").String("/doubleGoldPlacement", a.doubleGoldPlacement);
     return a;
 }
 
@@ -62,9 +64,12 @@ std::string AdsContent::ReadSdkKey() {
         if (!key.empty()) return key;
     }
     std::string folder;
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) folder = config;
-    else if (const char* home = std::getenv("HOME"); home && *home) folder = std::string(home) + "/.config";
-    else return {};
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
+        folder = config;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        folder = std::string(home) + "/.config";
+    else
+        return {};
     // A key is one short line; the file is refused unread when it is anything but a small
     // regular file (a link to a device, a FIFO), and only its first line counts.
     const auto text = AtomicFile::ReadText(folder + "/" + SdkKeyFile, SdkKeyFileMaxBytes);

@@ -2,9 +2,9 @@
 // board.json: the board's rounds and timings, the look of a tile, the floating number, the decor
 // with its unit paths and level themes, the towers' places and the camera.
 #include "match/BoardManager.h"
+#include "platform/core/MathTypes.h"
 #include "presentation/DMG_Effect.h"
 #include "presentation/ViewFraming.h"
-#include "platform/core/MathTypes.h"
 
 #include <cstdint>
 #include <string>

@@ -40,11 +40,11 @@ struct ScreensContent : UIControllerSettings {
 
     // Where the match's cards sit and how the world and the banners keep clear of them.
     struct Layout {
-        float edge = 30;           // canvas units from the screen's edges to the cards
-        float rowGap = 14;         // between a side's two rows of cards
-        float worldMargin = 20;    // between the cards and the framed world
+        float edge = 30;             // canvas units from the screen's edges to the cards
+        float rowGap = 14;           // between a side's two rows of cards
+        float worldMargin = 20;      // between the cards and the framed world
         float bannerMinScale = 0.5f; // a banner shrinks this far to stay off the board
-        float boardGap = 12;       // between the board and what rests beside it
+        float boardGap = 12;         // between the board and what rests beside it
     };
 
     Vec2 referenceResolution{1080, 1920};

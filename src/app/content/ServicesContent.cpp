@@ -13,7 +13,8 @@ const bool registered = ContentSchema::Register(ContentDocument::SectionNameOf(S
 // Addresses the game fetches or opens: https only (the web client refuses anything else).
 std::string WebAddress(ContentReader& reader, std::string_view pointer) {
     std::string address = reader.String(pointer, "");
-    if (!address.empty() && address.rfind("https://", 0) != 0) reader.Expected(pointer, "an https:// address");
+    if (!address.empty() && address.rfind("https://", 0) != 0)
+        reader.Expected(pointer, "an https:// address");
     return address;
 }
 

@@ -10,8 +10,8 @@
 #include "platform/core/MathTypes.h"
 #include "platform/tween/Easing.h"
 #include "shop/BUTTON_TryUnlockRandom.h"
-#include "shop/ShopManager.h"
 #include "shop/ShopCategoryItem.h"
+#include "shop/ShopManager.h"
 
 #include <cstdint>
 #include <string>

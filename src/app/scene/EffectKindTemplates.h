@@ -29,7 +29,8 @@ class EffectKindTemplates {
     static Prefab Effect(const EffectsContent::Kind& kind, float faceHeight);
     // A flying object: a solid of the projectile's shape with a particle trail. Pointed ones
     // (arrows, shards) are stretched along their forward axis.
-    static Prefab Projectile(const std::string& name, const EffectsContent::Projectile& projectile, bool pointed);
+    static Prefab Projectile(const std::string& name, const EffectsContent::Projectile& projectile,
+                             bool pointed);
     // The poison cloud: looping particles around a tower.
     static Prefab PoisonCloud(const std::string& name, const EffectsContent::Cloud& cloud);
     // A Basic_Unit: jointed body (colour from its side), walking animation, trigger volume

@@ -43,22 +43,24 @@ EquipedItemsDisplayer& FigureTemplates::BuildFigure(Scene& scene, Transform& par
 
     SceneObject* stage =
         SceneLooks::Piece(scene, "ShopStage", root->GetTransform(), MeshFactory::Cylinder(0.42f, 0.04f, 24),
-              SceneLooks::Flat("ShopStage", Color::Hex(0xFFD166)), {0, 0.02f, 0});
+                          SceneLooks::Flat("ShopStage", Color::Hex(0xFFD166)), {0, 0.02f, 0});
     stage->SetActive(false);
 
     // The body moves when it dances; the stage stays.
     SceneObject* body = scene.CreateObject("FigureBody", &root->GetTransform());
     // A material of its own: the worn colour must not tint anything else drawn with a shared one.
     MaterialRef cloth = Material::Create("PlayerFigure_Cloth", Color::Hex(0x2F7DE1));
-    auto* torso = SceneLooks::Piece(scene, "Torso", body->GetTransform(), MeshFactory::Capsule(0.16f, BodyHeight, 12, 4),
-                        cloth, {0, BodyHeight * 0.5f + 0.02f, 0})
+    auto* torso = SceneLooks::Piece(scene, "Torso", body->GetTransform(),
+                                    MeshFactory::Capsule(0.16f, BodyHeight, 12, 4), cloth,
+                                    {0, BodyHeight * 0.5f + 0.02f, 0})
                       ->GetComponent<MeshRenderer>();
     const MaterialRef skin = SceneLooks::Flat("FigureSkin", Color::Hex(0xF1C7A1));
-    SceneLooks::Piece(scene, "Head", body->GetTransform(), MeshFactory::Sphere(HeadRadius, 14, 10), skin, {0, HeadY, 0});
+    SceneLooks::Piece(scene, "Head", body->GetTransform(), MeshFactory::Sphere(HeadRadius, 14, 10), skin,
+                      {0, HeadY, 0});
     const MaterialRef dark = SceneLooks::Flat("FigureEyes", Color::Hex(0x22252E));
     for (float side : {-1.0f, 1.0f})
         SceneLooks::Piece(scene, "Eye", body->GetTransform(), MeshFactory::Sphere(0.025f, 6, 4), dark,
-              {side * 0.06f, HeadY + 0.03f, HeadRadius * 0.92f});
+                          {side * 0.06f, HeadY + 0.03f, HeadRadius * 0.92f});
 
     SceneObject* hatNode = scene.CreateObject("HatNode", &body->GetTransform());
     hatNode->GetTransform().SetLocalPosition({0, HatY, 0});
@@ -84,24 +86,30 @@ Prefab FigureTemplates::Hat(const std::string& name, std::string_view shape, con
         if (kind == "Cone") {
             SceneLooks::Piece(scene, "Cone", t, MeshFactory::Cone(0.14f, 0.34f, 12), felt, {0, 0.17f, 0});
             SceneLooks::Piece(scene, "Pompom", t, MeshFactory::Sphere(0.045f, 8, 6),
-                  SceneLooks::Flat("HatPompom", Color::White()), {0, 0.35f, 0});
+                              SceneLooks::Flat("HatPompom", Color::White()), {0, 0.35f, 0});
         } else if (kind == "TopHat") {
-            SceneLooks::Piece(scene, "Brim", t, MeshFactory::Cylinder(0.22f, 0.025f, 16), felt, {0, 0.012f, 0});
-            SceneLooks::Piece(scene, "Crown", t, MeshFactory::Cylinder(0.13f, 0.26f, 16), felt, {0, 0.14f, 0});
-            SceneLooks::Piece(scene, "Band", t, MeshFactory::Cylinder(0.133f, 0.05f, 16), band, {0, 0.05f, 0});
+            SceneLooks::Piece(scene, "Brim", t, MeshFactory::Cylinder(0.22f, 0.025f, 16), felt,
+                              {0, 0.012f, 0});
+            SceneLooks::Piece(scene, "Crown", t, MeshFactory::Cylinder(0.13f, 0.26f, 16), felt,
+                              {0, 0.14f, 0});
+            SceneLooks::Piece(scene, "Band", t, MeshFactory::Cylinder(0.133f, 0.05f, 16), band,
+                              {0, 0.05f, 0});
         } else if (kind == "Crown") {
-            SceneLooks::Piece(scene, "Ring", t, MeshFactory::Cylinder(0.15f, 0.09f, 16, false), felt, {0, 0.045f, 0});
+            SceneLooks::Piece(scene, "Ring", t, MeshFactory::Cylinder(0.15f, 0.09f, 16, false), felt,
+                              {0, 0.045f, 0});
             for (int i = 0; i < 5; ++i) {
                 const float a = 2 * math::Pi * static_cast<float>(i) / 5;
                 SceneLooks::Piece(scene, "Point", t, MeshFactory::Cone(0.035f, 0.09f, 6), felt,
-                      {std::sin(a) * 0.14f, 0.13f, std::cos(a) * 0.14f});
+                                  {std::sin(a) * 0.14f, 0.13f, std::cos(a) * 0.14f});
             }
         } else if (kind == "Cap") {
             SceneLooks::Piece(scene, "Dome", t, MeshFactory::Sphere(0.16f, 14, 8), felt, {0, 0.0f, 0});
-            SceneLooks::Piece(scene, "Peak", t, MeshFactory::Box(Vec3(0.2f, 0.02f, 0.14f)), felt, {0, 0.02f, 0.17f});
+            SceneLooks::Piece(scene, "Peak", t, MeshFactory::Box(Vec3(0.2f, 0.02f, 0.14f)), felt,
+                              {0, 0.02f, 0.17f});
         } else {
             SceneLooks::Piece(scene, "Helm", t, MeshFactory::Sphere(0.18f, 14, 8), felt, {0, 0.0f, 0});
-            SceneLooks::Piece(scene, "Crest", t, MeshFactory::Box(Vec3(0.03f, 0.12f, 0.26f)), band, {0, 0.17f, 0});
+            SceneLooks::Piece(scene, "Crest", t, MeshFactory::Box(Vec3(0.03f, 0.12f, 0.26f)), band,
+                              {0, 0.17f, 0});
         }
         return root;
     });

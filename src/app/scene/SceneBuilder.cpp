@@ -4,15 +4,20 @@
 #include "app/scene/BoardBase.h"
 #include "app/scene/EffectKindTemplates.h"
 #include "app/scene/EffectTemplates.h"
+#include "app/scene/FigureTemplates.h"
 #include "app/scene/SceneLooks.h"
-#include "app/scene/SoundLooks.h"
 #include "app/scene/SceneryTemplates.h"
 #include "app/scene/ServiceObjects.h"
+#include "app/scene/SoundLooks.h"
 #include "app/scene/TileTemplates.h"
 #include "app/scene/TowerTemplates.h"
 #include "app/ui/UiScreens.h"
+#include "common/GameSounds.h"
+#include "common/UIController.h"
+#include "common/VibrationManager.h"
 #include "match/BoardManager.h"
 #include "match/Controller.h"
+#include "match/Decor_Board.h"
 #include "match/GameManager.h"
 #include "match/IAManager.h"
 #include "match/LevelManager.h"
@@ -31,18 +36,13 @@
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SplinePath.h"
-#include "match/Decor_Board.h"
-#include "presentation/GameplayLayout.h"
-#include "presentation/ViewFraming.h"
-#include "presentation/GameplayPanel.h"
 #include "presentation/EffectPreview.h"
+#include "presentation/GameplayLayout.h"
+#include "presentation/GameplayPanel.h"
 #include "presentation/LifePreview.h"
-#include "common/UIController.h"
-#include "app/scene/FigureTemplates.h"
-#include "common/GameSounds.h"
+#include "presentation/ViewFraming.h"
 #include "screens/MenuPanel.h"
 #include "screens/TweenSetup.h"
-#include "common/VibrationManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,10 +110,12 @@ BoardParts BuildBoard(Scene& scene, const BoardContent& board) {
     const Color inlayColour(std::min(wood.r * 1.3f + 0.05f, 1.0f), std::min(wood.g * 1.3f + 0.05f, 1.0f),
                             std::min(wood.b * 1.3f + 0.05f, 1.0f), 1);
     const float rimHeight = board.boardHeight;
-    SceneObject* rim = SceneLooks::Piece(scene, "Rim", base->GetTransform(), MeshFactory::Box(Vec3(1, rimHeight, 1)),
-                             SceneLooks::Flat("BoardBase", wood), {0, rimHeight * 0.5f, 0});
-    SceneObject* inlay = SceneLooks::Piece(scene, "Inlay", base->GetTransform(), MeshFactory::Box(Vec3(1, 0.03f, 1)),
-                               SceneLooks::Flat("BoardInlay", inlayColour), {0, rimHeight, 0});
+    SceneObject* rim =
+        SceneLooks::Piece(scene, "Rim", base->GetTransform(), MeshFactory::Box(Vec3(1, rimHeight, 1)),
+                          SceneLooks::Flat("BoardBase", wood), {0, rimHeight * 0.5f, 0});
+    SceneObject* inlay =
+        SceneLooks::Piece(scene, "Inlay", base->GetTransform(), MeshFactory::Box(Vec3(1, 0.03f, 1)),
+                          SceneLooks::Flat("BoardInlay", inlayColour), {0, rimHeight, 0});
     parts.tray = base;
     auto* fit = base->AddComponent<BoardBase>();
     fit->parts = {{rim, BoardBase::RimMargin}, {inlay, 0.12f}};

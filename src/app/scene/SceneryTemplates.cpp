@@ -135,7 +135,8 @@ MeshRef BuildIsland(const IslandShape& shape) {
 
 SceneObject* Shape(Scene& scene, std::string name, Transform& parent, MeshRef mesh, MaterialRef material,
                    const Vec3& position, const Vec3& scale = Vec3(1)) {
-    SceneObject* o = SceneLooks::Piece(scene, std::move(name), parent, std::move(mesh), std::move(material), position);
+    SceneObject* o =
+        SceneLooks::Piece(scene, std::move(name), parent, std::move(mesh), std::move(material), position);
     o->GetTransform().SetLocalScale(scale);
     return o;
 }

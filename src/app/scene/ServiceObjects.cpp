@@ -55,8 +55,8 @@ template <class T> T* Root(Scene& scene, const char* name, std::vector<SceneObje
 
 } // namespace
 
-void ServiceObjects::Build(Scene& scene, const ContentDocument& content, SceneObject& canvas, SceneObject& menuView,
-                           std::vector<SceneObject*>& roots) {
+void ServiceObjects::Build(Scene& scene, const ContentDocument& content, SceneObject& canvas,
+                           SceneObject& menuView, std::vector<SceneObject*>& roots) {
     ContentReader reader(content, ServicesContent::FileName);
     const ServicesContent settings = ServicesContent::Read(reader);
     for (const ContentError& error : reader.Errors())

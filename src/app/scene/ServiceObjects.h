@@ -18,8 +18,8 @@ class ServiceObjects {
     // `canvas` receives the consent dialog, `menuView` (the title screen's menu, left when play
     // is pressed) the consent question. The new root objects are switched off and appended to
     // `roots` for the caller to switch on.
-    static void Build(Scene& scene, const ContentDocument& content, SceneObject& canvas, SceneObject& menuView,
-                      std::vector<SceneObject*>& roots);
+    static void Build(Scene& scene, const ContentDocument& content, SceneObject& canvas,
+                      SceneObject& menuView, std::vector<SceneObject*>& roots);
 };
 
 } // namespace ps

@@ -1,7 +1,7 @@
 #include "app/scene/SoundLooks.h"
 
-#include "platform/audio/SoundLibrary.h"
 #include "common/GameSounds.h"
+#include "platform/audio/SoundLibrary.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -100,7 +100,9 @@ Recipe Meadow() {
 
 void SoundLooks::Define(SoundLibrary& library) {
     using S = GameSounds;
-    auto define = [&library](std::string_view name, const Recipe& recipe) { library.Define(std::string(name), recipe); };
+    auto define = [&library](std::string_view name, const Recipe& recipe) {
+        library.Define(std::string(name), recipe);
+    };
 
     define(S::TileFlip, Of({Hiss(2600, 0, 0.045f, 0.3f), Tone(Wave::Triangle, 950, 620, 0, 0.06f, 0.22f)}));
     define(S::PairFound, Of({Note(784, 0, 0.14f, 0.32f), Note(1175, 0.08f, 0.3f, 0.3f),

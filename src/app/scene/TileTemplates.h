@@ -3,8 +3,8 @@
 // three material slots, body, back and face, and a box collider on the "Tile" layer) and one
 // effect template per kind (the effect class the content names, with its emblem and bursts).
 #include "app/content/SceneContent.h"
-#include "platform/core/Prefab.h"
 #include "effects/TileEffect.h"
+#include "platform/core/Prefab.h"
 #include "platform/render/Mesh.h"
 
 namespace ps {

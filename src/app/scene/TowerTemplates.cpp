@@ -29,31 +29,34 @@ void BuildIntact(Scene& scene, Transform& parent, const MatchContent::Tower& t, 
     SceneLooks::Piece(scene, "Base", parent, MeshFactory::Cylinder(r * 1.15f, 0.3f, 12), wall, {0, 0.15f, 0});
     SceneLooks::Piece(scene, "Wall", parent, MeshFactory::Cylinder(r, h, 12), wall, {0, h * 0.5f, 0});
     // A band of the side's colour under the crown: the side reads from any angle.
-    SceneLooks::Piece(scene, "Band", parent, MeshFactory::Cylinder(r * 1.04f, 0.22f, 12), banner, {0, h * 0.78f, 0});
-    SceneLooks::Piece(scene, "Crown", parent, MeshFactory::Cylinder(r * 1.12f, 0.25f, 12), wall, {0, h + 0.125f, 0});
+    SceneLooks::Piece(scene, "Band", parent, MeshFactory::Cylinder(r * 1.04f, 0.22f, 12), banner,
+                      {0, h * 0.78f, 0});
+    SceneLooks::Piece(scene, "Crown", parent, MeshFactory::Cylinder(r * 1.12f, 0.25f, 12), wall,
+                      {0, h + 0.125f, 0});
     const int merlons = t.piecesPerRing;
     for (int i = 0; i < merlons; ++i) {
         const float a = 2 * math::Pi * (static_cast<float>(i) + 0.5f) / static_cast<float>(merlons);
         const Vec3 at{std::sin(a) * r, h + 0.4f, std::cos(a) * r};
         SceneLooks::Piece(scene, "Merlon", parent, MeshFactory::Box(Vec3(0.28f, 0.3f, 0.2f)), wall, at,
-             {0, a * math::Rad2Deg, 0});
+                          {0, a * math::Rad2Deg, 0});
     }
     SceneLooks::Piece(scene, "Roof", parent, MeshFactory::Cone(r * 1.2f, RoofHeight(t), 12), roof,
-         {0, h + 0.25f + RoofHeight(t) * 0.5f, 0});
+                      {0, h + 0.25f + RoofHeight(t) * 0.5f, 0});
     // A pennant on the spire, flying sideways so it never stands between the camera and the board.
     const float spire = h + 0.25f + RoofHeight(t);
-    SceneLooks::Piece(scene, "Pole", parent, MeshFactory::Cylinder(0.035f, 0.7f, 6), wall, {0, spire + 0.3f, 0});
+    SceneLooks::Piece(scene, "Pole", parent, MeshFactory::Cylinder(0.035f, 0.7f, 6), wall,
+                      {0, spire + 0.3f, 0});
     SceneLooks::Piece(scene, "Pennant", parent, MeshFactory::Box(Vec3(0.42f, 0.24f, 0.04f)), banner,
-         {0.23f, spire + 0.5f, 0});
+                      {0.23f, spire + 0.5f, 0});
     // The door and two windows look at the board.
     const MaterialRef dark = SceneLooks::Flat("TowerOpening", Color::Hex(0x3B3340));
     SceneLooks::Piece(scene, "Door", parent, MeshFactory::Box(Vec3(0.46f, 0.78f, 0.12f)), dark,
-         {0, 0.3f + 0.39f, facing * (r - 0.02f)});
+                      {0, 0.3f + 0.39f, facing * (r - 0.02f)});
     for (float side : {-1.0f, 1.0f}) {
         const float a = side * 0.55f;
         SceneLooks::Piece(scene, "Window", parent, MeshFactory::Box(Vec3(0.16f, 0.3f, 0.1f)), dark,
-             {std::sin(a) * (r - 0.01f), h * 0.55f, facing * std::cos(a) * (r - 0.01f)},
-             {0, a * facing * math::Rad2Deg, 0});
+                          {std::sin(a) * (r - 0.01f), h * 0.55f, facing * std::cos(a) * (r - 0.01f)},
+                          {0, a * facing * math::Rad2Deg, 0});
     }
 }
 
@@ -80,14 +83,15 @@ std::vector<Ref<Rigidbody>> BuildFracture(Scene& scene, Transform& parent, const
             const float a =
                 2 * math::Pi * (static_cast<float>(i) + turn) / static_cast<float>(t.piecesPerRing);
             const Vec3 at{std::sin(a) * r, ringHeight * (static_cast<float>(ring) + 0.5f), std::cos(a) * r};
-            SceneObject* o =
-                SceneLooks::Piece(scene, "Stone", parent, MeshFactory::Box(stone), wall, at, {0, a * math::Rad2Deg, 0});
+            SceneObject* o = SceneLooks::Piece(scene, "Stone", parent, MeshFactory::Box(stone), wall, at,
+                                               {0, a * math::Rad2Deg, 0});
             addBody(o, stone, 1.0f);
         }
     }
     const float roofSide = r * 1.3f;
-    SceneObject* top = SceneLooks::Piece(scene, "RoofPiece", parent, MeshFactory::Cone(r * 1.2f, RoofHeight(t), 12), roof,
-                            {0, t.height + 0.25f + RoofHeight(t) * 0.5f, 0});
+    SceneObject* top =
+        SceneLooks::Piece(scene, "RoofPiece", parent, MeshFactory::Cone(r * 1.2f, RoofHeight(t), 12), roof,
+                          {0, t.height + 0.25f + RoofHeight(t) * 0.5f, 0});
     addBody(top, Vec3(roofSide, RoofHeight(t), roofSide), 2.0f);
     return bodies;
 }

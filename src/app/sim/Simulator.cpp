@@ -1,8 +1,8 @@
 #include "app/sim/Simulator.h"
 
+#include "app/bots/HumanBot.h"
 #include "app/content/OpponentContent.h"
 #include "app/content/SceneContent.h"
-#include "app/bots/HumanBot.h"
 #include "app/sim/TierHold.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentReader.h"

@@ -21,7 +21,8 @@ constexpr Color Soft = ScreenParts::DialogSoft;
 } // namespace
 
 SceneObject& ConsentDialog::Build(Scene& scene, Transform& parent) {
-    const ScreenParts::Dialog parts = ScreenParts::ModalCard(scene, "UI_GDPR", parent, "ConsentCard", {920, 1040}, 0.62f);
+    const ScreenParts::Dialog parts =
+        ScreenParts::ModalCard(scene, "UI_GDPR", parent, "ConsentCard", {920, 1040}, 0.62f);
     SceneObject& dialog = *parts.layer;
     auto* controls = dialog.AddComponent<GDPR_PopUpScripts>();
     Transform& t = parts.card->GetTransform();
@@ -53,7 +54,8 @@ SceneObject& ConsentDialog::Build(Scene& scene, Transform& parent) {
     });
     // Under the card, a word when no browser could show the page.
     auto* browserNote = dialog.AddComponent<BrowserNote>();
-    Text& noteText = ScreenParts::Label(scene, "BrowserNote", t, {0.5f, 0}, {900, 150}, {0, -110}, "", 34, Ink);
+    Text& noteText =
+        ScreenParts::Label(scene, "BrowserNote", t, {0.5f, 0}, {900, 150}, {0, -110}, "", 34, Ink);
     noteText.wrap = true;
     noteText.GameObject().SetActive(false);
     browserNote->note = &noteText;

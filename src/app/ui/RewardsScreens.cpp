@@ -4,6 +4,7 @@
 #include "ads/TR_MoreKeysRewardedButton.h"
 
 #include "app/ui/ScreenParts.h"
+#include "common/UIPanel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -26,7 +27,6 @@
 #include "rewards/TR_NoThanksButton.h"
 #include "rewards/TR_PannelTreasureRoom_KeyDisplayer.h"
 #include "rewards/TR_RoadToChestRoomOverlay.h"
-#include "common/UIPanel.h"
 
 #include <string>
 
@@ -348,7 +348,8 @@ template <class B> class OnceRewarded : public B {
 };
 } // namespace
 
-template <class B> void RewardsScreens::BindRewarded(Scene& scene, Button& button, const std::string& placement) {
+template <class B>
+void RewardsScreens::BindRewarded(Scene& scene, Button& button, const std::string& placement) {
     RewardedButton::Attach<OnceRewarded<B>>(button, placement);
     P::RewardedMark(scene, button);
 }

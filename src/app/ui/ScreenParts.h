@@ -69,8 +69,8 @@ class ScreenParts {
         SceneObject* layer = nullptr;
         Image* card = nullptr;
     };
-    static Dialog ModalCard(Scene& scene, const std::string& name, Transform& parent, const std::string& cardName,
-                            Vec2 cardSize, float dimAlpha);
+    static Dialog ModalCard(Scene& scene, const std::string& name, Transform& parent,
+                            const std::string& cardName, Vec2 cardSize, float dimAlpha);
     // The corner radius (canvas units) of a card of that size; 0 for a band across the screen.
     static float CornerRadius(Vec2 size);
     // The colour with its light scaled down (`by` 0.3 takes 30 % off) or towards white.

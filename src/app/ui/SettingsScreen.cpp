@@ -49,8 +49,8 @@ void DefinePictures(SpriteLibrary& library) {
 // A row of the card: its words on the left, its control on the right, `y` below the card's top.
 Transform& Row(Scene& scene, const std::string& name, Transform& card, float y, const std::string& words) {
     SceneObject& row = ScreenParts::Element(scene, name, card, {0.5f, 1}, {0.5f, 0.5f}, {800, 130}, {0, -y});
-    ScreenParts::Label(scene, name + "Words", row.GetTransform(), {0, 0.5f}, {540, 120}, {270, 0}, words, 46, Ink,
-                       TextAnchor::MiddleLeft);
+    ScreenParts::Label(scene, name + "Words", row.GetTransform(), {0, 0.5f}, {540, 120}, {270, 0}, words, 46,
+                       Ink, TextAnchor::MiddleLeft);
     return row.GetTransform();
 }
 
@@ -58,8 +58,8 @@ template <class T> void IconButton(Scene& scene, const std::string& name, Transf
     // The toggle gives the press its haptic (vibration turned off: none), so the button has none.
     Button& button = ScreenParts::MakeButton(scene, name, row, {1, 0.5f}, {120, 120}, {-70, 0}, "", Off, Ink,
                                              ScreenParts::Feel::Plain);
-    Image& icon = ScreenParts::Picture(scene, name + "Icon", button.GameObject().GetTransform(), Centre, Centre,
-                                       {96, 96}, {0, 4}, Color::White(), OffPicture);
+    Image& icon = ScreenParts::Picture(scene, name + "Icon", button.GameObject().GetTransform(), Centre,
+                                       Centre, {96, 96}, {0, 4}, Color::White(), OffPicture);
     auto* toggle = button.GameObject().AddComponent<T>();
     toggle->ButtonImage = &icon;
     toggle->ON = OnPicture;
@@ -73,8 +73,8 @@ ToggleButton& Switch(Scene& scene, const std::string& name, Transform& row) {
     Image& back = ScreenParts::Rect(scene, name, row, {1, 0.5f}, {1, 0.5f}, {190, 96}, {-10, 0}, Off);
     back.sprite = "RoundedRect:48";
     Button* button = back.GameObject().AddComponent<Button>();
-    Image& knob = ScreenParts::Picture(scene, name + "Knob", back.GetTransform(), Centre, Centre, {80, 80}, {-47, 0},
-                                       Color::White(), "Circle");
+    Image& knob = ScreenParts::Picture(scene, name + "Knob", back.GetTransform(), Centre, Centre, {80, 80},
+                                       {-47, 0}, Color::White(), "Circle");
     auto* toggle = back.GameObject().AddComponent<ToggleButton>();
     toggle->background = &back;
     toggle->button = &knob;
@@ -92,7 +92,8 @@ SceneObject& SettingsScreen::Build(Scene& scene, Transform& menuView, Transform&
     DefinePictures(scene.GetEngine().GetSystem<SpriteLibrary>());
 
     // The layer: a dim that takes every press, the card on it.
-    const ScreenParts::Dialog parts = ScreenParts::ModalCard(scene, "SettingsLayer", canvas, "SettingsCard", {900, 1260}, 0.6f);
+    const ScreenParts::Dialog parts =
+        ScreenParts::ModalCard(scene, "SettingsLayer", canvas, "SettingsCard", {900, 1260}, 0.6f);
     SceneObject& layer = *parts.layer;
     Transform& t = parts.card->GetTransform();
     ScreenParts::Label(scene, "SettingsTitle", t, {0.5f, 1}, {800, 120}, {0, -90}, "SETTINGS", 70, Ink);
@@ -102,10 +103,12 @@ SceneObject& SettingsScreen::Build(Scene& scene, Transform& menuView, Transform&
     IconButton<ToggleVibration>(scene, "VibrationButton", Row(scene, "VibrationRow", t, 550, "Vibration"));
 
     // The consent choices, while the consent question applies to the player.
-    SceneObject& consent = ScreenParts::Element(scene, "ConsentRows", t, {0.5f, 1}, {0.5f, 1}, {800, 320}, {0, -630});
+    SceneObject& consent =
+        ScreenParts::Element(scene, "ConsentRows", t, {0.5f, 1}, {0.5f, 1}, {800, 320}, {0, -630});
     consent.AddComponent<HideIfNonUE>();
     Transform& c = consent.GetTransform();
-    ToggleButton& ads = Switch(scene, "CustomAdsSwitch", Row(scene, "CustomAdsRow", c, 80, "Personalised ads"));
+    ToggleButton& ads =
+        Switch(scene, "CustomAdsSwitch", Row(scene, "CustomAdsRow", c, 80, "Personalised ads"));
     ads.GameObject().AddComponent<ToggleCustomAds>()->toggle = &ads;
     ads.onSwitchedOn.AddListener([] {
         if (GDPRManager* m = GDPRManager::Instance()) m->SetCustomAds(true);
@@ -113,30 +116,35 @@ SceneObject& SettingsScreen::Build(Scene& scene, Transform& menuView, Transform&
     ads.onSwitchedOff.AddListener([] {
         if (GDPRManager* m = GDPRManager::Instance()) m->RejectCustomAds();
     });
-    ToggleButton& data = Switch(scene, "DataCollectionSwitch", Row(scene, "DataCollectionRow", c, 230, "Usage data"));
+    ToggleButton& data =
+        Switch(scene, "DataCollectionSwitch", Row(scene, "DataCollectionRow", c, 230, "Usage data"));
     data.GameObject().AddComponent<ToggleDataCollection>()->toggle = &data;
     // The answer is stored and sending follows it at once (the consent manager applies it).
     data.onSwitchedOn.AddListener([] {
-        if (GDPRManager* m = GDPRManager::Instance()) m->AcceptDataCollection();
-        else AnalyticsService::Current().SetEventSubmission(true);
+        if (GDPRManager* m = GDPRManager::Instance())
+            m->AcceptDataCollection();
+        else
+            AnalyticsService::Current().SetEventSubmission(true);
     });
     data.onSwitchedOff.AddListener([] {
-        if (GDPRManager* m = GDPRManager::Instance()) m->RejectDataCollection();
-        else AnalyticsService::Current().SetEventSubmission(false);
+        if (GDPRManager* m = GDPRManager::Instance())
+            m->RejectDataCollection();
+        else
+            AnalyticsService::Current().SetEventSubmission(false);
     });
 
     Text& version = ScreenParts::Label(scene, "Version", t, {0.5f, 0}, {600, 60}, {0, 220}, "", 34, Soft);
     version.GameObject().AddComponent<SettingsVersionUI>()->versionTxt = &version;
-    Button& close = ScreenParts::MakeButton(scene, CloseButtonName, t, {0.5f, 0}, {520, 130}, {0, 110}, "CLOSE",
-                                            Color::Hex(0x59627A), Color::White());
+    Button& close = ScreenParts::MakeButton(scene, CloseButtonName, t, {0.5f, 0}, {520, 130}, {0, 110},
+                                            "CLOSE", Color::Hex(0x59627A), Color::White());
     close.onClick.AddListener([l = Ref<SceneObject>(&layer)] {
         if (SceneObject* o = l.Get()) o->SetActive(false);
     });
 
-    Button& open = ScreenParts::MakeButton(scene, OpenButtonName, menuView, {1, 1}, {130, 130}, {-90, -90}, "",
-                                           Color::Hex(0x3A4258), Color::White());
-    ScreenParts::Label(scene, "SettingsButtonGlyph", open.GameObject().GetTransform(), Centre, {120, 120}, {0, 4},
-                       "\u2699", 84, Color::White());
+    Button& open = ScreenParts::MakeButton(scene, OpenButtonName, menuView, {1, 1}, {130, 130}, {-90, -90},
+                                           "", Color::Hex(0x3A4258), Color::White());
+    ScreenParts::Label(scene, "SettingsButtonGlyph", open.GameObject().GetTransform(), Centre, {120, 120},
+                       {0, 4}, "\u2699", 84, Color::White());
     open.onClick.AddListener([l = Ref<SceneObject>(&layer)] {
         if (SceneObject* o = l.Get()) o->SetActive(true);
     });

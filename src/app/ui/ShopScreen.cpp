@@ -2,6 +2,7 @@
 
 #include "app/scene/FigureTemplates.h"
 #include "app/ui/ScreenParts.h"
+#include "common/UIPanel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "common/UIPanel.h"
 #include "shop/BUTTON_CloseShop.h"
 #include "shop/BUTTON_ShowShop.h"
 #include "shop/BUTTON_TryUnlockRandom.h"
@@ -60,7 +60,8 @@ Item* ItemButton(Scene& scene, Transform& parent, const ShopContent::Item& conte
                  const ShopContent::Look& look, int index) {
     const int column = index % Columns;
     const int row = index / Columns;
-    const Vec2 at{static_cast<float>(column) * (ItemSize + ItemGap), -static_cast<float>(row) * (ItemSize + ItemGap)};
+    const Vec2 at{static_cast<float>(column) * (ItemSize + ItemGap),
+                  -static_cast<float>(row) * (ItemSize + ItemGap)};
     Image& back = ScreenParts::Rect(scene, content.id, parent, TopLeft, TopLeft, {ItemSize, ItemSize}, at,
                                     look.itemDeselectedColor);
     SceneObject& o = back.GameObject();

@@ -153,13 +153,13 @@ MenuPanel& TitleScreen::Build(Scene& scene, Transform& parent, const Content& co
 
     // The play button breathes to draw the eye: a slow pulse on a holder, so the squeeze of a
     // press stays the button's own.
-    SceneObject& breath = ScreenParts::Element(scene, "PlayPulse", menu.GetTransform(), {0.5f, 0.27f}, Centre,
-                                               {640, 210});
+    SceneObject& breath =
+        ScreenParts::Element(scene, "PlayPulse", menu.GetTransform(), {0.5f, 0.27f}, Centre, {640, 210});
     auto* pulse = breath.AddComponent<LoopScale>();
     pulse->scaleAmountAdd = {PlayPulse, PlayPulse, 0};
     pulse->timeMove = PlayPulseSeconds;
-    Button& play = ScreenParts::MakeButton(scene, "PlayButton", breath.GetTransform(), Centre, {640, 210}, {0, 0},
-                                           content.playText, content.buttonColor, content.textColor);
+    Button& play = ScreenParts::MakeButton(scene, "PlayButton", breath.GetTransform(), Centre, {640, 210},
+                                           {0, 0}, content.playText, content.buttonColor, content.textColor);
     play.onClick.AddListener([menuPanel = Ref<MenuPanel>(panel)] {
         if (menuPanel) menuPanel->StartLooking();
     });

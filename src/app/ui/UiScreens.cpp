@@ -9,6 +9,8 @@
 #include "app/ui/SettingsScreen.h"
 #include "app/ui/ShopScreen.h"
 #include "app/ui/TitleScreen.h"
+#include "common/UIController.h"
+#include "common/UIPanel.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -26,8 +28,6 @@
 #include "screens/GameOverPanel.h"
 #include "screens/MenuPanel.h"
 #include "screens/SuccessPanel.h"
-#include "common/UIController.h"
-#include "common/UIPanel.h"
 #include "shop/CurrencyManager.h"
 #include "shop/EquipedItemsDisplayer.h"
 #include "shop/ShopManager.h"
@@ -95,8 +95,8 @@ PlayerUI* Badge(Scene& scene, const std::string& name, Transform& parent, Vec2 a
 
 // The life bar along the bottom of a side's card: a dark track, the fill in the side's colour,
 // the life in the middle and a heart over its left end.
-LifePreview* LifeBar(Scene& scene, const std::string& name, Transform& card, const ScreensContent::Gameplay& g,
-                     const Color& sideColor) {
+LifePreview* LifeBar(Scene& scene, const std::string& name, Transform& card,
+                     const ScreensContent::Gameplay& g, const Color& sideColor) {
     Image& back = Card(scene, name, card, Bottom, Bottom, LifeSize, {14, 12}, g.lifeBackColor);
     back.sprite = "RoundedRect:21";
     Transform& t = back.GetTransform();
@@ -215,13 +215,15 @@ GameplayPanel* BuildGameplay(Scene& scene, Transform& parent, const SceneContent
     // multiplier in the bottom-right one. The world is framed in what the rows leave free
     // (ViewFraming), so nothing here covers a tower, the figure or the board.
     const float effectsX = l.edge + BadgeSize.x + l.rowGap;
-    panel->opponentUI = Badge(scene, "OpponentBadge", root, TopLeft, {l.edge, -l.edge}, g, computer, "", true);
+    panel->opponentUI =
+        Badge(scene, "OpponentBadge", root, TopLeft, {l.edge, -l.edge}, g, computer, "", true);
     out.opponent.lifeUI = LifeBar(scene, "OpponentLife", panel->opponentUI->GetTransform(), g, computer);
     out.opponent.effectPreview =
         EffectRow(scene, "OpponentEffects", root, TopLeft, {effectsX, -l.edge - BadgeSize.y + 64 + 14}, g);
     panel->playerUI = Badge(scene, "PlayerBadge", root, BottomLeft, {l.edge, l.edge}, g, human, "YOU", false);
     out.player.lifeUI = LifeBar(scene, "PlayerLife", panel->playerUI->GetTransform(), g, human);
-    out.player.effectPreview = EffectRow(scene, "PlayerEffects", root, BottomLeft, {effectsX, l.edge + 14}, g);
+    out.player.effectPreview =
+        EffectRow(scene, "PlayerEffects", root, BottomLeft, {effectsX, l.edge + 14}, g);
 
     panel->parentTurnPlayer = TurnBanner(scene, "TurnPlayer", root, g.turnPlayerText, human, g);
     panel->parentTurnOpponent = TurnBanner(scene, "TurnOpponent", root, g.turnOpponentText, computer, g);
@@ -245,8 +247,8 @@ GameplayPanel* BuildGameplay(Scene& scene, Transform& parent, const SceneContent
     SceneObject& comboWindow = P::Element(scene, "MultiplierWindow", root, BottomRight, BottomRight, {96, 84},
                                           {-l.edge, l.edge + (BadgeSize.y - 84) * 0.5f});
     comboWindow.AddComponent<RectMask>();
-    Image& combo = Card(scene, "MultiplierBadge", comboWindow.GetTransform(), Centre, Centre, {96, 84}, {0, 0},
-                        g.warningColor);
+    Image& combo = Card(scene, "MultiplierBadge", comboWindow.GetTransform(), Centre, Centre, {96, 84},
+                        {0, 0}, g.warningColor);
     panel->transMultiplicateur = &combo.GameObject();
     panel->multiplicateur = &P::FillLabel(scene, "Words", combo.GetTransform(), "", 52, g.textColor);
 
@@ -307,7 +309,8 @@ UiScreens::Built UiScreens::Build(Scene& scene, const SceneContent& content, Sce
     out.shop = ShopScreen::Build(scene, screensRoot, content.shop, FigureStage(scene)).manager;
     panels.emplace_back(out.shop->GameObject().GetComponent<UIPanel>());
     // Between a win and the next game: the keys, the mystery gift and the treasure room.
-    const RewardsScreens::Built rewards = RewardsScreens::Build(scene, screensRoot, managers, content.rewards);
+    const RewardsScreens::Built rewards =
+        RewardsScreens::Build(scene, screensRoot, managers, content.rewards);
     panels.emplace_back(rewards.mystery);
     panels.emplace_back(rewards.treasureRoom);
     out.success->afterCollect = [route = Ref<RewardsRoute>(rewards.route)] {
@@ -339,8 +342,8 @@ UiScreens::Built UiScreens::Build(Scene& scene, const SceneContent& content, Sce
     Image& notSaved = P::Picture(scene, "NotSavedCard", noticeHolder.GetTransform(), Top, Top, {1000, 150},
                                  {0, -24}, Color(0.06f, 0.07f, 0.12f, 0.92f), "RoundedRect:30");
     notSaved.raycastTarget = false;
-    Text& notSavedWords = P::FillLabel(scene, "Words", notSaved.GetTransform(), screens.title.notSavedText, 40,
-                                       screens.title.textColor, 24);
+    Text& notSavedWords = P::FillLabel(scene, "Words", notSaved.GetTransform(), screens.title.notSavedText,
+                                       40, screens.title.textColor, 24);
     notSavedWords.wrap = true;
     noticeHolder.AddComponent<SavingNotice>()->card = &notSaved.GameObject();
     noticeHolder.GetTransform().SetAsLastSibling();

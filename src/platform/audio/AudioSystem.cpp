@@ -44,7 +44,9 @@ void AudioSystem::SetAmbient(std::string_view sound, float volume) {
     UpdateLoop(true, false);
 }
 
-void AudioSystem::SetEffectsOn(bool on) { effectsOn = on; }
+void AudioSystem::SetEffectsOn(bool on) {
+    effectsOn = on;
+}
 
 void AudioSystem::SetAmbientOn(bool on) {
     if (on == ambientOn) return;

@@ -13,7 +13,9 @@ class FakeAudioOutput final : public IAudioOutput {
     std::string loop;                // the loop playing; empty when none
     int loopsStarted = 0;
 
-    void Play(const std::string& name, const ProceduralSound::Recipe&, float) override { played.push_back(name); }
+    void Play(const std::string& name, const ProceduralSound::Recipe&, float) override {
+        played.push_back(name);
+    }
     void StartLoop(const std::string& name, const ProceduralSound::Recipe&, float) override {
         loop = name;
         ++loopsStarted;

@@ -28,11 +28,16 @@ class NoiseSource {
 
 double WaveAt(ProceduralSound::Wave wave, double phase, NoiseSource& noise) {
     switch (wave) {
-    case ProceduralSound::Wave::Sine: return std::sin(TwoPi * phase);
-    case ProceduralSound::Wave::Triangle: return 1 - 4 * std::abs(phase - 0.5);
-    case ProceduralSound::Wave::Square: return phase < 0.5 ? 1.0 : -1.0;
-    case ProceduralSound::Wave::Saw: return 2 * phase - 1;
-    case ProceduralSound::Wave::Noise: return noise.Next();
+    case ProceduralSound::Wave::Sine:
+        return std::sin(TwoPi * phase);
+    case ProceduralSound::Wave::Triangle:
+        return 1 - 4 * std::abs(phase - 0.5);
+    case ProceduralSound::Wave::Square:
+        return phase < 0.5 ? 1.0 : -1.0;
+    case ProceduralSound::Wave::Saw:
+        return 2 * phase - 1;
+    case ProceduralSound::Wave::Noise:
+        return noise.Next();
     }
     return 0;
 }

@@ -16,16 +16,16 @@ class ProceduralSound {
 
     struct Voice {
         Wave wave = Wave::Sine;
-        float startHz = 440;  // pitch at the voice's start...
-        float endHz = 440;    // ... gliding (exponentially) to this one at its end; noise: ignored
-        float start = 0;      // seconds after the sound's start
-        float length = 0.1f;  // seconds
-        float attack = 0.005f; // seconds of the linear rise from silence
-        float release = 0.05f; // seconds of the fall to silence at the voice's end
-        float volume = 0.5f;   // 0..1
-        float vibratoHz = 0;   // a wobble of the pitch...
+        float startHz = 440;    // pitch at the voice's start...
+        float endHz = 440;      // ... gliding (exponentially) to this one at its end; noise: ignored
+        float start = 0;        // seconds after the sound's start
+        float length = 0.1f;    // seconds
+        float attack = 0.005f;  // seconds of the linear rise from silence
+        float release = 0.05f;  // seconds of the fall to silence at the voice's end
+        float volume = 0.5f;    // 0..1
+        float vibratoHz = 0;    // a wobble of the pitch...
         float vibratoDepth = 0; // ... by this fraction of it
-        float lowPassHz = 0;   // a one-pole low-pass filter (softens noise and square waves); 0: none
+        float lowPassHz = 0;    // a one-pole low-pass filter (softens noise and square waves); 0: none
         bool operator==(const Voice&) const = default;
     };
 

@@ -157,8 +157,10 @@ bool SdlAudioOutput::Open(std::string& error) {
     // The rate and the format are ours (SDL converts if the device wants others); mono, or
     // whatever the device insists on.
     const int allowed = SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
-    if (Mixer().Mix_OpenAudioDevice(ProceduralSound::SampleRate, AUDIO_S16SYS, 1, 1024, nullptr, allowed) != 0 &&
-        Mixer().Mix_OpenAudioDevice(ProceduralSound::SampleRate, AUDIO_S16SYS, 2, 1024, nullptr, allowed) != 0) {
+    if (Mixer().Mix_OpenAudioDevice(ProceduralSound::SampleRate, AUDIO_S16SYS, 1, 1024, nullptr, allowed) !=
+            0 &&
+        Mixer().Mix_OpenAudioDevice(ProceduralSound::SampleRate, AUDIO_S16SYS, 2, 1024, nullptr, allowed) !=
+            0) {
         error = SDL_GetError(); // the mixer's errors are SDL's
         if (error.empty()) error = "no audio device";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -177,7 +179,8 @@ bool SdlAudioOutput::Open(std::string& error) {
     return true;
 }
 
-SdlAudioOutput::Chunk* SdlAudioOutput::Rendered(const std::string& name, const ProceduralSound::Recipe& recipe) {
+SdlAudioOutput::Chunk* SdlAudioOutput::Rendered(const std::string& name,
+                                                const ProceduralSound::Recipe& recipe) {
     if (!open) return nullptr;
     auto it = chunks.find(name);
     if (it != chunks.end() && it->second->recipe == recipe) return it->second.get();
@@ -192,8 +195,9 @@ SdlAudioOutput::Chunk* SdlAudioOutput::Rendered(const std::string& name, const P
         for (std::int16_t s : mono)
             chunk->samples.insert(chunk->samples.end(), static_cast<std::size_t>(deviceChannels), s);
     }
-    chunk->chunk = Mixer().Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chunk->samples.data()),
-                                     static_cast<Uint32>(chunk->samples.size() * sizeof(std::int16_t)));
+    chunk->chunk =
+        Mixer().Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chunk->samples.data()),
+                                  static_cast<Uint32>(chunk->samples.size() * sizeof(std::int16_t)));
     if (!chunk->chunk) return nullptr;
     ++renders;
     Chunk* raw = chunk.get();

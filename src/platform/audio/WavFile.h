@@ -11,7 +11,8 @@ class WavFile {
     WavFile() = delete;
 
     // False when the file could not be written whole.
-    static bool Write(const std::filesystem::path& path, const std::vector<std::int16_t>& samples, int sampleRate);
+    static bool Write(const std::filesystem::path& path, const std::vector<std::int16_t>& samples,
+                      int sampleRate);
 };
 
 } // namespace ps

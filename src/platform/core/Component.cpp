@@ -8,10 +8,16 @@ namespace ps {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return owner->GetTransform(); }
-Scene& Component::GetScene() const { return owner->GetScene(); }
+Transform& Component::GetTransform() const {
+    return owner->GetTransform();
+}
+Scene& Component::GetScene() const {
+    return owner->GetScene();
+}
 
-bool Component::IsActiveAndEnabled() const { return enabled && owner && owner->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled && owner && owner->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
@@ -55,7 +61,9 @@ bool Component::CallInvocable(std::string_view name) {
     return false;
 }
 
-static Engine& EngineOf(const Component& c) { return c.GetScene().GetEngine(); }
+static Engine& EngineOf(const Component& c) {
+    return c.GetScene().GetEngine();
+}
 
 void Component::Invoke(std::string_view name, float delaySeconds) {
     if (!HasInvocable(name)) {
@@ -75,15 +83,27 @@ void Component::InvokeRepeating(std::string_view name, float delaySeconds, float
     e.Calls().Add(*this, name, e.GetTime().time + delaySeconds, repeatSeconds < 0 ? 0 : repeatSeconds);
 }
 
-void Component::CancelInvoke(std::string_view name) { EngineOf(*this).Calls().Cancel(*this, name); }
-void Component::CancelInvoke() { EngineOf(*this).Calls().CancelAll(*this); }
-bool Component::IsInvoking(std::string_view name) const { return EngineOf(*this).Calls().IsPending(*this, name); }
-bool Component::IsInvoking() const { return EngineOf(*this).Calls().IsPending(*this); }
+void Component::CancelInvoke(std::string_view name) {
+    EngineOf(*this).Calls().Cancel(*this, name);
+}
+void Component::CancelInvoke() {
+    EngineOf(*this).Calls().CancelAll(*this);
+}
+bool Component::IsInvoking(std::string_view name) const {
+    return EngineOf(*this).Calls().IsPending(*this, name);
+}
+bool Component::IsInvoking() const {
+    return EngineOf(*this).Calls().IsPending(*this);
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     return EngineOf(*this).Routines().Start(*this, std::move(routine));
 }
-void Component::StopRoutine(const RoutineHandle& handle) { EngineOf(*this).Routines().Stop(*this, handle); }
-void Component::StopAllRoutines() { EngineOf(*this).Routines().StopAll(*this); }
+void Component::StopRoutine(const RoutineHandle& handle) {
+    EngineOf(*this).Routines().Stop(*this, handle);
+}
+void Component::StopAllRoutines() {
+    EngineOf(*this).Routines().StopAll(*this);
+}
 
 } // namespace ps

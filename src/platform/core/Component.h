@@ -23,7 +23,7 @@ class Transform;
 class Scene;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -67,7 +67,7 @@ public:
     bool HasAwoken() const { return awoken; }
     bool HasStarted() const { return started; }
 
-private:
+  private:
     friend class SceneObject;
     friend class Scene;
 

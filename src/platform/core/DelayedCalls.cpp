@@ -9,7 +9,8 @@ namespace ps {
 
 void DelayedCalls::Add(Component& target, std::string_view name, double due, float repeatSeconds) {
     if (calls.empty() || due < earliestDue) earliestDue = due;
-    calls.push_back(Call{&target, Ref<Component>(&target), std::string(name), due, repeatSeconds, nextSequence++});
+    calls.push_back(
+        Call{&target, Ref<Component>(&target), std::string(name), due, repeatSeconds, nextSequence++});
 }
 
 static bool Same(const Ref<Component>& alive, const Component* target, const Component& c) {
@@ -81,11 +82,13 @@ void DelayedCalls::RunDue(double now) {
             if (active) target->CallInvocable(name);
         }
     }
-    calls.erase(std::remove_if(calls.begin(), calls.end(), [](const Call& c) { return c.cancelled || !c.alive; }),
-                calls.end());
+    calls.erase(
+        std::remove_if(calls.begin(), calls.end(), [](const Call& c) { return c.cancelled || !c.alive; }),
+        calls.end());
     needsCompaction = false;
     earliestDue = calls.empty() ? 0 : calls.front().due;
-    for (const Call& c : calls) earliestDue = std::min(earliestDue, c.due);
+    for (const Call& c : calls)
+        earliestDue = std::min(earliestDue, c.due);
 }
 
 } // namespace ps

@@ -12,7 +12,7 @@ namespace ps {
 class Component;
 
 class DelayedCalls {
-public:
+  public:
     void Add(Component& target, std::string_view name, double due, float repeatSeconds);
     void Cancel(const Component& target, std::string_view name);
     void CancelAll(const Component& target);
@@ -23,7 +23,7 @@ public:
     void RunDue(double now);
     std::size_t PendingCount() const;
 
-private:
+  private:
     struct Call {
         Component* target;
         Ref<Component> alive;
@@ -36,7 +36,7 @@ private:
     std::vector<Call> calls;
     std::vector<std::size_t> dueScratch;
     std::uint64_t nextSequence = 0;
-    double earliestDue = 0;  // no call is due before this
+    double earliestDue = 0; // no call is due before this
     bool needsCompaction = false;
 };
 

@@ -32,7 +32,9 @@ Engine& Engine::Current() {
     return *fallback;
 }
 
-Engine* Engine::TryCurrent() { return current; }
+Engine* Engine::TryCurrent() {
+    return current;
+}
 
 void Engine::AddSystem(std::uint32_t type, std::unique_ptr<EngineSystem> system) {
     int order = system->Order();
@@ -44,7 +46,8 @@ void Engine::AddSystem(std::uint32_t type, std::unique_ptr<EngineSystem> system)
 // A system may be created while the systems are walked (a button's click handler is the first to
 // ask for one): walk by index so the list can grow under the walk.
 template <class List, class F> static void ForEachSystem(List& systems, F&& f) {
-    for (std::size_t i = 0; i < systems.size(); ++i) f(*systems[i].second);
+    for (std::size_t i = 0; i < systems.size(); ++i)
+        f(*systems[i].second);
 }
 
 void Engine::NotifySceneUnloaded() {

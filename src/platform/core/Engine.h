@@ -20,7 +20,7 @@
 namespace ps {
 
 class Engine {
-public:
+  public:
     explicit Engine(std::uint64_t seed = 1);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -58,7 +58,7 @@ public:
     bool QuitRequested() const { return quitRequested; }
     void NotifySceneUnloaded();
 
-private:
+  private:
     void RunFrame(float unscaledDelta);
     [[noreturn]] void Fail(const std::string& message);
     void AddSystem(std::uint32_t type, std::unique_ptr<EngineSystem> system);

@@ -4,15 +4,15 @@
 namespace ps {
 
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     // Lower runs first within each phase.
     virtual int Order() const { return 0; }
-    virtual void OnFrameStart() {}          // input dispatch
-    virtual void OnFixedStep(float) {}      // after the components' FixedUpdate
-    virtual void OnAnimate() {}             // after delayed calls and routines (tweens)
-    virtual void OnDraw() {}                // after LateUpdate
-    virtual void OnSceneUnloaded() {}       // a reload has destroyed the scene's objects
+    virtual void OnFrameStart() {}     // input dispatch
+    virtual void OnFixedStep(float) {} // after the components' FixedUpdate
+    virtual void OnAnimate() {}        // after delayed calls and routines (tweens)
+    virtual void OnDraw() {}           // after LateUpdate
+    virtual void OnSceneUnloaded() {}  // a reload has destroyed the scene's objects
 };
 
 } // namespace ps

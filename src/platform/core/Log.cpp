@@ -22,11 +22,16 @@ std::mutex loggerMutex;
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-    case LogLevel::Debug: return spdlog::level::debug;
-    case LogLevel::Info: return spdlog::level::info;
-    case LogLevel::Warning: return spdlog::level::warn;
-    case LogLevel::Error: return spdlog::level::err;
-    case LogLevel::Off: return spdlog::level::off;
+    case LogLevel::Debug:
+        return spdlog::level::debug;
+    case LogLevel::Info:
+        return spdlog::level::info;
+    case LogLevel::Warning:
+        return spdlog::level::warn;
+    case LogLevel::Error:
+        return spdlog::level::err;
+    case LogLevel::Off:
+        return spdlog::level::off;
     }
     return spdlog::level::info;
 }
@@ -50,22 +55,33 @@ std::shared_ptr<spdlog::sinks::rotating_file_sink_mt> fileSink;
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-    case LogLevel::Off: return "off";
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
+    case LogLevel::Off:
+        return "off";
     }
     return "info";
 }
 
 bool ParseLogLevel(std::string_view text, LogLevel& out) {
-    if (text == "debug") out = LogLevel::Debug;
-    else if (text == "info") out = LogLevel::Info;
-    else if (text == "warning" || text == "warn") out = LogLevel::Warning;
-    else if (text == "error") out = LogLevel::Error;
-    else if (text == "off") out = LogLevel::Off;
-    else return false;
+    if (text == "debug")
+        out = LogLevel::Debug;
+    else if (text == "info")
+        out = LogLevel::Info;
+    else if (text == "warning" || text == "warn")
+        out = LogLevel::Warning;
+    else if (text == "error")
+        out = LogLevel::Error;
+    else if (text == "off")
+        out = LogLevel::Off;
+    else
+        return false;
     return true;
 }
 
@@ -78,7 +94,8 @@ void Log::Write(LogLevel level, std::string_view message) {
     // Copy: a sink may remove itself (or add another) while it handles the line.
     if (!threadSinks.empty()) {
         auto sinks = threadSinks;
-        for (LogSink* sink : sinks) sink->OnLog(level, message);
+        for (LogSink* sink : sinks)
+            sink->OnLog(level, message);
     }
     if (consoleEnabled && static_cast<int>(level) >= consoleLevel.load(std::memory_order_relaxed)) {
         Logger()->log(ToSpd(level), "{}", message);
@@ -88,12 +105,17 @@ void Log::Write(LogLevel level, std::string_view message) {
 void Log::SetConsoleLevel(LogLevel level) {
     consoleLevel.store(static_cast<int>(level));
     std::lock_guard lock(loggerMutex);
-    for (auto& s : Logger()->sinks()) s->set_level(ToSpd(level));
+    for (auto& s : Logger()->sinks())
+        s->set_level(ToSpd(level));
 }
 
-LogLevel Log::ConsoleLevel() { return static_cast<LogLevel>(consoleLevel.load()); }
+LogLevel Log::ConsoleLevel() {
+    return static_cast<LogLevel>(consoleLevel.load());
+}
 
-void Log::SetConsoleEnabledForThisThread(bool enabled) { consoleEnabled = enabled; }
+void Log::SetConsoleEnabledForThisThread(bool enabled) {
+    consoleEnabled = enabled;
+}
 
 bool Log::OpenFile(const std::string& path, std::size_t maxBytes) {
     std::lock_guard lock(loggerMutex);
@@ -126,7 +148,9 @@ void Log::CloseFile() {
     fileSink.reset();
 }
 
-LogSink::LogSink() { threadSinks.push_back(this); }
+LogSink::LogSink() {
+    threadSinks.push_back(this);
+}
 
 LogSink::~LogSink() {
     threadSinks.erase(std::remove(threadSinks.begin(), threadSinks.end(), this), threadSinks.end());

@@ -19,7 +19,7 @@ bool ParseLogLevel(std::string_view text, LogLevel& out);
 class LogSink;
 
 class Log {
-public:
+  public:
     template <class... A> static void Debug(fmt::format_string<A...> f, A&&... a) {
         if (Enabled(LogLevel::Debug)) Write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...));
     }
@@ -54,7 +54,7 @@ public:
 // A sink receives every line written on the thread that registered it, for as long as
 // the sink object lives.
 class LogSink {
-public:
+  public:
     LogSink();
     virtual ~LogSink();
     LogSink(const LogSink&) = delete;

@@ -14,10 +14,12 @@
 namespace ps {
 
 class Subscription {
-public:
+  public:
     Subscription() = default;
     explicit Subscription(std::function<void()> unsubscribe) : unsubscribe(std::move(unsubscribe)) {}
-    Subscription(Subscription&& o) noexcept : unsubscribe(std::move(o.unsubscribe)) { o.unsubscribe = nullptr; }
+    Subscription(Subscription&& o) noexcept : unsubscribe(std::move(o.unsubscribe)) {
+        o.unsubscribe = nullptr;
+    }
     Subscription& operator=(Subscription&& o) noexcept {
         if (this != &o) {
             Reset();
@@ -36,12 +38,12 @@ public:
     }
     bool Active() const { return static_cast<bool>(unsubscribe); }
 
-private:
+  private:
     std::function<void()> unsubscribe;
 };
 
 template <class... Args> class Notification {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
@@ -74,7 +76,7 @@ public:
 
     std::size_t SubscriberCount() const { return state->handlers.size(); }
 
-private:
+  private:
     struct Entry {
         std::uint64_t id;
         std::shared_ptr<Handler> handler;

@@ -8,7 +8,7 @@
 namespace ps {
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -21,7 +21,7 @@ public:
 
     static bool IsAlive(std::uint32_t slot, std::uint32_t generation);
 
-private:
+  private:
     friend class Scene;
     std::uint32_t slot;
     std::uint32_t generation;

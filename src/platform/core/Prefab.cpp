@@ -28,7 +28,8 @@ SceneObject* Instantiate(const Prefab& prefab, const Vec3& position, Transform* 
     return o;
 }
 
-SceneObject* Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation, Transform* parent) {
+SceneObject* Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation,
+                         Transform* parent) {
     SceneObject* o = prefab.Build(Engine::Current().GetScene());
     if (!o) return nullptr;
     if (parent) o->GetTransform().SetParent(parent, false);

@@ -14,7 +14,7 @@ class Transform;
 class Component;
 
 class Prefab {
-public:
+  public:
     using Factory = std::function<SceneObject*(Scene&)>;
 
     Prefab() = default;
@@ -25,7 +25,7 @@ public:
     // Builds a root object with the template's own placement.
     SceneObject* Build(Scene& scene) const;
 
-private:
+  private:
     std::string name;
     Factory factory;
 };

@@ -23,7 +23,9 @@ void Rng::Seed(std::uint64_t seed) {
     if ((s[0] | s[1] | s[2] | s[3]) == 0) s[0] = 1;
 }
 
-static inline std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+static inline std::uint32_t Rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 std::uint32_t Rng::NextU32() {
     const std::uint32_t result = Rotl(s[1] * 5, 7) * 9;
@@ -37,11 +39,17 @@ std::uint32_t Rng::NextU32() {
     return result;
 }
 
-float Rng::UnitFromBits(std::uint32_t bits) { return static_cast<float>(bits >> 8) / 16777215.0f; }
+float Rng::UnitFromBits(std::uint32_t bits) {
+    return static_cast<float>(bits >> 8) / 16777215.0f;
+}
 
-float Rng::Value() { return UnitFromBits(NextU32()); }
+float Rng::Value() {
+    return UnitFromBits(NextU32());
+}
 
-float Rng::Range(float a, float b) { return a + (b - a) * Value(); }
+float Rng::Range(float a, float b) {
+    return a + (b - a) * Value();
+}
 
 int Rng::Range(int a, int b) {
     if (b <= a) return a;
@@ -81,13 +89,29 @@ Vec2 Rng::InsideUnitCircle() {
     }
 }
 
-Rng& Random::Generator() { return Engine::Current().GetRng(); }
-void Random::InitState(std::uint64_t seed) { Generator().Seed(seed); }
-float Random::Value() { return Generator().Value(); }
-float Random::Range(float a, float b) { return Generator().Range(a, b); }
-int Random::Range(int a, int b) { return Generator().Range(a, b); }
-Vec3 Random::InsideUnitSphere() { return Generator().InsideUnitSphere(); }
-Vec3 Random::OnUnitSphere() { return Generator().OnUnitSphere(); }
-Vec2 Random::InsideUnitCircle() { return Generator().InsideUnitCircle(); }
+Rng& Random::Generator() {
+    return Engine::Current().GetRng();
+}
+void Random::InitState(std::uint64_t seed) {
+    Generator().Seed(seed);
+}
+float Random::Value() {
+    return Generator().Value();
+}
+float Random::Range(float a, float b) {
+    return Generator().Range(a, b);
+}
+int Random::Range(int a, int b) {
+    return Generator().Range(a, b);
+}
+Vec3 Random::InsideUnitSphere() {
+    return Generator().InsideUnitSphere();
+}
+Vec3 Random::OnUnitSphere() {
+    return Generator().OnUnitSphere();
+}
+Vec2 Random::InsideUnitCircle() {
+    return Generator().InsideUnitCircle();
+}
 
 } // namespace ps

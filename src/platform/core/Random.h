@@ -10,7 +10,7 @@ namespace ps {
 
 // A small, fast generator (xoshiro128**) whose sequence is the same on every platform.
 class Rng {
-public:
+  public:
     explicit Rng(std::uint64_t seed = 1) { Seed(seed); }
     void Seed(std::uint64_t seed);
     std::uint32_t NextU32();
@@ -25,13 +25,13 @@ public:
     Vec3 OnUnitSphere();
     Vec2 InsideUnitCircle();
 
-private:
+  private:
     std::uint32_t s[4];
 };
 
 // The current engine's generator.
 class Random {
-public:
+  public:
     static void InitState(std::uint64_t seed);
     static float Value();
     static float Range(float a, float b);

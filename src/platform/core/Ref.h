@@ -11,12 +11,11 @@
 namespace ps {
 
 template <class T> class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { Reset(target); }
-    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) {
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>> Ref(const Ref<U>& other) {
         Reset(other.Get());
     }
 
@@ -45,7 +44,7 @@ public:
     bool operator==(const Ref& o) const { return ptr == o.ptr && generation == o.generation; }
     bool operator==(const T* p) const { return Get() == p; }
 
-private:
+  private:
     T* ptr = nullptr;
     std::uint32_t slot = 0;
     std::uint32_t generation = 0;

@@ -94,12 +94,24 @@ bool Routine::TickHandle(Handle h) {
     auto& p = h.promise();
     bool ready = false;
     switch (p.kind) {
-    case WaitKind::None: ready = true; break;
-    case WaitKind::Frame: ready = Time::FrameCount() > p.frame; break;
-    case WaitKind::Seconds: ready = Time::TimeAsDouble() >= p.until; break;
-    case WaitKind::Realtime: ready = Time::UnscaledTimeAsDouble() >= p.until; break;
-    case WaitKind::Until: ready = p.condition && p.condition(); break;
-    case WaitKind::While: ready = !p.condition || !p.condition(); break;
+    case WaitKind::None:
+        ready = true;
+        break;
+    case WaitKind::Frame:
+        ready = Time::FrameCount() > p.frame;
+        break;
+    case WaitKind::Seconds:
+        ready = Time::TimeAsDouble() >= p.until;
+        break;
+    case WaitKind::Realtime:
+        ready = Time::UnscaledTimeAsDouble() >= p.until;
+        break;
+    case WaitKind::Until:
+        ready = p.condition && p.condition();
+        break;
+    case WaitKind::While:
+        ready = !p.condition || !p.condition();
+        break;
     case WaitKind::Child:
         if (TickHandle(p.child)) {
             p.child.destroy();
@@ -115,6 +127,8 @@ bool Routine::TickHandle(Handle h) {
     return h.done();
 }
 
-bool Routine::Tick() { return TickHandle(handle); }
+bool Routine::Tick() {
+    return TickHandle(handle);
+}
 
 } // namespace ps

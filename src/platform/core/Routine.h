@@ -33,7 +33,7 @@ struct WaitWhile {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -83,7 +83,7 @@ public:
     // First run, up to the first wait.
     bool Begin();
 
-private:
+  private:
     explicit Routine(Handle h) : handle(h) {}
     Handle Release() {
         Handle h = handle;

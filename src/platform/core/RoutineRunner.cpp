@@ -10,7 +10,8 @@ namespace ps {
 RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
     RoutineHandle handle{nextId++};
     if (!routine.Valid()) return handle;
-    auto entry = std::make_unique<Entry>(Entry{&owner, Ref<Component>(&owner), std::move(routine), handle.id});
+    auto entry =
+        std::make_unique<Entry>(Entry{&owner, Ref<Component>(&owner), std::move(routine), handle.id});
     Entry* raw = entry.get();
     entries.push_back(std::move(entry));
     // Runs at once up to its first wait.

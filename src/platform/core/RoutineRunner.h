@@ -11,7 +11,7 @@ namespace ps {
 class Component;
 
 class RoutineRunner {
-public:
+  public:
     RoutineHandle Start(Component& owner, Routine routine);
     void Stop(const Component& owner, RoutineHandle handle);
     void StopAll(const Component& owner);
@@ -19,7 +19,7 @@ public:
     std::size_t RunningCount() const { return entries.size(); }
     void Clear() { entries.clear(); }
 
-private:
+  private:
     struct Entry {
         Component* owner;
         Ref<Component> alive;

@@ -9,7 +9,9 @@ namespace ps {
 
 Scene::Scene(Engine& engine) : engine(&engine) {}
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 SceneObject* Scene::CreateObject(std::string name, Transform* parent) {
     objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
@@ -25,11 +27,14 @@ void Scene::RegisterComponent(Component& component) {
     if (passes & Component::FixedUpdatePass) fixedUpdateList.push_back(&component);
 }
 
-void Scene::QueueStart(Component& component) { pendingStart.emplace_back(&component); }
+void Scene::QueueStart(Component& component) {
+    pendingStart.emplace_back(&component);
+}
 
 static SceneObject& RootOf(SceneObject& o) {
     Transform* t = &o.GetTransform();
-    while (t->Parent()) t = t->Parent();
+    while (t->Parent())
+        t = t->Parent();
     return t->Object();
 }
 
@@ -64,8 +69,10 @@ void Scene::MarkForDestroy(SceneObject& object) {
     if (object.destroying) return;
     object.destroying = true;
     markedObjects.push_back(&object);
-    for (auto& c : object.components) c->destroying = true;
-    for (Transform* child : object.GetTransform().Children()) MarkForDestroy(child->Object());
+    for (auto& c : object.components)
+        c->destroying = true;
+    for (Transform* child : object.GetTransform().Children())
+        MarkForDestroy(child->Object());
 }
 
 SceneObject* Scene::Find(std::string_view name) const {
@@ -104,14 +111,21 @@ template <class F> static void RunPass(const std::vector<Component*>& list, F&& 
     }
 }
 
-void Scene::RunFixedUpdate() { RunPass(fixedUpdateList, [](Component& c) { c.FixedUpdate(); }); }
-void Scene::RunUpdate() { RunPass(updateList, [](Component& c) { c.Update(); }); }
-void Scene::RunLateUpdate() { RunPass(lateUpdateList, [](Component& c) { c.LateUpdate(); }); }
+void Scene::RunFixedUpdate() {
+    RunPass(fixedUpdateList, [](Component& c) { c.FixedUpdate(); });
+}
+void Scene::RunUpdate() {
+    RunPass(updateList, [](Component& c) { c.Update(); });
+}
+void Scene::RunLateUpdate() {
+    RunPass(lateUpdateList, [](Component& c) { c.LateUpdate(); });
+}
 
 void Scene::DropDestroyingFromPasses() {
     for (auto* list : {&updateList, &lateUpdateList, &fixedUpdateList})
-        list->erase(std::remove_if(list->begin(), list->end(), [](Component* c) { return c->IsDestroying(); }),
-                    list->end());
+        list->erase(
+            std::remove_if(list->begin(), list->end(), [](Component* c) { return c->IsDestroying(); }),
+            list->end());
 }
 
 void Scene::DestroyMarked() {
@@ -137,20 +151,24 @@ void Scene::DestroyMarked() {
                 c.OnDestroy();
             }
         };
-        for (Component* c : comps) finish(*c);
+        for (Component* c : comps)
+            finish(*c);
         for (SceneObject* o : objs)
-            for (std::size_t i = 0; i < o->components.size(); ++i) finish(*o->components[i]);
+            for (std::size_t i = 0; i < o->components.size(); ++i)
+                finish(*o->components[i]);
 
         // Every component finished above is flagged: out of the passes before any is freed.
         DropDestroyingFromPasses();
         for (Component* c : comps) {
             auto& list = c->owner->components;
-            list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+            list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }),
+                       list.end());
         }
         for (SceneObject* o : objs) {
             Transform& t = o->GetTransform();
             t.DetachFromParent();
-            for (Transform* child : t.children) child->parent = nullptr;
+            for (Transform* child : t.children)
+                child->parent = nullptr;
             t.children.clear();
         }
         objects.erase(std::remove_if(objects.begin(), objects.end(), [](auto& o) { return o->destroying; }),
@@ -161,7 +179,8 @@ void Scene::DestroyMarked() {
 void Scene::EndOfFrame() {
     if (!delayed.empty()) {
         const double now = engine->GetTime().time;
-        auto due = std::partition(delayed.begin(), delayed.end(), [now](const Delayed& d) { return d.due > now; });
+        auto due =
+            std::partition(delayed.begin(), delayed.end(), [now](const Delayed& d) { return d.due > now; });
         std::vector<Delayed> ready(std::make_move_iterator(due), std::make_move_iterator(delayed.end()));
         delayed.erase(due, delayed.end());
         for (auto& d : ready) {

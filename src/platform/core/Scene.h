@@ -18,7 +18,7 @@ class Component;
 class Transform;
 
 class Scene {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     explicit Scene(Engine& engine);
@@ -61,7 +61,7 @@ public:
     void RegisterComponent(Component& component);
     void QueueStart(Component& component);
 
-private:
+  private:
     void MarkForDestroy(SceneObject& object);
     void DestroyMarked();
     void DropDestroyingFromPasses();
@@ -103,7 +103,8 @@ template <class T> std::vector<T*> Scene::FindObjectsOfType(bool includeInactive
     std::vector<T*> out;
     for (auto& o : objects) {
         if (o->IsDestroying() || (!includeInactive && !o->ActiveInHierarchy())) continue;
-        for (T* t : o->GetComponents<T>()) out.push_back(t);
+        for (T* t : o->GetComponents<T>())
+            out.push_back(t);
     }
     return out;
 }

@@ -4,7 +4,8 @@
 
 namespace ps {
 
-SceneObject::SceneObject(Scene& scene, std::string name) : name(std::move(name)), scene(&scene), transform(*this) {}
+SceneObject::SceneObject(Scene& scene, std::string name)
+    : name(std::move(name)), scene(&scene), transform(*this) {}
 
 SceneObject::~SceneObject() = default;
 

@@ -17,7 +17,7 @@ namespace ps {
 class Scene;
 
 class SceneObject : public Object {
-public:
+  public:
     std::string name;
     std::string tag = "Untagged";
 
@@ -66,7 +66,8 @@ public:
             if (T* t = child->Object().GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (auto& c : components)
             if (!c->IsDestroying())
@@ -90,7 +91,7 @@ public:
     // Called by Transform when the parent changes, with whether the object was active before.
     void OnHierarchyActiveMaybeChanged(bool wasActiveInHierarchy);
 
-private:
+  private:
     friend class Scene;
     // The component as a T, or null. Whether a class of component is a T never changes, so the
     // answer is kept per class: lookups that miss (most of them) skip the cast.

@@ -8,9 +8,9 @@
 namespace ps {
 
 struct TimeState {
-    double time = 0;          // scaled game time
+    double time = 0; // scaled game time
     double unscaledTime = 0;
-    float deltaTime = 0;      // of the current frame (the fixed step inside FixedUpdate)
+    float deltaTime = 0; // of the current frame (the fixed step inside FixedUpdate)
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
@@ -22,7 +22,7 @@ struct TimeState {
 };
 
 class Time {
-public:
+  public:
     static float GameTime(); // "time" of the frame
     static double TimeAsDouble();
     static float DeltaTime();

@@ -13,7 +13,7 @@ namespace ps {
 namespace {
 
 class TraceLogSink final : public LogSink {
-public:
+  public:
     void OnLog(LogLevel level, std::string_view message) override {
         Trace::Record("log", {{"level", LogLevelName(level)}, {"message", message}});
     }
@@ -39,17 +39,24 @@ thread_local std::vector<TraceSink*> sinks;
 
 } // namespace
 
-TraceSink::TraceSink() { sinks.push_back(this); }
-TraceSink::~TraceSink() { sinks.erase(std::remove(sinks.begin(), sinks.end(), this), sinks.end()); }
+TraceSink::TraceSink() {
+    sinks.push_back(this);
+}
+TraceSink::~TraceSink() {
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), this), sinks.end());
+}
 
-bool Trace::Enabled() { return state.file != nullptr || !sinks.empty(); }
+bool Trace::Enabled() {
+    return state.file != nullptr || !sinks.empty();
+}
 
 void Trace::Record(std::string_view type, nlohmann::json fields) {
     if (state.writing) return;
     if (!sinks.empty()) {
         state.writing = true;
         auto copy = sinks; // a sink may go away while it handles the record
-        for (TraceSink* sink : copy) sink->OnRecord(type, fields);
+        for (TraceSink* sink : copy)
+            sink->OnRecord(type, fields);
         state.writing = false;
     }
     if (!state.file) return;
@@ -61,7 +68,8 @@ void Trace::Record(std::string_view type, nlohmann::json fields) {
     }
     line["type"] = type;
     if (fields.is_object())
-        for (auto& [k, v] : fields.items()) line[k] = std::move(v);
+        for (auto& [k, v] : fields.items())
+            line[k] = std::move(v);
     else if (!fields.is_null())
         line["value"] = std::move(fields);
     const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

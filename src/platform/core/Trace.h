@@ -13,7 +13,7 @@ namespace ps {
 // Receives every trace record of the thread that registered it, for as long as the sink lives
 // (the simulator and the match summaries read the records in process, with or without a file).
 class TraceSink {
-public:
+  public:
     TraceSink();
     virtual ~TraceSink();
     TraceSink(const TraceSink&) = delete;
@@ -22,7 +22,7 @@ public:
 };
 
 class Trace {
-public:
+  public:
     // True while a trace file or a sink is open on this thread; callers check it before building a record.
     static bool Enabled();
     // Writes {"frame":..,"time":..,"type":type, ...fields} as one line.

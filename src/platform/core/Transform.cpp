@@ -14,10 +14,13 @@ static thread_local std::uint64_t nextVersion = 1;
 void Transform::Invalidate() {
     worldDirty = true;
     version = ++nextVersion;
-    for (Transform* c : children) c->Invalidate();
+    for (Transform* c : children)
+        c->Invalidate();
 }
 
-Vec3 Transform::LocalEulerAngles() const { return math::EulerAngles(localRotation); }
+Vec3 Transform::LocalEulerAngles() const {
+    return math::EulerAngles(localRotation);
+}
 
 void Transform::SetLocalPosition(const Vec3& p) {
     localPosition = p;
@@ -27,7 +30,9 @@ void Transform::SetLocalRotation(const Quat& q) {
     localRotation = glm::normalize(q);
     Invalidate();
 }
-void Transform::SetLocalEulerAngles(const Vec3& d) { SetLocalRotation(math::Euler(d)); }
+void Transform::SetLocalEulerAngles(const Vec3& d) {
+    SetLocalRotation(math::Euler(d));
+}
 void Transform::SetLocalScale(const Vec3& s) {
     localScale = s;
     Invalidate();
@@ -43,17 +48,26 @@ const Mat4& Transform::LocalToWorld() const {
     return world;
 }
 
-Mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+Mat4 Transform::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
 
-Vec3 Transform::Position() const { return Vec3(LocalToWorld()[3]); }
+Vec3 Transform::Position() const {
+    return Vec3(LocalToWorld()[3]);
+}
 
-Quat Transform::Rotation() const { return parent ? glm::normalize(parent->Rotation() * localRotation) : localRotation; }
+Quat Transform::Rotation() const {
+    return parent ? glm::normalize(parent->Rotation() * localRotation) : localRotation;
+}
 
-Vec3 Transform::EulerAngles() const { return math::EulerAngles(Rotation()); }
+Vec3 Transform::EulerAngles() const {
+    return math::EulerAngles(Rotation());
+}
 
 Vec3 Transform::LossyScale() const {
     Vec3 s = localScale;
-    for (Transform* p = parent; p; p = p->parent) s *= p->localScale;
+    for (Transform* p = parent; p; p = p->parent)
+        s *= p->localScale;
     return s;
 }
 
@@ -65,16 +79,24 @@ void Transform::SetRotation(const Quat& q) {
     SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * q : q);
 }
 
-void Transform::SetEulerAngles(const Vec3& d) { SetRotation(math::Euler(d)); }
+void Transform::SetEulerAngles(const Vec3& d) {
+    SetRotation(math::Euler(d));
+}
 
 void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
     SetPosition(p);
     SetRotation(q);
 }
 
-Vec3 Transform::Forward() const { return Rotation() * math::Forward(); }
-Vec3 Transform::Right() const { return Rotation() * math::Right(); }
-Vec3 Transform::Up() const { return Rotation() * math::Up(); }
+Vec3 Transform::Forward() const {
+    return Rotation() * math::Forward();
+}
+Vec3 Transform::Right() const {
+    return Rotation() * math::Right();
+}
+Vec3 Transform::Up() const {
+    return Rotation() * math::Up();
+}
 
 void Transform::LookAt(const Vec3& target, const Vec3& worldUp) {
     Vec3 d = target - Position();
@@ -82,13 +104,23 @@ void Transform::LookAt(const Vec3& target, const Vec3& worldUp) {
     SetRotation(math::LookRotation(d, worldUp));
 }
 
-void Transform::Translate(const Vec3& delta) { SetPosition(Position() + delta); }
+void Transform::Translate(const Vec3& delta) {
+    SetPosition(Position() + delta);
+}
 
-void Transform::Rotate(const Vec3& e) { SetLocalRotation(localRotation * math::Euler(e)); }
+void Transform::Rotate(const Vec3& e) {
+    SetLocalRotation(localRotation * math::Euler(e));
+}
 
-Vec3 Transform::TransformPoint(const Vec3& p) const { return Vec3(LocalToWorld() * Vec4(p, 1.0f)); }
-Vec3 Transform::InverseTransformPoint(const Vec3& p) const { return Vec3(WorldToLocal() * Vec4(p, 1.0f)); }
-Vec3 Transform::TransformDirection(const Vec3& d) const { return Rotation() * d; }
+Vec3 Transform::TransformPoint(const Vec3& p) const {
+    return Vec3(LocalToWorld() * Vec4(p, 1.0f));
+}
+Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
+    return Vec3(WorldToLocal() * Vec4(p, 1.0f));
+}
+Vec3 Transform::TransformDirection(const Vec3& d) const {
+    return Rotation() * d;
+}
 
 void Transform::DetachFromParent() {
     if (!parent) return;

@@ -12,7 +12,7 @@ namespace ps {
 class SceneObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject& owner) : owner(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -43,7 +43,7 @@ public:
     Vec3 Right() const;
     Vec3 Up() const;
     void LookAt(const Vec3& worldPoint, const Vec3& worldUp = math::Up());
-    void Translate(const Vec3& delta); // in world space
+    void Translate(const Vec3& delta);     // in world space
     void Rotate(const Vec3& eulerDegrees); // in local space
 
     const Mat4& LocalToWorld() const;
@@ -68,7 +68,7 @@ public:
     // Bumped whenever the world matrix changes; colliders and renderers watch it.
     std::uint64_t Version() const { return version; }
 
-private:
+  private:
     friend class Scene;
     void Invalidate();
     void DetachFromParent();

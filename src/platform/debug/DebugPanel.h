@@ -1,9 +1,9 @@
 #pragma once
 // The developer options panel of the desktop window: F1 opens and closes it. It lists every
 // page of this thread's options registry (switches, whole numbers with their step and range,
-// choices, buttons; a button that cannot be undone asks first) and is drawn over the finished picture, after the game's UI, so screenshots
-// never show it. While it is open, the clicks and keys its widgets take do not reach the game.
-// Nothing of it is made before it is first opened.
+// choices, buttons; a button that cannot be undone asks first) and is drawn over the finished picture, after
+// the game's UI, so screenshots never show it. While it is open, the clicks and keys its widgets take do not
+// reach the game. Nothing of it is made before it is first opened.
 #include <map>
 #include <memory>
 #include <string>

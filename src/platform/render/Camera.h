@@ -31,7 +31,7 @@ class Camera : public Component {
     float farClipPlane = 1000.0f;
     ClearFlags clearFlags = ClearFlags::SolidColor;
     Color backgroundColor = Color::Hex(0x314D79);
-    float depth = 0;                         // cameras draw in increasing depth
+    float depth = 0; // cameras draw in increasing depth
     // Moves the picture across the screen without turning the camera, in halves of the screen
     // (x right, y up; 0.2 puts what was in the middle 10 % of the width to the right): a
     // tilt-shift lens, for centring a view on part of the screen.

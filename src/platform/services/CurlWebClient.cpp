@@ -186,7 +186,8 @@ WebResponse CurlWebClient::Fetch(const std::string& url) const {
     const CURLcode code = lib.easyPerform(curl);
     if (code != CURLE_OK) {
         response.networkError = true;
-        response.error = body.truncated ? "the answer is larger than " + std::to_string(options.maxBodyBytes) + " bytes"
+        response.error = body.truncated
+                             ? "the answer is larger than " + std::to_string(options.maxBodyBytes) + " bytes"
                          : errorText[0] ? std::string(errorText)
                                         : std::string(lib.easyStrerror(code));
     } else {

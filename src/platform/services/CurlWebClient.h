@@ -42,7 +42,7 @@ class CurlWebClient final : public IWebClient {
     std::condition_variable wake;
     std::deque<WebRequestPtr> queue;
     std::atomic<bool> stopping{false}; // also read by the transfer in flight
-    std::thread worker; // started with the first request
+    std::thread worker;                // started with the first request
 };
 
 } // namespace ps

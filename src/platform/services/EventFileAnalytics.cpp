@@ -4,7 +4,6 @@
 #include "platform/core/Trace.h"
 #include "platform/store/Json.h"
 
-
 namespace ps {
 
 void EventFileAnalytics::Initialize() {

@@ -61,8 +61,8 @@ class FakeAdService final : public IAdService {
     int initializeRequests = 0;
     bool initializedDone = false;
     std::vector<bool> consentFlags;
-    std::vector<std::string> loads;   // "interstitial:UNIT", "rewarded:UNIT", "banner:UNIT" (created)
-    std::vector<std::string> shown;   // the same form
+    std::vector<std::string> loads; // "interstitial:UNIT", "rewarded:UNIT", "banner:UNIT" (created)
+    std::vector<std::string> shown; // the same form
     std::vector<std::string> bannerCalls;
     Color bannerColor{0, 0, 0, 0};
 

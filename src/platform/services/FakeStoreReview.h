@@ -10,8 +10,10 @@ class FakeStoreReview final : public IStoreReview {
   public:
     void RequestReviewFlow(std::function<void(ReviewErrorCode, ReviewHandle)> done) override {
         ++requests;
-        if (hold) heldRequest = std::move(done);
-        else done(requestError, ReviewHandle{7});
+        if (hold)
+            heldRequest = std::move(done);
+        else
+            done(requestError, ReviewHandle{7});
     }
     void LaunchReviewFlow(ReviewHandle handle, std::function<void(ReviewErrorCode)> done) override {
         ++launches;

@@ -39,8 +39,10 @@ class FakeWebClient final : public IWebClient {
         auto waiting = std::move(pending);
         pending.clear();
         for (auto& request : waiting) {
-            if (auto it = answers.find(request->Url()); it != answers.end()) request->Complete(it->second);
-            else pending.push_back(request);
+            if (auto it = answers.find(request->Url()); it != answers.end())
+                request->Complete(it->second);
+            else
+                pending.push_back(request);
         }
     }
 

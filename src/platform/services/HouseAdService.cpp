@@ -46,7 +46,8 @@ constexpr Color Gold{0.95f, 0.76f, 0.31f, 1};
 constexpr Color Ink{0.96f, 0.97f, 0.98f, 1};
 constexpr Color Soft{0.72f, 0.75f, 0.84f, 1};
 
-SceneObject& Element(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 position) {
+SceneObject& Element(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec2 size,
+                     Vec2 position) {
     SceneObject* o = scene.CreateObject(name, &parent);
     RectTransform::Of(*o).Place(anchor, {0.5f, 0.5f}, size, position);
     return *o;
@@ -89,8 +90,10 @@ void HouseAdService::SetSdkKey(const std::string& key) {
     if (keyReported && before == hasKey) return;
     keyReported = true;
     // The key itself stays out of the log. Without one (the desktop's usual case) the house ads run.
-    if (key.empty()) Log::Info("ads: no SDK key set; house ads only");
-    else if (!hasKey) Log::Warning("ads: the SDK key is not of the expected form ({} characters)", key.size());
+    if (key.empty())
+        Log::Info("ads: no SDK key set; house ads only");
+    else if (!hasKey)
+        Log::Warning("ads: the SDK key is not of the expected form ({} characters)", key.size());
 }
 
 double HouseAdService::Now() const {
@@ -130,7 +133,8 @@ void HouseAdService::Tick() {
     const double now = Now();
     // Calls made by a notification's handler wait for a later frame, as with a real service.
     std::vector<Pending> due;
-    auto split = std::stable_partition(pending.begin(), pending.end(), [now](const Pending& p) { return p.due > now; });
+    auto split = std::stable_partition(pending.begin(), pending.end(),
+                                       [now](const Pending& p) { return p.due > now; });
     std::move(split, pending.end(), std::back_inserter(due));
     pending.erase(split, pending.end());
     for (Pending& p : due)
@@ -185,13 +189,14 @@ void HouseAdService::Show(Kind kind, const std::string& unit) {
         return;
     }
     it->second = UnitState::Empty; // an ad is shown once
-    showing = Showing{}; // not emplace(): clang 14 cannot default-construct a nested class there
+    showing = Showing{};           // not emplace(): clang 14 cannot default-construct a nested class there
     showing->kind = kind;
     showing->unit = unit;
     showing->shownAt = Now();
     BuildOverlay(*showing);
     if (Trace::Enabled())
-        Trace::Record("ad_shown", {{"kind", kind == Kind::Interstitial ? "interstitial" : "rewarded"}, {"unit", unit}});
+        Trace::Record("ad_shown",
+                      {{"kind", kind == Kind::Interstitial ? "interstitial" : "rewarded"}, {"unit", unit}});
     Later(0, [this, kind, unit] {
         EventsOf(kind).displayed.Raise(unit);
         EventsOf(kind).revenuePaid.Raise(unit);
@@ -222,7 +227,8 @@ void HouseAdService::BuildOverlay(Showing& ad) {
     ad.timer = &Label(scene, "HouseAdTimer", t, {0.5f, 0.5f}, {800, 90}, {0, -120}, "", 48, Soft);
 
     if (rewarded) {
-        Image* track = Element(scene, "HouseAdTrack", t, {0.5f, 0.5f}, {760, 28}, {0, -210}).AddComponent<Image>();
+        Image* track =
+            Element(scene, "HouseAdTrack", t, {0.5f, 0.5f}, {760, 28}, {0, -210}).AddComponent<Image>();
         track->color = Color(0, 0, 0, 0.35f);
         track->raycastTarget = false;
         Image* bar = Element(scene, "HouseAdProgress", track->GetTransform(), {0.5f, 0.5f}, {760, 28}, {0, 0})
@@ -237,16 +243,17 @@ void HouseAdService::BuildOverlay(Showing& ad) {
 
     // A rewarded ad's button skips it (no reward) until the reward is earned, then closes it; its
     // name says which, so whoever presses by name knows what the press does.
-    Image* face = Element(scene, rewarded ? SkipButtonName : CloseButtonName, t, {0.5f, 0}, {620, 150}, {0, 230})
-                      .AddComponent<Image>();
+    Image* face =
+        Element(scene, rewarded ? SkipButtonName : CloseButtonName, t, {0.5f, 0}, {620, 150}, {0, 230})
+            .AddComponent<Image>();
     face->color = rewarded ? Color(0.35f, 0.38f, 0.48f, 1) : Color(0.24f, 0.68f, 0.36f, 1);
     face->sprite = "RoundedRect:30";
     Button* close = face->GameObject().AddComponent<Button>();
     close->targetGraphic = face;
     close->interactable = rewarded;
     ad.close = close;
-    ad.closeCaption = &Label(scene, "AdCloseButtonText", face->GetTransform(), {0.5f, 0.5f}, {620, 150}, {0, 0},
-                             rewarded ? "Skip (no reward)" : "Close", 54, Ink);
+    ad.closeCaption = &Label(scene, "AdCloseButtonText", face->GetTransform(), {0.5f, 0.5f}, {620, 150},
+                             {0, 0}, rewarded ? "Skip (no reward)" : "Close", 54, Ink);
     close->onClick.AddListener([this] {
         if (showing && showing->close && showing->close->interactable) CloseShowing();
     });
@@ -256,14 +263,16 @@ void HouseAdService::UpdateOverlay(Showing& ad) {
     const double elapsed = Now() - ad.shownAt;
     if (ad.kind == Kind::Interstitial) {
         const double left = settings.interstitialCloseSeconds - elapsed;
-        if (Text* t = ad.timer.Get()) t->text = left > 0 ? fmt::format("Close in {}", int(std::ceil(left))) : "";
+        if (Text* t = ad.timer.Get())
+            t->text = left > 0 ? fmt::format("Close in {}", int(std::ceil(left))) : "";
         if (Button* b = ad.close.Get()) b->interactable = left <= 0;
         return;
     }
     const double left = settings.rewardedSeconds - elapsed;
     if (Image* bar = ad.progress.Get())
         bar->SetFillAmount(settings.rewardedSeconds > 0 ? float(elapsed / settings.rewardedSeconds) : 1.0f);
-    if (Text* t = ad.timer.Get()) t->text = left > 0 ? fmt::format("Reward in {}", int(std::ceil(left))) : "Reward earned!";
+    if (Text* t = ad.timer.Get())
+        t->text = left > 0 ? fmt::format("Reward in {}", int(std::ceil(left))) : "Reward earned!";
     if (left <= 0 && !ad.rewarded) {
         ad.rewarded = true;
         if (Text* c = ad.closeCaption.Get()) c->text = "Close";
@@ -319,7 +328,8 @@ void HouseAdService::ShowBanner(const std::string& unit) {
         strip->color = banner.color;
         strip->raycastTarget = false;
         banner.strip = strip;
-        Text* words = scene.CreateObject("HouseBannerText", &stripObject->GetTransform())->AddComponent<Text>();
+        Text* words =
+            scene.CreateObject("HouseBannerText", &stripObject->GetTransform())->AddComponent<Text>();
         RectTransform::Of(words->GameObject()).Stretch();
         words->text = settings.bannerPitch;
         words->fontSize = 40;

@@ -69,7 +69,9 @@ class HouseAdService final : public IAdService {
     bool HasUserConsent() const { return hasUserConsent; }
 
     void LoadInterstitial(const std::string& unit) override { Load(Kind::Interstitial, unit); }
-    bool IsInterstitialReady(const std::string& unit) const override { return IsReady(Kind::Interstitial, unit); }
+    bool IsInterstitialReady(const std::string& unit) const override {
+        return IsReady(Kind::Interstitial, unit);
+    }
     void ShowInterstitial(const std::string& unit) override { Show(Kind::Interstitial, unit); }
 
     void LoadRewardedAd(const std::string& unit) override { Load(Kind::Rewarded, unit); }
@@ -121,8 +123,12 @@ class HouseAdService final : public IAdService {
     bool IsReady(Kind kind, const std::string& unit) const;
     void Show(Kind kind, const std::string& unit);
     void CloseShowing();
-    UnitEvents& EventsOf(Kind kind) { return kind == Kind::Interstitial ? interstitialEvents : rewardedEvents; }
-    std::map<std::string, UnitState>& UnitsOf(Kind kind) { return kind == Kind::Interstitial ? interstitials : rewardeds; }
+    UnitEvents& EventsOf(Kind kind) {
+        return kind == Kind::Interstitial ? interstitialEvents : rewardedEvents;
+    }
+    std::map<std::string, UnitState>& UnitsOf(Kind kind) {
+        return kind == Kind::Interstitial ? interstitials : rewardeds;
+    }
 
     // Runs `what` at the first frame at least `seconds` of unscaled time from now.
     void Later(float seconds, std::function<void()> what);

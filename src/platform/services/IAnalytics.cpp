@@ -8,38 +8,52 @@ namespace ps {
 
 std::string_view ProgressionStatusName(ProgressionStatus status) {
     switch (status) {
-    case ProgressionStatus::Start: return "Start";
-    case ProgressionStatus::Complete: return "Complete";
-    case ProgressionStatus::Fail: return "Fail";
+    case ProgressionStatus::Start:
+        return "Start";
+    case ProgressionStatus::Complete:
+        return "Complete";
+    case ProgressionStatus::Fail:
+        return "Fail";
     }
     return "?";
 }
 
 std::string_view AdActionName(AdAction action) {
     switch (action) {
-    case AdAction::Show: return "Show";
-    case AdAction::Clicked: return "Clicked";
-    case AdAction::FailedShow: return "FailedShow";
-    case AdAction::RewardReceived: return "RewardReceived";
-    case AdAction::Request: return "Request";
-    case AdAction::Loaded: return "Loaded";
+    case AdAction::Show:
+        return "Show";
+    case AdAction::Clicked:
+        return "Clicked";
+    case AdAction::FailedShow:
+        return "FailedShow";
+    case AdAction::RewardReceived:
+        return "RewardReceived";
+    case AdAction::Request:
+        return "Request";
+    case AdAction::Loaded:
+        return "Loaded";
     }
     return "?";
 }
 
 std::string_view AdTypeName(AdType type) {
     switch (type) {
-    case AdType::Interstitial: return "Interstitial";
-    case AdType::RewardedVideo: return "RewardedVideo";
-    case AdType::Banner: return "Banner";
+    case AdType::Interstitial:
+        return "Interstitial";
+    case AdType::RewardedVideo:
+        return "RewardedVideo";
+    case AdType::Banner:
+        return "Banner";
     }
     return "?";
 }
 
 nlohmann::json AnalyticsEvent::ToJson() const {
     switch (kind) {
-    case Kind::Design: return {{"kind", "design"}, {"id", id}};
-    case Kind::Progression: return {{"kind", "progression"}, {"status", ProgressionStatusName(status)}, {"id", id}};
+    case Kind::Design:
+        return {{"kind", "design"}, {"id", id}};
+    case Kind::Progression:
+        return {{"kind", "progression"}, {"status", ProgressionStatusName(status)}, {"id", id}};
     case Kind::Ad:
         return {{"kind", "ad"},
                 {"action", AdActionName(action)},
@@ -84,7 +98,8 @@ void IAnalytics::Submit(AnalyticsEvent event) {
         held.push_back(std::move(event));
     } else if (!overflowReported) {
         overflowReported = true;
-        Log::Warning("analytics: {} events wait for the consent answer; later ones are dropped", HoldCapacity);
+        Log::Warning("analytics: {} events wait for the consent answer; later ones are dropped",
+                     HoldCapacity);
     }
 }
 

@@ -25,7 +25,7 @@ std::string_view AdTypeName(AdType type);
 
 struct AnalyticsEvent {
     enum class Kind { Design, Progression, Ad } kind = Kind::Design;
-    std::string id;                                  // design and progression events
+    std::string id; // design and progression events
     ProgressionStatus status = ProgressionStatus::Start;
     AdAction action = AdAction::Show;
     AdType adType = AdType::Interstitial;

@@ -41,7 +41,8 @@ bool WebAddress::IsPage(const std::string& url) {
     std::string head = url.substr(0, 8);
     std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
     const bool scheme = head.rfind("https://", 0) == 0 || head.rfind("http://", 0) == 0;
-    const bool printable = std::all_of(url.begin(), url.end(), [](unsigned char c) { return c > 0x20 && c < 0x7f; });
+    const bool printable =
+        std::all_of(url.begin(), url.end(), [](unsigned char c) { return c > 0x20 && c < 0x7f; });
     return scheme && printable && url.size() > head.find("//") + 2;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Current browser of this thread; when none was set, one that only writes the address to the log.
-#include "platform/services/ServiceSlot.h"
 #include "platform/services/DeviceServices.h"
+#include "platform/services/ServiceSlot.h"
 
 namespace ps {
 

@@ -60,7 +60,8 @@ bool AtomicFile::WriteText(const std::filesystem::path& path, std::string_view t
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
     // Same folder as the target: rename is only atomic within one file system.
-    std::string pattern = (folder / ("." + path.filename().string() + std::string(TemporarySuffix) + "XXXXXX")).string();
+    std::string pattern =
+        (folder / ("." + path.filename().string() + std::string(TemporarySuffix) + "XXXXXX")).string();
     std::vector<char> temp(pattern.begin(), pattern.end());
     temp.push_back('\0');
 
@@ -138,15 +139,18 @@ std::optional<std::string> AtomicFile::ReadText(const std::filesystem::path& pat
 
 bool AtomicFile::IsTemporaryName(std::string_view name) {
     // "." + a file name (at least one byte) + ".tmp-" + six letters or digits.
-    if (name.size() < 1 + 1 + TemporarySuffix.size() + TemporaryRandomLength || name.front() != '.') return false;
+    if (name.size() < 1 + 1 + TemporarySuffix.size() + TemporaryRandomLength || name.front() != '.')
+        return false;
     const std::string_view random = name.substr(name.size() - TemporaryRandomLength);
     const std::string_view suffix =
         name.substr(name.size() - TemporaryRandomLength - TemporarySuffix.size(), TemporarySuffix.size());
-    return suffix == TemporarySuffix &&
-           std::all_of(random.begin(), random.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    return suffix == TemporarySuffix && std::all_of(random.begin(), random.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c));
+           });
 }
 
-int AtomicFile::RemoveStaleTemporaryFiles(const std::filesystem::path& folder, std::chrono::seconds minimumAge) {
+int AtomicFile::RemoveStaleTemporaryFiles(const std::filesystem::path& folder,
+                                          std::chrono::seconds minimumAge) {
     namespace fs = std::filesystem;
     std::error_code error;
     const auto now = fs::file_time_type::clock::now();
@@ -161,10 +165,12 @@ int AtomicFile::RemoveStaleTemporaryFiles(const std::filesystem::path& folder, s
         if (fs::remove(it->path(), entryError)) {
             ++removed;
         } else if (entryError) {
-            Log::Warning("cannot remove the stale temporary file {}: {}", it->path().string(), entryError.message());
+            Log::Warning("cannot remove the stale temporary file {}: {}", it->path().string(),
+                         entryError.message());
         }
     }
-    if (removed > 0) Log::Info("removed {} temporary file(s) of interrupted saves from {}", removed, folder.string());
+    if (removed > 0)
+        Log::Info("removed {} temporary file(s) of interrupted saves from {}", removed, folder.string());
     return removed;
 }
 

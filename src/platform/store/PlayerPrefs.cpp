@@ -15,7 +15,8 @@ int PlayerPrefs::GetIntInRange(std::string_view key, int defaultValue, int least
     const int stored = GetInt(key, defaultValue);
     const int kept = std::clamp(stored, least, most);
     if (kept != stored)
-        Log::Error("the stored \"{}\" is {}, outside {} to {}; it reads as {}", key, stored, least, most, kept);
+        Log::Error("the stored \"{}\" is {}, outside {} to {}; it reads as {}", key, stored, least, most,
+                   kept);
     return kept;
 }
 

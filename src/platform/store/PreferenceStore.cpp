@@ -91,7 +91,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
         result = store->TryOpen(problem);
     else
         problem = "a companion file that is not a file is in the way";
-    if ((result == OpenResult::Unusable || !companionsClear) && store->OpenSoundFileAlone(problem)) return store;
+    if ((result == OpenResult::Unusable || !companionsClear) && store->OpenSoundFileAlone(problem))
+        return store;
     if (result == OpenResult::Unusable) {
         Log::Error("the preference store {} is unusable ({}); it is set aside and an empty store started",
                    path.string(), problem);
@@ -321,8 +322,8 @@ bool PreferenceStore::OpenSoundFileAlone(const std::string& problem) {
     sqlite3_close(alone);
     if (!sound) return false;
 
-    Log::Error("the preference store {} passes its check but cannot be opened ({}); it is kept", path.string(),
-               problem);
+    Log::Error("the preference store {} passes its check but cannot be opened ({}); it is kept",
+               path.string(), problem);
     // Nothing is lost: this run starts from the stored values and keeps its changes in memory.
     CloseDatabase();
     values.clear();
@@ -347,8 +348,8 @@ bool PreferenceStore::MoveCompanionsAside(const std::filesystem::path& path) {
             clear = false;
             continue;
         }
-        Log::Error("{} is not a file and would keep the preference store from opening; it was moved to {}", side,
-                   aside);
+        Log::Error("{} is not a file and would keep the preference store from opening; it was moved to {}",
+                   side, aside);
     }
     return clear;
 }

@@ -26,8 +26,8 @@ class PreferenceStore {
     // and replaced by an empty store. Anything but a file where SQLite keeps its companions
     // ("-wal", "-shm", "-journal": a folder, a FIFO) is moved to "<it>.blocked-YYYYMMDD-HHMMSS"
     // first. A store that passes its check is never set aside: when it still will not open, its
-    // values are read and this run keeps its changes in memory. Never null: when no file can be used, the store keeps
-    // its values in memory for this run (IsPersistent() is false).
+    // values are read and this run keeps its changes in memory. Never null: when no file can be used, the
+    // store keeps its values in memory for this run (IsPersistent() is false).
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& path);
     // The store file of a data folder (FileName inside it).
     static std::unique_ptr<PreferenceStore> OpenIn(const DataFolder& folder);

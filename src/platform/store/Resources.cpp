@@ -8,7 +8,6 @@
 #include <mutex>
 #include <system_error>
 
-
 namespace ps {
 namespace {
 
@@ -39,7 +38,9 @@ void Resources::SetRoot(std::filesystem::path root) {
     rootSet = std::move(root);
 }
 
-std::filesystem::path Resources::DefaultRoot() { return AssetFolders::Find().root; }
+std::filesystem::path Resources::DefaultRoot() {
+    return AssetFolders::Find().root;
+}
 
 std::filesystem::path Resources::Root() {
     {

@@ -61,9 +61,11 @@ void RotatingFile::Rotate() {
         Log::Warning("cannot rename {} to {}: {}; it is started afresh", path.string(), older.string(),
                      ErrnoText(errno));
     else
-        Log::Debug("{} reached {} bytes: kept as {}, a new one started", path.string(), limit, older.string());
+        Log::Debug("{} reached {} bytes: kept as {}, a new one started", path.string(), limit,
+                   older.string());
     // A file that would not move is emptied instead: the limit holds either way.
-    fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+    fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOCTTY,
+                0644);
     if (fd < 0) Log::Error("cannot open {} for writing: {}", path.string(), ErrnoText(errno));
     size = 0;
 }

@@ -1,14 +1,14 @@
 #include "platform/ui/InputField.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/input/KeyCode.h"
 #include "platform/core/Time.h"
+#include "platform/input/KeyCode.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UISystem.h"
 #include "platform/ui/TextLayout.h"
+#include "platform/ui/UISystem.h"
 #include "platform/ui/Utf8.h"
 
 #include <algorithm>

@@ -11,9 +11,12 @@ namespace {
 
 // noopener: the new tab gets no handle on the game's page (and window.open returns null then,
 // opened or not, so there is nothing to check).
+// The body is JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(void, ps_web_open_tab, (const char* url), {
     window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
 });
+// clang-format on
 
 } // namespace
 

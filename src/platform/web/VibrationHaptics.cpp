@@ -8,6 +8,8 @@
 namespace ps {
 namespace {
 
+// The body is JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(void, ps_web_vibrate, (const int* pattern, int count), {
     if (!navigator.vibrate) return;
     const steps = [];
@@ -15,6 +17,7 @@ EM_JS(void, ps_web_vibrate, (const int* pattern, int count), {
     // Refused (no user gesture yet, or switched off by the user): nothing to do.
     try { navigator.vibrate(steps); } catch (e) {}
 });
+// clang-format on
 
 } // namespace
 

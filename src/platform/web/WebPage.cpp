@@ -7,6 +7,8 @@ namespace ps {
 namespace {
 
 // The page's hooks (web/page.js) are optional: the build also runs on a bare page.
+// The body is JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_ASYNC_JS(void, ps_web_wait_frame, (), {
     const page = Module["pairsiegePage"];
     if (page && page.frameEnded) page.frameEnded();
@@ -26,11 +28,15 @@ EM_ASYNC_JS(void, ps_web_wait_frame, (), {
     });
     if (page && page.frameStarted) page.frameStarted();
 });
+// clang-format on
 
+// The body is JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(double, ps_web_safe_inset, (int edge), {
     const page = Module["pairsiegePage"];
     return page && page.safeAreaInset ? page.safeAreaInset(edge) : 0;
 });
+// clang-format on
 
 } // namespace
 

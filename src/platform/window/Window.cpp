@@ -35,7 +35,8 @@ void KeepGraphicsDriverLoaded() {
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void* found) {
             const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
-            if (name.find("_dri.so") != std::string_view::npos || name.find("_mesa.so") != std::string_view::npos)
+            if (name.find("_dri.so") != std::string_view::npos ||
+                name.find("_mesa.so") != std::string_view::npos)
                 static_cast<std::vector<std::string>*>(found)->emplace_back(name);
             return 0;
         },
@@ -108,8 +109,7 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
         error =
             fmt::format("cannot open a {}x{} window: {}", settings.width, settings.height, SDL_GetError());
     } else if (!(context = SDL_GL_CreateContext(window))) {
-        error = fmt::format("no OpenGL {} context: {}", openGlEs ? "ES 3.0" : "3.3 core",
-                            SDL_GetError());
+        error = fmt::format("no OpenGL {} context: {}", openGlEs ? "ES 3.0" : "3.3 core", SDL_GetError());
         SDL_DestroyWindow(window);
         window = nullptr;
     }
@@ -146,7 +146,8 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
     description =
         fmt::format("{}{} on {}", version.rfind("OpenGL", 0) == 0 ? "" : "OpenGL ", version, renderer);
     software = renderer.find("llvmpipe") != std::string::npos ||
-               renderer.find("softpipe") != std::string::npos || renderer.find("swrast") != std::string::npos ||
+               renderer.find("softpipe") != std::string::npos ||
+               renderer.find("swrast") != std::string::npos ||
                renderer.find("SwiftShader") != std::string::npos; // a browser's software WebGL
     samples = settings.multisamples > 1 && (!software || settings.multisampleInSoftware)
                   ? settings.multisamples

@@ -60,11 +60,10 @@ bool WindowDriver::Attach(std::string& error) {
     translator.SetOneFinger(true); // a phone's browser: the game is played with one finger
 #endif
     if (!focusListener)
-        focusListener = ui.onFocusChanged.AddListener(
-            [this](InputField* field) {
-                gameFieldFocused = field != nullptr;
-                UpdateTextInput();
-            });
+        focusListener = ui.onFocusChanged.AddListener([this](InputField* field) {
+            gameFieldFocused = field != nullptr;
+            UpdateTextInput();
+        });
     Log::Info("window {}x{} (drawable {}x{}), {}, vsync {}, {}", window.WindowWidth(), window.WindowHeight(),
               drawableWidth, drawableHeight, window.Description(), window.VsyncEnabled() ? "on" : "off",
               window.Multisamples() > 1     ? fmt::format("{}x multisampling", window.Multisamples())

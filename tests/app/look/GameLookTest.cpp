@@ -3,6 +3,8 @@
 // flight, units walking and both result screens. Each picture is checked by pixels that prove
 // what should be there, and kept in the build folder (look-screenshots) for a person to look at.
 #include "app/look/WindowedGame.h"
+#include "common/UIController.h"
+#include "common/UIPanel.h"
 #include "effects/Basic_Unit.h"
 #include "effects/TileEffect.h"
 #include "match/BoardManager.h"
@@ -15,8 +17,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/VS_Panel.h"
-#include "common/UIController.h"
-#include "common/UIPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -6,20 +6,20 @@
 // and a picture of each case is kept for review (look-screenshots/layout-*).
 #include "app/look/WindowedGame.h"
 #include "app/scene/FigureTemplates.h"
-#include "platform/core/Prefab.h"
+#include "common/UIController.h"
+#include "common/UIPanel.h"
 #include "match/BoardManager.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
 #include "match/Tile.h"
 #include "match/TilesManager.h"
+#include "platform/core/Prefab.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh3D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/window/Window.h"
 #include "presentation/GameplayPanel.h"
-#include "common/UIController.h"
-#include "common/UIPanel.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -43,8 +43,9 @@ struct Placed {
 };
 
 std::string Describe(const UIRect& r) {
-    return "(" + std::to_string(static_cast<int>(r.min.x)) + ", " + std::to_string(static_cast<int>(r.min.y)) +
-           ") to (" + std::to_string(static_cast<int>(r.Max().x)) + ", " + std::to_string(static_cast<int>(r.Max().y)) +
+    return "(" + std::to_string(static_cast<int>(r.min.x)) + ", " +
+           std::to_string(static_cast<int>(r.min.y)) + ") to (" +
+           std::to_string(static_cast<int>(r.Max().x)) + ", " + std::to_string(static_cast<int>(r.Max().y)) +
            ")";
 }
 
@@ -115,7 +116,8 @@ bool LayOutRound(WindowedGame& game, Vec2 size) {
     // The round of the content's table that has this size (its banner tells its number and its
     // damage), else a first round of this size (after which the table holds only that size);
     // the tutorial's rounds take their sizes from its own table.
-    const std::vector<Vec2>& table = GameManager::Instance->isTutorial ? board.sizeBoardTutorial : board.sizeBoard;
+    const std::vector<Vec2>& table =
+        GameManager::Instance->isTutorial ? board.sizeBoardTutorial : board.sizeBoard;
     const auto at = std::find(table.begin(), table.end(), size);
     if (at != table.end()) {
         board.currentManche = static_cast<int>(at - table.begin()) + 1;
@@ -143,8 +145,8 @@ class Layout {
                                 {"the player's figure", Projected(*Figure())},
                                 {"the board", Projected(*game.Find("BoardBase"))}};
         // Each side's life bar lies on its card.
-        for (const char* card : {"OpponentBadge", "PlayerBadge", "Timer", "MultiplierWindow", "OpponentEffects",
-                                 "PlayerEffects"})
+        for (const char* card : {"OpponentBadge", "PlayerBadge", "Timer", "MultiplierWindow",
+                                 "OpponentEffects", "PlayerEffects"})
             out.push_back({card, Resting(card)});
         EXPECT_TRUE(Inside(Rect("OpponentLife"), Rect("OpponentBadge")));
         EXPECT_TRUE(Inside(Rect("PlayerLife"), Rect("PlayerBadge")));
@@ -152,7 +154,9 @@ class Layout {
             out.push_back({"the ad banner", game.Ui().ScreenRectOf(*strip)});
         return out;
     }
-    SceneObject* Figure() { return &GameManager::Instance->player->GetTransform().Find("PlayerFigure")->Object(); }
+    SceneObject* Figure() {
+        return &GameManager::Instance->player->GetTransform().Find("PlayerFigure")->Object();
+    }
     // A card where it rests, its slides left out (the timer is parked above the screen between
     // rounds).
     UIRect Resting(const std::string& name) {
@@ -186,7 +190,8 @@ class Layout {
     // Nothing over another, everything in the window, every tile on the board.
     void ExpectComposed(const std::vector<Placed>& pieces) {
         for (std::size_t i = 0; i < pieces.size(); ++i) {
-            EXPECT_TRUE(Inside(pieces[i].rect, screen)) << pieces[i].name << " runs off the window at " << Describe(pieces[i].rect);
+            EXPECT_TRUE(Inside(pieces[i].rect, screen))
+                << pieces[i].name << " runs off the window at " << Describe(pieces[i].rect);
             for (std::size_t k = i + 1; k < pieces.size(); ++k)
                 EXPECT_FALSE(Overlap(pieces[i].rect, pieces[k].rect))
                     << pieces[i].name << " " << Describe(pieces[i].rect) << " and " << pieces[k].name << " "
@@ -209,8 +214,8 @@ UIRect NumberRect(const TextMesh3D& number) {
     const Vec2 origin = number.BlockOrigin(block);
     const Mat4 toWorld = number.WorldMatrix();
     Vec2 lo{std::numeric_limits<float>::max()}, hi{std::numeric_limits<float>::lowest()};
-    for (const Vec2 corner : {origin, origin + Vec2(block.x, 0), origin - Vec2(0, block.y),
-                              origin + Vec2(block.x, -block.y)}) {
+    for (const Vec2 corner :
+         {origin, origin + Vec2(block.x, 0), origin - Vec2(0, block.y), origin + Vec2(block.x, -block.y)}) {
         const Vec3 p = WindowedGame::OnScreen(Vec3(toWorld * Vec4(corner, 0, 1)));
         lo = glm::min(lo, Vec2(p.x, p.y));
         hi = glm::max(hi, Vec2(p.x, p.y));
@@ -271,8 +276,8 @@ TEST_P(LayoutLookTest, EveryBoardSizeIsComposedWithNothingOverAnother) {
         // The round's banner over the face-up preview: beside the board, never on its tiles.
         const UIRect banner = layout.Rect("RoundBanner");
         const UIRect boardRect = Projected(*game.Find("BoardBase"));
-        EXPECT_FALSE(Overlap(banner, boardRect)) << "the round's banner " << Describe(banner) << " on the board "
-                                                  << Describe(boardRect);
+        EXPECT_FALSE(Overlap(banner, boardRect))
+            << "the round's banner " << Describe(banner) << " on the board " << Describe(boardRect);
         // It may pass over the computer's tower, never over a card.
         for (const Placed& p : pieces) {
             if (p.name.find("tower") == std::string::npos && p.name != "the player's figure") {
@@ -315,7 +320,8 @@ TEST_P(LayoutLookTest, TheTutorialsHintsRestBesideTheBoard) {
     WindowedGame game;
     PS_OPEN_GAME_WINDOW_OR_SKIP(game, 32, true, size.width, size.height);
     game.Bot("perfect");
-    ASSERT_TRUE(game.Until([] { return Showing(UIPanelName::GAMEPLAY) && GameManager::Instance->isTutorial; }, 60));
+    ASSERT_TRUE(
+        game.Until([] { return Showing(UIPanelName::GAMEPLAY) && GameManager::Instance->isTutorial; }, 60));
     game.StopBot();
     Layout layout(game);
     // The first hint comes by itself once the first turn's banner has gone, and the timer's
@@ -328,7 +334,8 @@ TEST_P(LayoutLookTest, TheTutorialsHintsRestBesideTheBoard) {
     auto expectBeside = [&](const std::string& name) {
         const UIRect board = Projected(*game.Find("BoardBase"));
         const UIRect hint = layout.Rect("TutoPanel"), warning = layout.Rect("TutoWarning");
-        EXPECT_FALSE(Overlap(hint, board)) << "the hint " << Describe(hint) << " on the board " << Describe(board);
+        EXPECT_FALSE(Overlap(hint, board))
+            << "the hint " << Describe(hint) << " on the board " << Describe(board);
         EXPECT_FALSE(Overlap(warning, board)) << "the warning " << Describe(warning) << " on the board";
         EXPECT_FALSE(Overlap(hint, warning)) << "the hint and the warning";
         for (const Placed& p : layout.Fixed())
@@ -370,7 +377,8 @@ TEST_P(LayoutLookTest, TheNumbersOverTheTowersStayClearOfTheCards) {
     Layout layout(game);
     std::vector<Placed> cards;
     for (const Placed& p : layout.Fixed())
-        if (p.name.find("tower") == std::string::npos && p.name != "the player's figure" && p.name != "the board")
+        if (p.name.find("tower") == std::string::npos && p.name != "the player's figure" &&
+            p.name != "the board")
             cards.push_back(p);
     for (Player* side : {GameManager::Instance->player, GameManager::Instance->opponents}) {
         SCOPED_TRACE(side->GameObject().name);
@@ -385,9 +393,11 @@ TEST_P(LayoutLookTest, TheNumbersOverTheTowersStayClearOfTheCards) {
                     if (text.color.a < 0.1f || o->GetTransform().LocalScale().x < 0.5f) continue;
                     ++seen;
                     const UIRect r = NumberRect(text);
-                    EXPECT_TRUE(Inside(r, layout.screen)) << "the number " << Describe(r) << " off the window";
+                    EXPECT_TRUE(Inside(r, layout.screen))
+                        << "the number " << Describe(r) << " off the window";
                     for (const Placed& card : cards)
-                        EXPECT_FALSE(Overlap(r, card.rect)) << "the number " << Describe(r) << " under " << card.name;
+                        EXPECT_FALSE(Overlap(r, card.rect))
+                            << "the number " << Describe(r) << " under " << card.name;
                     if (!shot && o->GetTransform().LocalScale().x > 0.99f) {
                         game.Shot("layout-" + size.Name() + "-number-" + side->GameObject().name);
                         shot = true;

@@ -70,8 +70,9 @@ class PrivateXServer {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const std::vector<std::string> arguments{"Xvfb", "-displayfd", std::to_string(numberPipe[1]),
-                                                 "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+        const std::vector<std::string> arguments{"Xvfb",      "-displayfd", std::to_string(numberPipe[1]),
+                                                 "-screen",   "0",          "1280x1024x24",
+                                                 "-nolisten", "tcp"};
         std::vector<char*> argv = Argv(arguments);
         const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);

@@ -2,6 +2,8 @@
 // points clear of its emblem, and on every screen the words on one line each, inside the window
 // and clear of each other. Screenshots go with the look tests' (look-screenshots).
 #include "app/look/WindowedGame.h"
+#include "common/UIController.h"
+#include "common/UIPanel.h"
 #include "match/BoardManager.h"
 #include "match/GameManager.h"
 #include "match/Tile.h"
@@ -9,8 +11,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "common/UIController.h"
-#include "common/UIPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -78,7 +78,8 @@ TEST_F(AudioSystemTest, EffectsOffPlayNothingAndCountNothing) {
 
 TEST_F(AudioSystemTest, AnUnknownSoundIsSkippedAndLoggedOnce) {
     audio.SetOutput(&output);
-    for (int i = 0; i < 3; ++i) Sound::Play("Boom");
+    for (int i = 0; i < 3; ++i)
+        Sound::Play("Boom");
     Sound::Play("Pop");
     EXPECT_EQ(output.played, Strings{"Pop"});
     EXPECT_EQ(audio.PlayedCount(), 1u);

@@ -50,11 +50,13 @@ TEST(ProceduralSound, TheLengthIsTheEndOfTheLastVoiceAndTheSamplesFillIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_FLOAT_EQ(ProceduralSound::Length(c.recipe), c.seconds);
-        const std::size_t expected = std::max<std::size_t>(1, std::lround(c.seconds * ProceduralSound::SampleRate));
+        const std::size_t expected =
+            std::max<std::size_t>(1, std::lround(c.seconds * ProceduralSound::SampleRate));
         const std::vector<std::int16_t> samples = ProceduralSound::Render(c.recipe);
         EXPECT_EQ(samples.size(), expected);
     }
-    EXPECT_EQ(ProceduralSound::Render({}), std::vector<std::int16_t>{0}) << "an empty recipe is one silent sample";
+    EXPECT_EQ(ProceduralSound::Render({}), std::vector<std::int16_t>{0})
+        << "an empty recipe is one silent sample";
 }
 
 TEST(ProceduralSound, EachWaveRepeatsAtItsPitch) {
@@ -103,7 +105,9 @@ TEST(ProceduralSound, TheEnvelopeRisesFromSilenceAndFallsBackToIt) {
     EXPECT_LE(std::abs(s.front()), 100);
     EXPECT_LE(std::abs(s.back()), 100);
     // Halfway up the rise, full in the middle, halfway down the fall.
-    const auto at = [&](float seconds) { return std::abs(s[static_cast<std::size_t>(seconds * ProceduralSound::SampleRate)]); };
+    const auto at = [&](float seconds) {
+        return std::abs(s[static_cast<std::size_t>(seconds * ProceduralSound::SampleRate)]);
+    };
     EXPECT_NEAR(at(0.025f), 16384, 800);
     EXPECT_EQ(at(0.25f), 32767);
     EXPECT_NEAR(at(0.45f), 16384, 800);
@@ -114,7 +118,8 @@ TEST(ProceduralSound, TheEnvelopeRisesFromSilenceAndFallsBackToIt) {
     EXPECT_LE(std::abs(shortOne.front()), 100);
     EXPECT_LE(std::abs(shortOne.back()), 100);
     int loudest = 0;
-    for (std::int16_t x : shortOne) loudest = std::max(loudest, std::abs(static_cast<int>(x)));
+    for (std::int16_t x : shortOne)
+        loudest = std::max(loudest, std::abs(static_cast<int>(x)));
     EXPECT_GT(loudest, 8000) << "it is still heard in between";
 }
 

@@ -24,8 +24,10 @@ class ScopedEnv {
         setenv(name, value, 1);
     }
     ~ScopedEnv() {
-        if (previous) setenv(name, previous->c_str(), 1);
-        else unsetenv(name);
+        if (previous)
+            setenv(name, previous->c_str(), 1);
+        else
+            unsetenv(name);
     }
 
   private:
@@ -65,7 +67,8 @@ TEST(SdlAudioOutput, OnTheDummyDeviceItPlaysEffectsAndALoopRenderingEachSoundOnc
     // Long effects, more than there are voices: the oldest make way, the loop keeps its own.
     const ProceduralSound::Recipe longOne = Tone(220, 10);
     output.StartLoop("Wind", Tone(110, 0.5f), 0.5f);
-    for (int i = 0; i < 20; ++i) output.Play("Long", longOne, 2.0f);
+    for (int i = 0; i < 20; ++i)
+        output.Play("Long", longOne, 2.0f);
     EXPECT_TRUE(output.LoopPlaying());
     EXPECT_EQ(output.RenderedCount(), 3u);
 

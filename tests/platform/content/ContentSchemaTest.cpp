@@ -70,14 +70,16 @@ TEST_F(ContentSchemaTest, ADocumentCheckSeesTheOtherFilesAndReportsOnItsOwn) {
     // More lives than the game's frame rate: a value of one file judged against another's.
     schema.AddDocumentCheck("board", [](const ContentDocument& document, ContentReader& board) {
         ContentReader game(document, "game.json");
-        if (board.Int("/lives", 0) > game.Int("/targetFrameRate", 60)) board.Expected("/lives", "fewer lives");
+        if (board.Int("/lives", 0) > game.Int("/targetFrameRate", 60))
+            board.Expected("/lives", "fewer lives");
     });
     EXPECT_TRUE(schema.Validate(Document(true, {{"board", R"({"lives": 3})"}, {"game", R"({})"}})).empty());
     EXPECT_EQ(Lines(schema.Validate(
                   Document(true, {{"board", R"({"lives": 40})"}, {"game", R"({"targetFrameRate": 30})"}}))),
               (std::vector<std::string>{"content error: board.json /lives: expected fewer lives, got 40"}));
 
-    schema.AddDocumentCheck("game", [](const ContentDocument&, ContentReader&) { throw std::runtime_error("no"); });
+    schema.AddDocumentCheck("game",
+                            [](const ContentDocument&, ContentReader&) { throw std::runtime_error("no"); });
     EXPECT_EQ(Lines(schema.Validate(Document(true, {{"board", R"({"lives": 3})"}, {"game", R"({})"}}))),
               (std::vector<std::string>{"content error: game.json: cannot be checked: no"}));
 }

@@ -10,13 +10,16 @@ using namespace ps;
 namespace {
 
 class Caller : public Component {
-public:
+  public:
     Caller() {
         PS_INVOCABLE(CheckScore);
         PS_INVOCABLE(NextManche);
         PS_INVOCABLE(Chain);
     }
-    void CheckScore() { log.push_back(std::string("CheckScore@") + std::to_string(Time::FrameCount())); ++checks; }
+    void CheckScore() {
+        log.push_back(std::string("CheckScore@") + std::to_string(Time::FrameCount()));
+        ++checks;
+    }
     void NextManche() { ++rounds; }
     void Chain() {
         ++chains;
@@ -27,9 +30,10 @@ public:
 };
 
 class DelayedCallTest : public ::testing::Test {
-protected:
+  protected:
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(1.0f / 60);
+        for (int i = 0; i < n; ++i)
+            engine.Step(1.0f / 60);
     }
     Engine engine{1};
     Caller* caller = engine.GetScene().CreateObject("c")->AddComponent<Caller>();

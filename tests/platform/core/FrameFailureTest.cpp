@@ -1,5 +1,5 @@
-#include "platform/core/Engine.h"
 #include "platform/core/FrameFailure.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Routine.h"
 #include "support/CapturedLog.h"
 

@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> journal;
 
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(std::string id) : id(std::move(id)) {}
     void Awake() override { journal.push_back(id + ".Awake"); }
     void OnEnable() override { journal.push_back(id + ".OnEnable"); }
@@ -27,7 +27,7 @@ public:
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { journal.clear(); }
     Engine engine{1};
     Scene& scene = engine.GetScene();
@@ -105,7 +105,8 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
     SceneObject* o = scene.CreateObject("o");
     Ref<SceneObject> ref(o);
     Destroy(o, 0.5f);
-    for (int i = 0; i < 29; ++i) engine.Step(1.0f / 60);
+    for (int i = 0; i < 29; ++i)
+        engine.Step(1.0f / 60);
     EXPECT_TRUE(ref);
     engine.Step(1.0f / 60);
     engine.Step(1.0f / 60);
@@ -115,19 +116,21 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
 TEST_F(LifecycleTest, FixedStepsFollowGameTime) {
     SceneObject* o = scene.CreateObject("o");
     o->AddComponent<Recorder>("a");
-    for (int i = 0; i < 60; ++i) engine.Step(1.0f / 60);
+    for (int i = 0; i < 60; ++i)
+        engine.Step(1.0f / 60);
     long fixed = std::count(journal.begin(), journal.end(), "a.FixedUpdate");
     EXPECT_EQ(fixed, 50); // one second at 0.02 s
 
     journal.clear();
     Time::SetTimeScale(0);
-    for (int i = 0; i < 10; ++i) engine.Step(1.0f / 60);
+    for (int i = 0; i < 10; ++i)
+        engine.Step(1.0f / 60);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.FixedUpdate"), 0);
 }
 
 // A manager kept across loads: later copies destroy themselves in Awake.
 class KeptManager : public Component {
-public:
+  public:
     static inline thread_local KeptManager* instance = nullptr;
     void Awake() override {
         if (instance && instance != this) {
@@ -189,7 +192,7 @@ namespace {
 
 // Switches its own object off again as soon as it is enabled.
 class SelfDisabler : public Component {
-public:
+  public:
     void OnEnable() override { GameObject().SetActive(false); }
 };
 

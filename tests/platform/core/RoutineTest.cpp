@@ -8,7 +8,7 @@ using namespace ps;
 namespace {
 
 class Walker : public Component {
-public:
+  public:
     Routine Walk() {
         steps.push_back("begin");
         co_await WaitSeconds{0.5f};
@@ -37,9 +37,10 @@ public:
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(1.0f / 60);
+        for (int i = 0; i < n; ++i)
+            engine.Step(1.0f / 60);
     }
     Engine engine{1};
     Walker* walker = engine.GetScene().CreateObject("w")->AddComponent<Walker>();

@@ -13,9 +13,9 @@ TEST(SaturatingTest, SumsStopAtTheEndsAndRealsBecomeTheNearestInt) {
     struct Sum {
         int a, b, sum;
     };
-    for (const Sum& c : {Sum{2, 3, 5}, Sum{INT_MAX - 5, 30, INT_MAX}, Sum{INT_MAX, 1, INT_MAX},
-                         Sum{INT_MIN, -1, INT_MIN}, Sum{INT_MIN + 2, -3, INT_MIN}, Sum{INT_MAX, INT_MIN, -1},
-                         Sum{-7, 3, -4}}) {
+    for (const Sum& c :
+         {Sum{2, 3, 5}, Sum{INT_MAX - 5, 30, INT_MAX}, Sum{INT_MAX, 1, INT_MAX}, Sum{INT_MIN, -1, INT_MIN},
+          Sum{INT_MIN + 2, -3, INT_MIN}, Sum{INT_MAX, INT_MIN, -1}, Sum{-7, 3, -4}}) {
         SCOPED_TRACE(testing::Message() << c.a << " + " << c.b);
         EXPECT_EQ(Saturating::Add(c.a, c.b), c.sum);
     }

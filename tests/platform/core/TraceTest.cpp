@@ -1,6 +1,6 @@
+#include "platform/core/Trace.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Trace.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@ namespace {
 
 // Turns the box under the finger by a half-turn, like a tile being turned over.
 class BoxTurner : public Component, public IPlayAreaPointerHandler {
-public:
+  public:
     LayerMask boxes;
     void OnPointerDown(Vec2 pixels) override {
         Ray ray = Camera::Main()->ScreenPointToRay(pixels);

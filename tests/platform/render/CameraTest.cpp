@@ -64,28 +64,29 @@ TEST_F(CameraTest, CentreRayIsTheForwardAndProjectsBackToTheCentre) {
 TEST_F(CameraTest, ScreenWorldScreenRoundTripOnSeveralScreens) {
     Camera* cam = MakeCamera("Cam", {0, 10, -6}, {0, 0, 1});
     for (bool ortho : {false, true})
-    for (Vec2 shift : {Vec2(0, 0), Vec2(0.3f, -0.2f)}) {
-        cam->orthographic = ortho;
-        cam->lensShift = shift;
-        for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1920, 1080}}) {
-            Screen::SetResolution(w, h);
-            // The shift moves the picture by halves of the screen, the rays with it.
-            const Vec3 ahead = cam->GetTransform().Position() + cam->GetTransform().Forward() * 10.0f;
-            ExpectNear(cam->WorldToScreenPoint(ahead), {w * (0.5f + shift.x / 2), h * (0.5f - shift.y / 2), 10}, 0.05f);
-            for (Vec2 px : {Vec2{0, 0}, Vec2{w * 0.25f, h * 0.8f}, Vec2(w, h)})
-                for (float depth : {1.0f, 25.0f}) {
-                    SCOPED_TRACE(testing::Message() << "ortho " << ortho << " " << w << "x" << h << " px "
-                                                    << px.x << "," << px.y << " depth " << depth);
-                    Vec3 world = cam->ScreenToWorldPoint({px.x, px.y, depth});
-                    ExpectNear(cam->WorldToScreenPoint(world), {px.x, px.y, depth}, 2e-2f);
-                    // And the ray through that pixel passes through that world point.
-                    Ray ray = cam->ScreenPointToRay(px);
-                    Vec3 toPoint = world - ray.Origin();
-                    EXPECT_NEAR(glm::length(glm::cross(toPoint, ray.Direction())), 0.0f,
-                                1e-3f * glm::length(toPoint));
-                }
+        for (Vec2 shift : {Vec2(0, 0), Vec2(0.3f, -0.2f)}) {
+            cam->orthographic = ortho;
+            cam->lensShift = shift;
+            for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1920, 1080}}) {
+                Screen::SetResolution(w, h);
+                // The shift moves the picture by halves of the screen, the rays with it.
+                const Vec3 ahead = cam->GetTransform().Position() + cam->GetTransform().Forward() * 10.0f;
+                ExpectNear(cam->WorldToScreenPoint(ahead),
+                           {w * (0.5f + shift.x / 2), h * (0.5f - shift.y / 2), 10}, 0.05f);
+                for (Vec2 px : {Vec2{0, 0}, Vec2{w * 0.25f, h * 0.8f}, Vec2(w, h)})
+                    for (float depth : {1.0f, 25.0f}) {
+                        SCOPED_TRACE(testing::Message() << "ortho " << ortho << " " << w << "x" << h << " px "
+                                                        << px.x << "," << px.y << " depth " << depth);
+                        Vec3 world = cam->ScreenToWorldPoint({px.x, px.y, depth});
+                        ExpectNear(cam->WorldToScreenPoint(world), {px.x, px.y, depth}, 2e-2f);
+                        // And the ray through that pixel passes through that world point.
+                        Ray ray = cam->ScreenPointToRay(px);
+                        Vec3 toPoint = world - ray.Origin();
+                        EXPECT_NEAR(glm::length(glm::cross(toPoint, ray.Direction())), 0.0f,
+                                    1e-3f * glm::length(toPoint));
+                    }
+            }
         }
-    }
 }
 
 TEST_F(CameraTest, AspectFollowsTheScreen) {

@@ -30,7 +30,8 @@ TEST(PictureMipmaps, OddAndThinPicturesHalveRoundingDownToOneTexel) {
                          Case{128, 128, 64, 64, 7}, Case{100, 60, 50, 30, 6}}) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         const PngImage level =
-            Picture(c.width, c.height, std::vector<std::uint8_t>(static_cast<std::size_t>(c.width) * c.height * 4, 9));
+            Picture(c.width, c.height,
+                    std::vector<std::uint8_t>(static_cast<std::size_t>(c.width) * c.height * 4, 9));
         const PngImage half = PictureMipmaps::Half(level);
         EXPECT_EQ(half.width, c.halfWidth);
         EXPECT_EQ(half.height, c.halfHeight);

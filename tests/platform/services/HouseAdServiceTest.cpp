@@ -36,7 +36,8 @@ struct HouseAds {
         Listen(ads.interstitialEvents, "interstitial.");
         Listen(ads.rewardedEvents, "rewarded.");
         Listen(ads.bannerEvents, "banner.");
-        subscriptions.push_back(ads.initialized.Subscribe([this](AdServiceConfiguration) { heard.push_back("ready"); }));
+        subscriptions.push_back(
+            ads.initialized.Subscribe([this](AdServiceConfiguration) { heard.push_back("ready"); }));
     }
     void Listen(IAdService::UnitEvents& e, std::string prefix) {
         auto add = [this, prefix](Notification<const std::string&>& n, const char* what) {
@@ -51,7 +52,9 @@ struct HouseAds {
         add(e.hidden, "hidden");
         add(e.rewardReceived, "reward");
     }
-    bool Heard(const std::string& what) const { return std::find(heard.begin(), heard.end(), what) != heard.end(); }
+    bool Heard(const std::string& what) const {
+        return std::find(heard.begin(), heard.end(), what) != heard.end();
+    }
     void Start() {
         ads.InitializeSdk();
         world.Seconds(0.6f);

@@ -4,8 +4,8 @@
 #include "support/CapturedLog.h"
 #include "support/TempFolder.h"
 
-#include <httplib.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <fstream>
@@ -34,13 +34,16 @@ class LoopbackServer {
         });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield(); // listens as soon as the thread runs
+        while (!server.is_running())
+            std::this_thread::yield(); // listens as soon as the thread runs
     }
     ~LoopbackServer() {
         server.stop();
         thread.join();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
 
   private:
     httplib::Server server;
@@ -71,7 +74,8 @@ TEST(CurlWebClientTest, AnswersErrorsAndRefusalsArriveOnTheRequest) {
     EXPECT_NE(huge->Response().error.find("larger than"), std::string::npos);
 
     // Plain http leaves this machine never; nothing is sent, the refusal is immediate.
-    for (const char* refused : {"http://example.org/json", "ftp://127.0.0.1/x", "file:///etc/passwd", "nonsense"}) {
+    for (const char* refused :
+         {"http://example.org/json", "ftp://127.0.0.1/x", "file:///etc/passwd", "nonsense"}) {
         WebRequestPtr r = client.Get(refused);
         ASSERT_TRUE(r->Done()) << refused;
         EXPECT_TRUE(r->Response().networkError);
@@ -129,10 +133,12 @@ TEST(EventFileAnalyticsTest, EventsSentAreAppendedAsJsonLinesAndDroppedWhileSend
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         R"({"id":"Win_Game:Meduim","kind":"design"})",
-                         R"({"id":"Loose_Game","kind":"progression","status":"Fail"})",
-                         R"({"action":"Show","adType":"Interstitial","kind":"ad","network":"house","unit":"inter-1"})"}));
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{
+            R"({"id":"Win_Game:Meduim","kind":"design"})",
+            R"({"id":"Loose_Game","kind":"progression","status":"Fail"})",
+            R"({"action":"Show","adType":"Interstitial","kind":"ad","network":"house","unit":"inter-1"})"}));
 }
 
 // Events held for the consent answer are neither written nor traced while they wait; then they
@@ -175,7 +181,8 @@ TEST(EventFileAnalyticsTest, HeldEventsWaitUnwrittenThenGoOutInOrderOrAreForgott
     EXPECT_EQ(lines[1], R"({"id":"Win_Game:Tutorial","kind":"design"})");
     EXPECT_EQ(lines[2], R"({"id":"after the yes","kind":"design"})");
     EXPECT_EQ(lines[3], R"({"id":"wait 0","kind":"design"})");
-    EXPECT_EQ(lines.back(), R"({"id":"wait )" + std::to_string(IAnalytics::HoldCapacity - 1) + R"(","kind":"design"})");
+    EXPECT_EQ(lines.back(),
+              R"({"id":"wait )" + std::to_string(IAnalytics::HoldCapacity - 1) + R"(","kind":"design"})");
 }
 
 TEST(EventFileAnalyticsTest, TextThatIsNotUtf8IsReplacedInTheLine) {

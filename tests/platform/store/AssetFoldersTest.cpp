@@ -36,8 +36,8 @@ TEST(AssetFoldersTest, EachPlaceIsFoundInTheSearchOrder) {
     };
     const Case cases[] = {
         // The tests themselves live in the build tree: they read the source tree's assets.
-        {"a binary of this build tree", BuiltBinary(),
-         AssetFolders::Origin::BuildTree, std::filesystem::path(PAIRSIEGE_SOURCE_DIR) / "assets"},
+        {"a binary of this build tree", BuiltBinary(), AssetFolders::Origin::BuildTree,
+         std::filesystem::path(PAIRSIEGE_SOURCE_DIR) / "assets"},
         {"installed under a prefix", prefix / "games" / "pairsiege", AssetFolders::Origin::Installed,
          installedShare},
         {"a copy with its assets beside it", copied / "pairsiege", AssetFolders::Origin::NextToBinary,

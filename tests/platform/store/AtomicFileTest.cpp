@@ -98,9 +98,9 @@ TEST(AtomicFileTest, OnlyARegularFileWithinTheLimitIsRead) {
         const char* why; // in the error line
     };
     for (const Case& c : {Case{"HAT", std::nullopt, "not a regular file"},
-                         Case{"ad-sdk-key", std::nullopt, "not a regular file"},
-                         Case{"full.json", std::string(100, 'x'), nullptr},
-                         Case{"over.json", std::nullopt, "too large (101 bytes"}}) {
+                          Case{"ad-sdk-key", std::nullopt, "not a regular file"},
+                          Case{"full.json", std::string(100, 'x'), nullptr},
+                          Case{"over.json", std::nullopt, "too large (101 bytes"}}) {
         SCOPED_TRACE(c.name);
         const auto path = folder / c.name;
         // A FIFO that nobody writes would block a plain open forever: bounded here, and freed

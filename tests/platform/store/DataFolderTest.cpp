@@ -76,12 +76,12 @@ TEST(DataFolderTest, OpeningRemovesStaleTemporaryFilesOfInterruptedSavesOnly) {
     const Entry entries[] = {
         {".HAT.tmp-a1B2c3", true, false},
         {".prefs.sqlite3.tmp-ZZZZZZ", true, false},
-        {".HAT.tmp-x9y8z7", false, true},     // written just now: maybe another instance's save
-        {"HAT", true, true},                  // the save itself
-        {".HAT.tmp-a1B2", true, true},        // not the pattern: too short
-        {".HAT.tmp-a1B2c3.bak", true, true},  // not the pattern
-        {"HAT.tmp-a1B2c3", true, true},       // not hidden
-        {".tmp-a1B2c3", true, true},          // no file name before the suffix
+        {".HAT.tmp-x9y8z7", false, true},    // written just now: maybe another instance's save
+        {"HAT", true, true},                 // the save itself
+        {".HAT.tmp-a1B2", true, true},       // not the pattern: too short
+        {".HAT.tmp-a1B2c3.bak", true, true}, // not the pattern
+        {"HAT.tmp-a1B2c3", true, true},      // not hidden
+        {".tmp-a1B2c3", true, true},         // no file name before the suffix
     };
     for (const Entry& e : entries) {
         TempFolder::WriteBytes(temp / e.name, "x");

@@ -1,5 +1,5 @@
-#include "platform/core/Log.h"
 #include "platform/store/RotatingFile.h"
+#include "platform/core/Log.h"
 
 #include "support/CapturedLog.h"
 #include "support/TempFolder.h"

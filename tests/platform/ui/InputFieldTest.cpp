@@ -2,8 +2,8 @@
 
 #include "platform/input/Input.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/TextLayout.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/Utf8.h"
 
 #include <gtest/gtest.h>

@@ -136,7 +136,8 @@ TEST_F(WindowDriverTest, DigitsTypedIntoTheDeveloperPanelsNumberFieldReachIt) {
     PS_OPEN_WINDOW_OR_SKIP(world);
     struct Page : DebugOptionContainer {
         Page() : DebugOptionContainer("Typing page") {
-            AddInt("life", [this] { return life; }, [this](int v) { life = v; });
+            AddInt(
+                "life", [this] { return life; }, [this](int v) { life = v; });
         }
         int life = 5;
     };

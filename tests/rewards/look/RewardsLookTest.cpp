@@ -2,6 +2,8 @@
 // and the treasure room, their words each on one line, inside the window and clear of each other while
 // they show together. Screenshots go with the look tests' (look-screenshots).
 #include "app/look/WindowedGame.h"
+#include "common/UIController.h"
+#include "common/UIPanel.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -10,8 +12,6 @@
 #include "rewards/TR_Chest.h"
 #include "rewards/TR_ChestManager.h"
 #include "rewards/TR_KeyManager.h"
-#include "common/UIController.h"
-#include "common/UIPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -160,7 +160,8 @@ bool GlRenderer::BindTarget(Target& target, int width, int height, int samples, 
         gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
     else
         gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
-    if (depth) gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    if (depth)
+        gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
     if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
         Free(target);
@@ -271,7 +272,8 @@ bool GlRenderer::Update() {
 
     // Where it differs from the kept picture.
     const bool multisampled = BindMultisampled(width, height);
-    const bool kept = BindTarget(scene, width, height, 0, true) && BindTarget(picture, width, height, 0, false);
+    const bool kept =
+        BindTarget(scene, width, height, 0, true) && BindTarget(picture, width, height, 0, false);
     region.SetScreen(width, height);
     region.Clear();
     sceneRegion.SetScreen(width, height);

@@ -263,7 +263,8 @@ void GlUiPass::Prepare(const std::vector<UIDrawItem>& items, const RenderSetting
         hash = ChangeTracker::HashOf(below, hash);
         hash = ChangeTracker::HashOf(item.clipped, hash);
         if (item.clipped) hash = ChangeTracker::HashOf(item.clip, hash);
-        changes.Note(item.graphic, 0, hash, DirtyRegion::Around(x0, y0, x1, y1), ChangeTracker::Layer::Overlay);
+        changes.Note(item.graphic, 0, hash, DirtyRegion::Around(x0, y0, x1, y1),
+                     ChangeTracker::Layer::Overlay);
         below = item.graphic;
     }
     stats.glyphs += glyphCount;

@@ -14,10 +14,10 @@ struct RenderStats {
     int glyphs = 0; // UI and 3D text
     int uiElements = 0;
     int cameras = 0;
-    int areas = 0;                 // rectangles redrawn (one for the whole picture)
-    long long pixelsDrawn = 0;     // their pixels
+    int areas = 0;                  // rectangles redrawn (one for the whole picture)
+    long long pixelsDrawn = 0;      // their pixels
     long long scenePixelsDrawn = 0; // of the 3D picture under them (a change of the UI alone: none)
-    std::uint64_t meshUploads = 0; // since the renderer started
+    std::uint64_t meshUploads = 0;  // since the renderer started
     std::uint64_t frames = 0;
 };
 
