@@ -69,7 +69,7 @@ const SceneContent& Shipped() {
 }
 
 // The shipped content with every kind taking part: the content may leave kinds out of play (for
-// balance), but they stay ready for the developer panel to bring back, so all are played here.
+// balance), but they stay ready to come back, so all are played here.
 const ContentDocument& EveryKind() {
     static const ContentDocument content = [] {
         ContentDocument document = WholeMatchRun::ShippedContent();
