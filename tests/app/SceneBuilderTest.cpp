@@ -107,7 +107,7 @@ TEST(SceneBuilder, BuildsEveryPartOnceForEachLoadAndPublishesTheManagers) {
         EXPECT_EQ(game.opponents, s.Find("OpponentTower")->GetComponent<Player>());
         EXPECT_TRUE(game.player->IsHuman());
         EXPECT_TRUE(game.opponents->IsComputer());
-        EXPECT_EQ(game.player->maxLife, 105); // set up by the controller from the content
+        EXPECT_EQ(game.player->maxLife, 80); // set up by the controller from the content
         EXPECT_TRUE(game.player->lifeUI && game.player->effectPreview);
         EXPECT_TRUE(game.opponents->lifeUI && game.opponents->effectPreview);
         EXPECT_TRUE(game.layerTile.Contains(Layers::NameToLayer("Tile")));

@@ -68,7 +68,7 @@ TEST(SceneContent, TheShippedContentPassesEveryCheckAndReadsAsWritten) {
     std::vector<ContentError> errors;
     const SceneContent c = SceneContent::Read(shipped, errors);
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(c.match.lifePlayers, 105);
+    EXPECT_EQ(c.match.lifePlayers, 80);
     EXPECT_EQ(c.board.sizeBoard.front(), Vec2(5, 6));
     ASSERT_EQ(c.tiles.listTiles.size(), 3u);
     ASSERT_EQ(c.effects.kinds.size(), 7u);
@@ -84,12 +84,6 @@ TEST(SceneContent, TheShippedContentPassesEveryCheckAndReadsAsWritten) {
     EXPECT_EQ(c.screens.gameplay.easeTurnInfoIN, Ease::OutBack);
 }
 
-// Every kind of the files taking part (the shipped content leaves some out), for the checks on
-// the catalogue that name kinds.
-void AllKindsTakePart(Sections& s) {
-    s["tiles"]["avoidTiles"] = json::array();
-}
-
 struct Broken {
     const char* what;
     std::function<void(Sections&)> change;
@@ -103,14 +97,12 @@ TEST(SceneContent, AnImpossibleContentIsRefusedWithItsFileAndPlace) {
          "tiles.json /listTiles: expected at least one kind with a RatioRarety of 1 or more"},
         {"the only weighted kind may be the one a match leaves out",
          [](Sections& s) {
-             AllKindsTakePart(s);
              AllWeights(s, 0);
              EffectKind(s["effects"], "Poison")["RatioRarety"] = 2;
          },
          "when Poison is left out, and the rarity urn for the rest would be empty"},
         {"the tutorial leaves the heal kind out",
          [](Sections& s) {
-             AllKindsTakePart(s);
              AllWeights(s, 0);
              Kind(s["tiles"], "Heal")["RatioRarety"] = 5;
              json& kinds = s["effects"]["kinds"];
@@ -125,7 +117,6 @@ TEST(SceneContent, AnImpossibleContentIsRefusedWithItsFileAndPlace) {
          "tiles.json /listTiles: expected at least two kinds that take life from the opponent"},
         {"a poison aimed at its own side takes no life from the opponent",
          [](Sections& s) {
-             AllKindsTakePart(s);
              for (json& k : s["effects"]["kinds"])
                  if (k["type"] != "Poison") k["target"] = "Own";
              Kind(s["tiles"], "Bones")["scriptEffect"]["target"] = "Own";
@@ -251,7 +242,6 @@ TEST(SceneContent, FaultsTheGameHandlesWhilePlayingAreWarningsAndTheMatchPlaysOn
          "Duplicata Tiles Effect : Bones", typeIA::Beginner},
         {"a kind given in both files",
          [](Sections& s) {
-             AllKindsTakePart(s);
              json ice = Kind(s["tiles"], "Bones");
              ice["scriptEffect"]["type"] = "Ice";
              ice["scriptEffect"]["class"] = "Bones_Tile";

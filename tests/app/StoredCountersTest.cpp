@@ -11,11 +11,8 @@
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <climits>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 
@@ -32,16 +29,7 @@ struct Career {
     explicit Career(const std::map<std::string, int>& stored) {
         options.headless = true;
         options.dataDir = (temp / "data").string();
-        // The shipped content with a top tier that remembers nothing, so the perfect bot's games
-        // are wins (the shipped Ostrel beats a perfect memory in four matches out of ten).
-        const std::filesystem::path content = temp / "content";
-        std::filesystem::copy(ContentLoader::DefaultFolder(), content, std::filesystem::copy_options::recursive);
-        nlohmann::json opponent = nlohmann::json::parse(std::ifstream(content / "opponent.json"));
-        for (nlohmann::json& tier : opponent["listIA"])
-            if (tier["type"] == "Ostrel") tier["stats"] = {{"pourcentFirstMove", 0}, {"pourcentKnowTiles", 0},
-                                                            {"pourcentFindPair", 0}, {"pourcentLost", 0}};
-        std::ofstream(content / "opponent.json") << opponent.dump();
-        options.content = content;
+        options.content = ContentLoader::DefaultFolder();
         options.seed = 4;
         options.logLevel = LogLevel::Off;
         std::filesystem::create_directories(temp / "data");

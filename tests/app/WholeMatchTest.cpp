@@ -7,7 +7,6 @@
 #include "match/GameManager.h"
 #include "match/Player.h"
 #include "match/Tile.h"
-#include "platform/content/ContentDocument.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -44,8 +43,8 @@ using test::WholeMatchRun;
 
 // Plays the setups on a few threads (each match has an engine of its own) and keeps the
 // results in setup order.
-std::vector<WholeMatchRun::Result> PlayAll(const std::vector<WholeMatchRun::Setup>& setups,
-                                           const ContentDocument& content = WholeMatchRun::ShippedContent()) {
+std::vector<WholeMatchRun::Result> PlayAll(const std::vector<WholeMatchRun::Setup>& setups) {
+    const ContentDocument& content = WholeMatchRun::ShippedContent();
     std::vector<WholeMatchRun::Result> results(setups.size());
     std::atomic<std::size_t> next{0};
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
@@ -64,19 +63,6 @@ const SceneContent& Shipped() {
     static const SceneContent content = [] {
         std::vector<ContentError> errors;
         return SceneContent::Read(WholeMatchRun::ShippedContent(), errors);
-    }();
-    return content;
-}
-
-// The shipped content with every kind taking part: the content may leave kinds out of play (for
-// balance), but they stay ready to come back, so all are played here.
-const ContentDocument& EveryKind() {
-    static const ContentDocument content = [] {
-        ContentDocument document = WholeMatchRun::ShippedContent();
-        nlohmann::json tiles = *document.Section("tiles");
-        tiles["avoidTiles"] = nlohmann::json::array();
-        document.Set("tiles", tiles);
-        return document;
     }();
     return content;
 }
@@ -100,7 +86,7 @@ TEST(WholeMatch, TwoHundredSeedsWithEveryKindPlayToAResultWithTheBoardRulesHeldE
         s.playerStart = static_cast<int>(seed % 4);
         setups.push_back(s);
     }
-    const std::vector<WholeMatchRun::Result> results = PlayAll(setups, EveryKind());
+    const std::vector<WholeMatchRun::Result> results = PlayAll(setups);
 
     int humanWins = 0;
     int tutorials = 0;
@@ -161,7 +147,7 @@ TEST(WholeMatch, TwoHundredSeedsWithEveryKindPlayToAResultWithTheBoardRulesHeldE
 
     // The same seed gives the same match, whichever thread played it and whatever ran beside it.
     for (std::size_t i = 0; i < 8; ++i) {
-        const WholeMatchRun::Result again = WholeMatchRun::Play(EveryKind(), setups[i]);
+        const WholeMatchRun::Result again = WholeMatchRun::Play(WholeMatchRun::ShippedContent(), setups[i]);
         EXPECT_EQ(again.frames, results[i].frames) << "seed " << setups[i].seed;
         EXPECT_EQ(again.humanWon, results[i].humanWon) << "seed " << setups[i].seed;
         EXPECT_EQ(again.humanTilesTurned, results[i].humanTilesTurned) << "seed " << setups[i].seed;
