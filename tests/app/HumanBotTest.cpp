@@ -44,6 +44,9 @@ TEST(HumanBotPolicyTest, ParsesTheThreePoliciesAndRefusesTheRest) {
             EXPECT_EQ(settings.policy, c.policy) << c.text;
             if (c.policy == HumanBot::Policy::Tier) {
                 EXPECT_EQ(settings.tier, c.tier) << c.text;
+                // The tier's player model comes with it (a zero model would never remember).
+                EXPECT_EQ(settings.model.pourcentKnowTiles, HumanBot::PlayerModel(c.tier).pourcentKnowTiles);
+                EXPECT_GT(settings.model.pourcentKnowTiles, 0) << c.text;
             }
         } else {
             EXPECT_FALSE(error.empty()) << c.text;
@@ -62,12 +65,14 @@ class HumanBotTest : public ::testing::Test {
             world.AddTile(-1.0f + static_cast<float>(i % 3), i < 3 ? -0.6f : 0.6f, kinds[i]);
         world.board->timeCheckScore = 1000;
     }
-    HumanBot& Bot(HumanBot::Policy policy, typeIA tier = typeIA::Beginner) {
+    HumanBot& Bot(HumanBot::Policy policy, PlayerStats model = {}) {
         HumanBot& bot = world.engine.GetSystem<HumanBot>();
         HumanBot::Settings settings;
         settings.policy = policy;
-        settings.tier = tier;
+        settings.model = model;
         settings.reactionTime = {0.1f, 0.2f};
+        settings.thinkingFirstTile = {0.5f, 0.5f};
+        settings.thinkingSecondTile = {0.5f, 0.5f};
         bot.Configure(settings);
         return bot;
     }
@@ -121,19 +126,13 @@ TEST_F(HumanBotTest, InTheTutorialItTurnsTheMarkedTiles) {
               (std::set<Tile*>{world.tiles[2], world.tiles[4]}));
 }
 
-// The tier policy plays the computer's own choice with the computer side's thinking times.
+// The tier policy plays the computer's own choice, with its own player model and thinking times.
 TEST_F(HumanBotTest, TierPolicyDecidesLikeTheComputerTier) {
-    SceneObject* object = world.engine.GetScene().CreateObject("IAManager");
-    object->SetActive(false);
-    auto* ia = object->AddComponent<IAManager>();
-    ia->listIA = {{typeIA::Ostrel, {0, 100, 100, 0}}, {typeIA::Beginner, {0, 0, 0, 0}}};
-    object->SetActive(true);
-    world.computer->timeThinkingFirstMove = {0.5f, 0.5f};
-    world.computer->timeThinkingSecondMove = {0.5f, 0.5f};
+    world.computer->timeThinkingFirstMove = {0.1f, 0.1f}; // not the bot's
     // Both Fire tiles are known (turned back after a miss).
     world.board->listTilesTurns = {world.tiles[0], world.tiles[1], world.tiles[5]};
 
-    HumanBot& bot = Bot(HumanBot::Policy::Tier, typeIA::Ostrel);
+    HumanBot& bot = Bot(HumanBot::Policy::Tier, {0, 100, 100, 0});
     world.OpenHumanTurn();
     world.RunSeconds(0.4f);
     EXPECT_EQ(bot.TilesTapped(), 0) << "still thinking";
@@ -145,13 +144,15 @@ TEST_F(HumanBotTest, TierPolicyDecidesLikeTheComputerTier) {
     EXPECT_EQ(Turned()[1], world.tiles[0]);
 }
 
-TEST_F(HumanBotTest, TierWhoAlwaysForgetsPlaysASureMiss) {
+// The player model is the bot's, not the content's tier: a content Beginner that remembers
+// everything leaves a forgetful tier:Beginner player forgetful.
+TEST_F(HumanBotTest, TierWhoAlwaysForgetsPlaysASureMissWhateverTheContentTier) {
     SceneObject* object = world.engine.GetScene().CreateObject("IAManager");
     object->SetActive(false);
-    object->AddComponent<IAManager>()->listIA = {{typeIA::Beginner, {0, 0, 0, 0}}};
+    object->AddComponent<IAManager>()->listIA = {{typeIA::Beginner, {0, 100, 100, 0}}};
     object->SetActive(true);
     world.board->listTilesTurns = {world.tiles[0], world.tiles[5]};
-    Bot(HumanBot::Policy::Tier, typeIA::Beginner);
+    Bot(HumanBot::Policy::Tier, {0, 0, 0, 0});
     world.OpenHumanTurn();
     world.RunSeconds(3);
     ASSERT_EQ(Turned().size(), 2u);

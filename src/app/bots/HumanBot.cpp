@@ -59,6 +59,7 @@ bool HumanBot::ParsePolicy(std::string_view text, Settings& out, std::string& er
         if (const auto tier = TypeIAFromName(name)) {
             out.policy = Policy::Tier;
             out.tier = *tier;
+            out.model = PlayerModel(*tier);
             return true;
         }
         error = "unknown tier \"" + std::string(name) + "\" (Beginner, Meduim, Strong, Ostrel or Tutorial)";
@@ -66,6 +67,23 @@ bool HumanBot::ParsePolicy(std::string_view text, Settings& out, std::string& er
     }
     error = "unknown policy \"" + std::string(text) + "\" (random, perfect or tier:NAME)";
     return false;
+}
+
+PlayerStats HumanBot::PlayerModel(typeIA tier) {
+    // pourcentFirstMove, pourcentKnowTiles, pourcentFindPair, pourcentLost.
+    switch (tier) {
+    case typeIA::Beginner:
+        return {2, 40, 30, 15};
+    case typeIA::Meduim:
+        return {5, 65, 50, 12};
+    case typeIA::Strong:
+        return {8, 85, 72, 10};
+    case typeIA::Ostrel:
+        return {12, 97, 92, 5};
+    case typeIA::Tutorial:
+        return {0, 15, 10, 15};
+    }
+    return {5, 65, 50, 12};
 }
 
 HumanBot::HumanBot(Engine& e) : engine(&e), fingers(std::make_unique<BotInput>(e)) {}
@@ -194,21 +212,18 @@ void HumanBot::PlanMove() {
     if (settings.policy != Policy::Tier) return;
     BoardManager* board = BoardManager::instance;
     GameManager* game = GameManager::Instance;
-    IAManager* ia = IAManager::instance;
-    if (!board || !ia) return;
+    if (!board) return;
     const std::int32_t combo = game->player ? game->player->CurrentCombo() : 1;
     if (combo <= 1) currentPourcent = 100;
     std::vector<Tile*> tiles;
-    IAManager::ChooseTiles(ia->GetIA(settings.tier), firstMouve, combo, currentPourcent, *board, tiles);
+    IAManager::ChooseTiles(settings.model, firstMouve, combo, currentPourcent, *board, tiles);
     for (Tile* tile : tiles)
         plan.emplace_back(tile);
 }
 
 float HumanBot::DelayBeforeTile(bool first) const {
     if (settings.policy == Policy::Tier)
-        if (GameManager* game = GameManager::Instance; game && game->opponents)
-            return IAManager::ThinkingTime(first ? game->opponents->timeThinkingFirstMove
-                                                 : game->opponents->timeThinkingSecondMove);
+        return IAManager::ThinkingTime(first ? settings.thinkingFirstTile : settings.thinkingSecondTile);
     return IAManager::ThinkingTime(settings.reactionTime);
 }
 

@@ -4,10 +4,12 @@
 // through the camera ray exactly like a finger's. Policies:
 // - "random": any hidden tile;
 // - "perfect": remembers every face it has seen and plays every pair it knows;
-// - "tier:NAME": decides like the computer tier NAME, with the computer's own decision code
-//   (IAManager::ChooseTiles) and the computer side's thinking times.
+// - "tier:NAME": decides with the computer's own decision code (IAManager::ChooseTiles) and a
+//   player model of its own (PlayerModel below), never the content's tuning of the tier: the
+//   balance is measured with these players, so they must not move when the tiers are tuned.
 // Outside a match it presses the menu buttons it is given (by object name), so it can run
 // matches back to back; a press that would do nothing (a chest with no key held) is not made.
+#include "match/PlayerStats.h"
 #include "match/typeIA.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/MathTypes.h"
@@ -34,9 +36,14 @@ class HumanBot : public EngineSystem {
     struct Settings {
         Policy policy = Policy::Random;
         typeIA tier = typeIA::Beginner; // for Policy::Tier
+        PlayerStats model;               // for Policy::Tier: how that player remembers
         // Seconds between seeing a move is possible and tapping (random and perfect), like a
-        // quick human; the tier policy uses the computer side's thinking times instead.
+        // quick human.
         Vec2 reactionTime{0.3f, 0.9f};
+        // The tier policy's thinking before its first and its second tile: a player who thinks
+        // like the computer, at the pace the computer side had when the models were taken.
+        Vec2 thinkingFirstTile{0.8f, 1.6f};
+        Vec2 thinkingSecondTile{0.6f, 1.2f};
         // Buttons pressed, when tappable and no match is being played, in this order of
         // preference: an ad's close (once its countdown allows; while an ad shows it covers
         // everything), the consent dialog's accept (while it shows it covers every other
@@ -69,8 +76,13 @@ class HumanBot : public EngineSystem {
     };
 
     // "random", "perfect" or "tier:NAME" (NAME a typeIA enumerator: Beginner, Meduim, Strong,
-    // Ostrel, Tutorial). False and the reason when the text is none of them.
+    // Ostrel, Tutorial; the model is PlayerModel(NAME)). False and the reason when the text is
+    // none of them.
     static bool ParsePolicy(std::string_view text, Settings& out, std::string& error);
+    // The player a tier:NAME bot plays: the computer tiers' tuning as the game first shipped it
+    // (before the balance work), kept here so "tier:Beginner" is the same forgetful player
+    // whatever the content's Beginner tier becomes.
+    static PlayerStats PlayerModel(typeIA tier);
 
     explicit HumanBot(Engine& engine);
     ~HumanBot() override;

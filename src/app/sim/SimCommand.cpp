@@ -42,8 +42,9 @@ void SimCommand::AddTo(CLI::App& app) {
         ->capture_default_str();
     command
         ->add_option("--human-bot", options.humanBot,
-                     "How the human side plays: random, perfect (a perfect memory) or tier:NAME (like the "
-                     "computer tier NAME)")
+                     "How the human side plays: random, perfect (a perfect memory) or tier:NAME (a player who "
+                     "remembers like the computer tier NAME first did; a fixed model, whatever the content's "
+                     "tiers, so the tiers can be measured against it)")
         ->type_name("POLICY")
         ->check(HumanBotPolicy())
         ->capture_default_str();
