@@ -57,7 +57,8 @@ CommandLine::Command CommandLine::Parse(int argc, const char* const* argv, std::
         app.add_option(
                "--human-bot", options.humanBot,
                "Play the human side with a bot that taps the screen: random, perfect (a perfect memory) "
-               "or tier:NAME (a player who remembers like the computer tier NAME first did: Beginner, Meduim, Strong, "
+               "or tier:NAME (a player who remembers like the computer tier NAME first did: Beginner, "
+               "Meduim, Strong, "
                "Ostrel, Tutorial; a fixed model, whatever the content's tiers)")
             ->type_name("POLICY")
             ->check(HumanBotPolicy());

@@ -36,7 +36,7 @@ class HumanBot : public EngineSystem {
     struct Settings {
         Policy policy = Policy::Random;
         typeIA tier = typeIA::Beginner; // for Policy::Tier
-        PlayerStats model;               // for Policy::Tier: how that player remembers
+        PlayerStats model;              // for Policy::Tier: how that player remembers
         // Seconds between seeing a move is possible and tapping (random and perfect), like a
         // quick human.
         Vec2 reactionTime{0.3f, 0.9f};

@@ -41,10 +41,11 @@ void SimCommand::AddTo(CLI::App& app) {
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     command
-        ->add_option("--human-bot", options.humanBot,
-                     "How the human side plays: random, perfect (a perfect memory) or tier:NAME (a player who "
-                     "remembers like the computer tier NAME first did; a fixed model, whatever the content's "
-                     "tiers, so the tiers can be measured against it)")
+        ->add_option(
+            "--human-bot", options.humanBot,
+            "How the human side plays: random, perfect (a perfect memory) or tier:NAME (a player who "
+            "remembers like the computer tier NAME first did; a fixed model, whatever the content's "
+            "tiers, so the tiers can be measured against it)")
         ->type_name("POLICY")
         ->check(HumanBotPolicy())
         ->capture_default_str();
