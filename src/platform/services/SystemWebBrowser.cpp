@@ -1,7 +1,7 @@
 #include "platform/services/SystemWebBrowser.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Trace.h"
+#include "platform/services/PageOpening.h"
 #include "platform/services/WebAddress.h"
 
 #include <spawn.h>
@@ -18,16 +18,15 @@ bool SystemWebBrowser::IsWebAddress(const std::string& url) {
 }
 
 bool SystemWebBrowser::Open(const std::string& url) {
-    if (!IsWebAddress(url)) {
-        Log::Error("browser: not opening '{}': only http(s) addresses are opened", url);
+    switch (BeginPageOpening(url, launch)) {
+    case PageOpening::Refused:
         *outcome = Outcome::Failed;
         return false;
-    }
-    if (Trace::Enabled()) Trace::Record("open_url", {{"url", url}});
-    if (!launch) {
-        Log::Info("browser: would open {}", url);
+    case PageOpening::OnlyLogged:
         *outcome = Outcome::Opened;
         return true;
+    case PageOpening::Launch:
+        break;
     }
     std::string program = "xdg-open";
     char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};

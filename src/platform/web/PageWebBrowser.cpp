@@ -1,8 +1,7 @@
 #include "platform/web/PageWebBrowser.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Trace.h"
-#include "platform/services/WebAddress.h"
+#include "platform/services/PageOpening.h"
 
 #include <emscripten.h>
 
@@ -21,14 +20,13 @@ EM_JS(void, ps_web_open_tab, (const char* url), {
 } // namespace
 
 bool PageWebBrowser::Open(const std::string& url) {
-    if (!WebAddress::IsPage(url)) {
-        Log::Error("browser: not opening '{}': only http(s) addresses are opened", url);
+    switch (BeginPageOpening(url, launch)) {
+    case PageOpening::Refused:
         return false;
-    }
-    if (Trace::Enabled()) Trace::Record("open_url", {{"url", url}});
-    if (!launch) {
-        Log::Info("browser: would open {}", url);
+    case PageOpening::OnlyLogged:
         return true;
+    case PageOpening::Launch:
+        break;
     }
     ps_web_open_tab(url.c_str());
     Log::Info("browser: opened {} in a new tab", url);
